@@ -1,0 +1,476 @@
+#include "core/game.h"
+
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace vuxa {
+namespace {
+
+constexpr std::int16_t kFree = -1;
+constexpr std::int16_t kBlocked = 99;
+
+// Stores v when it fits 16 bits; otherwise the old value stays (no overflow, no wrap).
+void storeIfFits(std::int16_t& target, int v) {
+    if (v >= std::numeric_limits<std::int16_t>::min() &&
+        v <= std::numeric_limits<std::int16_t>::max()) {
+        target = static_cast<std::int16_t>(v);
+    }
+}
+
+bool validPiece(int p) { return p >= 0 && p < kPieceCount; }
+bool validDir(int d) { return d >= 0 && d < kOrientationCount; }
+
+}  // namespace
+
+BorderLines computeBorderLines(const MainForm& form) {
+    BorderLines lines{};
+    for (int i = 1; i < kBoardCells; ++i) {
+        const std::int16_t tag = form.ImageBase[i].Tag;
+        if (tag == kFree) {
+            continue;
+        }
+        if (i - 10 >= 0) {
+            const std::int16_t up = form.ImageBase[i - 10].Tag;
+            if (up != kFree && up != tag) {
+                lines[i] |= kTopLine;
+            }
+        }
+        if (i % 10 >= 1) {
+            const std::int16_t left = form.ImageBase[i - 1].Tag;
+            if (left != kFree && left != tag) {
+                lines[i] |= kLeftLine;
+            }
+        }
+    }
+    return lines;
+}
+
+void Game::InitTables() { vuxa::InitTables(tables_); }
+
+// ---- Board, cursor and move checking ----
+
+bool placementFits(const Tables& tables, int piece, int orientation, int code) {
+    if (piece < 0 || piece >= kPieceCount || orientation < 0 || orientation >= kOrientationCount) {
+        return false;
+    }
+    const int m = std::abs(code % 10);
+    const bool leftEdgeFails = m >= 3 && m <= 7;
+    for (int i = 0; i < kBoxCells; ++i) {
+        if (!tables.covers(piece, orientation, i)) {
+            continue;
+        }
+        const int n = code + 10 * (i / 5) + i % 5;
+        if (n < 0 || n > 59) {
+            return false;
+        }
+        if (leftEdgeFails ? n % 10 == 0 : n % 10 == 9) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Game::ShowPiece() {
+    if (g_.CurPiece < 0) {
+        f_.LabelMsg = msg::kNoPiece;
+        return;
+    }
+    f_.LabelMsg = "";
+    HidePiece();
+    g_.MoveBlocked = 0;
+    if (!placementFits(tables_, g_.CurPiece, g_.CurDir, g_.CurPos)) {
+        g_.MoveBlocked = 1;
+    }
+    if (g_.MoveBlocked == 1) {
+        f_.LabelMsg = msg::kCannotMove;
+        g_.CurDir = g_.OldDir;
+        g_.CurPos = g_.OldPos;
+    }
+    PlacePiece();
+}
+
+void Game::PlacePiece() {
+    const int code = g_.CurPos;
+    int row;
+    if (code < -12) {
+        row = -2;
+    } else if (code < -2) {
+        row = -1;
+    } else if (code < 8) {
+        row = 0;
+    } else if (code < 18) {
+        row = 1;
+    } else if (code < 28) {
+        row = 2;
+    } else {
+        row = 3;
+    }
+    const float left = static_cast<float>((code - 10 * row) * kTwipsPerCell);
+    const float top = static_cast<float>(row * kTwipsPerCell);
+    const bool drawable = validPiece(g_.CurPiece) && validDir(g_.CurDir);
+    for (int i = 0; i < kBoxCells; ++i) {
+        f_.PicturePeace[i].Left = left + static_cast<float>((i % 5) * kTwipsPerCell);
+        f_.PicturePeace[i].Top = top + static_cast<float>((i / 5) * kTwipsPerCell);
+    }
+    for (int i = 0; i < kBoxCells; ++i) {
+        f_.PicturePeace[i].Visible = drawable && tables_.covers(g_.CurPiece, g_.CurDir, i);
+    }
+}
+
+void Game::HidePiece() {
+    for (auto& cell : f_.PicturePeace) {
+        cell.Visible = false;
+    }
+}
+
+void Game::ComMove1_Click(std::int16_t index) {
+    if (index < 0 || index > 3) {
+        return;
+    }
+    g_.OldPos = g_.CurPos;
+    g_.OldDir = g_.CurDir;
+    switch (index) {
+        case 0:
+            storeIfFits(g_.CurPos, g_.CurPos - 10);
+            break;
+        case 1:
+            if (g_.CurPos != 8) {
+                storeIfFits(g_.CurPos, g_.CurPos - 1);
+            }
+            break;
+        case 2:
+            if (g_.CurPos != 7) {
+                storeIfFits(g_.CurPos, g_.CurPos + 1);
+            }
+            break;
+        default:
+            storeIfFits(g_.CurPos, g_.CurPos + 10);
+            break;
+    }
+    ShowPiece();
+}
+
+void Game::ComMove2_Click(std::int16_t index) {
+    if (index < 0 || index > 1) {
+        return;
+    }
+    g_.OldPos = g_.CurPos;
+    g_.OldDir = g_.CurDir;
+    if (validDir(g_.CurDir)) {
+        g_.CurDir = index == 0 ? rotateStep(g_.CurDir) : flipStep(g_.CurDir);
+    }
+    ShowPiece();
+}
+
+void Game::NormalizeOrientation() { g_.CurDir = canonicalOrientation(g_.CurPiece, g_.CurDir); }
+
+// ---- Cells and looks ----
+
+void Game::giveLook(int i) {
+    const bool covered = f_.ImageBase[i].Tag != kFree;
+    PictureKind kind;
+    if (g_.PlayStyle == 1) {
+        kind = covered ? PictureKind::Mask : PictureKind::Normal;
+    } else {
+        kind = covered ? PictureKind::Normal : PictureKind::Gray;
+    }
+    f_.ImageBase[i].picture = Picture{kind};
+    // A cell that takes a new picture repaints over the lines on its edges.
+    f_.PicGameLines[i] = 0;
+}
+
+void Game::setCell(int i, std::int16_t tag) {
+    f_.ImageBase[i].Tag = tag;
+    giveLook(i);
+}
+
+void Game::hideAllCells() {
+    for (auto& cell : f_.ImageBase) {
+        cell.Visible = false;
+    }
+}
+
+bool Game::firstFreeCell() const {
+    for (const auto& cell : f_.ImageBase) {
+        if (cell.Tag == kFree) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Game::menuadlt_Click() {
+    g_.PlayStyle = 1;
+    f_.ImagePic = f_.ImagePhot;
+    for (int i = 0; i < kBoardCells; ++i) {
+        giveLook(i);
+    }
+    f_.menuadlt.Checked = true;
+    f_.menuchild.Checked = false;
+}
+
+void Game::menuchild_Click() {
+    g_.PlayStyle = 0;
+    f_.ImagePic = Picture{PictureKind::Normal};
+    for (int i = 0; i < kBoardCells; ++i) {
+        giveLook(i);
+    }
+    f_.menuadlt.Checked = false;
+    f_.menuchild.Checked = true;
+}
+
+bool Game::DrawPieceBorders() {
+    const BorderLines lines = computeBorderLines(f_);
+    if (lines == f_.PicGameLines) {
+        return false;
+    }
+    f_.PicGameLines = lines;
+    return true;
+}
+
+// ---- Game flow ----
+
+void Game::ResetBoard() {
+    if (g_.activeMode() == 1) {
+        const int target = g_.TargetNo >= 0 && g_.TargetNo < kTargetCount ? g_.TargetNo : 0;
+        for (int k = 0; k < kBoardCells; ++k) {
+            setCell(k, tables_.insideTarget(target, k) ? kFree : kBlocked);
+            f_.ImageBase[k].Visible = true;
+        }
+        for (int t = 0; t < kPieceCount; ++t) {
+            f_.ImageGaid[t].Visible = isPracticeTarget(t);
+        }
+        return;
+    }
+    for (int k = 0; k < kBoardCells; ++k) {
+        setCell(k, kFree);
+        f_.ImageBase[k].Visible = true;
+    }
+    for (auto& guide : f_.ImageGaid) {
+        guide.Visible = true;
+    }
+}
+
+void Game::chooseTarget() {
+    do {
+        tk_.reseedRandom();
+        g_.TargetNo = static_cast<std::int16_t>(tk_.nextRandom() * 12);
+        if (g_.TargetNo < 0 || g_.TargetNo >= kTargetCount) {
+            g_.TargetNo = 0;
+        }
+    } while (!isPracticeTarget(g_.TargetNo));
+}
+
+void Game::ComStart_Click() {
+    if (g_.InGame == 1 &&
+        tk_.messageBox(msg::kRestartQuestion, std::string(msg::kRestartTitle), Buttons::YesNo) !=
+            Answer::Yes) {
+        return;
+    }
+    g_.startMode = g_.GameMode != 0 ? 1 : 0;
+    // The style is applied first; the cells' looks it gives are redone by ResetBoard.
+    if (g_.PlayStyle != 0) {
+        menuadlt_Click();
+    } else {
+        menuchild_Click();
+    }
+    clearSurface();
+    if (g_.startMode == 1) {
+        chooseTarget();
+    }
+    g_.InGame = 1;  // the board below is built for the mode just started
+    ResetBoard();
+    HidePiece();
+    f_.ComPatern.Visible = false;
+    f_.Label1.Visible = true;
+    f_.LabelMsg = "";
+    g_.MoveBlocked = 0;
+    if (g_.startMode == 0) {
+        tk_.reseedRandom();
+        int piece = static_cast<int>(tk_.nextRandom() * 12);
+        if (piece < 0 || piece >= kPieceCount) {
+            piece = 0;
+        }
+        g_.CurPiece = static_cast<std::int16_t>(piece);
+        g_.CurPos = 13;
+        g_.CurDir = 0;
+    } else {
+        g_.CurPiece = 2;
+        g_.CurPos = -21;
+        g_.CurDir = 0;
+        g_.PracticeCount = 0;
+    }
+    ShowPiece();
+    g_.InGame = 1;
+    g_.ElapsedSec = 0;
+    g_.Minutes = 0;
+    g_.Seconds = 0;
+    f_.TextSucor.Text = "";
+    f_.Counter.Enabled = true;
+}
+
+void Game::imageGaid_Click(std::int16_t index) {
+    f_.LabelMsg = "";
+    if (index < 0 || index >= kPieceCount || !f_.ImageGaid[index].Visible || g_.InGame == 0) {
+        return;
+    }
+    if (g_.activeMode() == 1) {
+        restartPractice(index);
+        return;
+    }
+    g_.CurPos = 13;
+    g_.CurDir = 0;
+    g_.CurPiece = index;
+    ShowPiece();
+}
+
+void Game::restartPractice(std::int16_t target) {
+    clearSurface();
+    g_.CurPos = -21;
+    g_.CurDir = 0;
+    g_.CurPiece = 2;
+    g_.OldPos = -21;
+    g_.OldDir = 0;
+    g_.TargetNo = target;
+    ResetBoard();
+    g_.ElapsedSec = 0;
+    g_.Minutes = 0;
+    g_.Seconds = 0;
+    f_.TextSucor.Text = "";
+    f_.Counter.Enabled = true;
+    g_.PracticeCount = 0;
+    ShowPiece();
+}
+
+void Game::comFix_Click() {
+    if (g_.InGame == 0) {
+        f_.LabelMsg = msg::kNotInGame;
+        return;
+    }
+    if (g_.CurPiece == -1) {
+        f_.LabelMsg = msg::kNoPiece;
+        return;
+    }
+    if (!validPiece(g_.CurPiece)) {
+        return;
+    }
+    for (int i = 0; i < kBoxCells; ++i) {
+        if (!f_.PicturePeace[i].Visible) {
+            continue;
+        }
+        const int n = boardCellUnder(i);
+        // A shown cell off the board cannot be fixed either: treat it as occupied.
+        if (n < 0 || n >= kBoardCells || f_.ImageBase[n].Tag != kFree) {
+            f_.LabelMsg = msg::kOverlap;
+            return;
+        }
+    }
+    if (g_.activeMode() == 1) {
+        fixPractice();
+    } else {
+        fixNormal();
+    }
+}
+
+void Game::fixNormal() {
+    for (int i = 0; i < kBoxCells; ++i) {
+        if (f_.PicturePeace[i].Visible) {
+            setCell(boardCellUnder(i), g_.CurPiece);
+        }
+    }
+    f_.ImageGaid[g_.CurPiece].Visible = false;
+    HidePiece();
+    g_.Placement[g_.CurPiece] = g_.CurPos;
+    g_.Placement[g_.CurPiece + 12] = g_.CurDir;
+    g_.CurPiece = -1;
+    if (!firstFreeCell()) {
+        endNormalGame();
+    }
+}
+
+void Game::endNormalGame() {
+    g_.InGame = 0;
+    f_.Counter.Enabled = false;
+    tk_.messageBox(msg::kCompleted, std::string(msg::kCompletedTitle), Buttons::Ok);
+    hideAllCells();
+    if (end_ != nullptr) {
+        end_->normalGameCompleted();
+    }
+}
+
+void Game::fixPractice() {
+    if (g_.PracticeCount < std::numeric_limits<std::int16_t>::max()) {
+        ++g_.PracticeCount;
+    }
+    for (int i = 0; i < kBoxCells; ++i) {
+        if (f_.PicturePeace[i].Visible) {
+            setCell(boardCellUnder(i), g_.PracticeCount);
+        }
+    }
+    if (firstFreeCell()) {
+        g_.CurPos = -21;
+        g_.CurDir = 0;
+        g_.OldPos = -21;
+        g_.OldDir = 0;
+        ShowPiece();
+        return;
+    }
+    endPracticeGame();
+}
+
+void Game::endPracticeGame() {
+    f_.Counter.Enabled = false;
+    HidePiece();
+    DrawPieceBorders();
+    tk_.messageBox(msg::kCompleted, std::string(msg::kCompletedTitle), Buttons::Ok);
+    hideAllCells();
+}
+
+void Game::imageBase_Click(std::int16_t index) {
+    if (g_.InGame == 0) {
+        f_.LabelMsg = msg::kNotInGame;
+        return;
+    }
+    f_.LabelMsg = "";
+    if (index < 0 || index >= kBoardCells || f_.ImageBase[index].Tag == kFree) {
+        return;
+    }
+    if (g_.activeMode() == 1) {
+        f_.LabelMsg = msg::kNoPickUpInPractice;
+        return;
+    }
+    const std::int16_t piece = f_.ImageBase[index].Tag;
+    if (!validPiece(piece)) {
+        return;  // only a piece's number can index Placement
+    }
+    g_.CurPiece = piece;
+    for (int k = 0; k < kBoardCells; ++k) {
+        if (f_.ImageBase[k].Tag == piece) {
+            setCell(k, kFree);
+        }
+    }
+    g_.CurPos = g_.Placement[piece];
+    g_.CurDir = g_.Placement[piece + 12];
+    g_.OldPos = g_.CurPos;
+    g_.OldDir = g_.CurDir;
+    ShowPiece();
+    f_.ImageGaid[piece].Visible = true;
+}
+
+void Game::Counter_Timer() {
+    ++g_.ElapsedSec;
+    if (g_.ElapsedSec > 3600 || g_.ElapsedSec < 0) {
+        g_.ElapsedSec = 1;
+    }
+    g_.Minutes = static_cast<std::int16_t>(g_.ElapsedSec / 60);
+    g_.Seconds = static_cast<std::int16_t>(g_.ElapsedSec % 60);
+    std::string text;
+    if (g_.Minutes > 0) {
+        text = " " + std::to_string(g_.Minutes) + "分";
+    }
+    text += " " + std::to_string(g_.Seconds) + "秒";
+    f_.TextSucor.Text = text;
+}
+
+}  // namespace vuxa

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vuxa {
+
+inline constexpr int kPieceCount = 12;
+inline constexpr int kOrientationCount = 8;
+inline constexpr int kBoxCells = 25;
+inline constexpr int kBoardCells = 60;
+inline constexpr int kTargetCount = 12;
+
+// Piece letters in piece-number order.
+inline constexpr std::array<char, kPieceCount> kPieceLetters = {'F', 'U', 'P', 'N', 'X', 'V',
+                                                                'I', 'L', 'Y', 'Z', 'W', 'T'};
+
+// The two read-only tables. Both read all zeros until InitTables has filled them: a practice
+// board built before that blocks every cell, which start-up relies on.
+struct Tables {
+    // PieceShape[piece][orientation][box cell] is 1 where the box cell is covered.
+    std::int16_t PieceShape[kPieceCount][kOrientationCount][kBoxCells] = {};
+    // Entry t + 12 * k is 1 when board cell k lies inside the outline of practice target t.
+    std::int16_t PracticeTarget[kTargetCount * kBoardCells] = {};
+
+    bool covers(int piece, int orientation, int boxCell) const {
+        return PieceShape[piece][orientation][boxCell] == 1;
+    }
+    bool insideTarget(int target, int cell) const {
+        return PracticeTarget[target + kTargetCount * cell] == 1;
+    }
+};
+
+// Fills both tables from the literals the game is defined by.
+void InitTables(Tables& tables);
+
+// 0->1->2->3->0 and 4->5->6->7->4.
+std::int16_t rotateStep(std::int16_t orientation);
+// k <-> k + 4.
+std::int16_t flipStep(std::int16_t orientation);
+// The lowest orientation number of the piece with the very same shape literal.
+std::int16_t canonicalOrientation(std::int16_t piece, std::int16_t orientation);
+
+// True for targets that have an outline (all but N, V and W).
+bool isPracticeTarget(int target);
+
+}  // namespace vuxa

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vuxa {
+
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+// The windows other than the main one, plus the main one itself for show/bring-to-front.
+enum class Window { Main, Startup, Gaid, Version, Sucor };
+
+struct DateTime {
+    int year = 2000;  // four digits
+    int month = 1;
+    int day = 1;
+    int hour = 0;  // 0..23
+    int minute = 0;
+};
+
+// What the rules need from the platform and cannot do themselves. All texts are UTF-8.
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    // Modal. No title means the toolkit's default title.
+    virtual Answer messageBox(const std::string& text, const std::optional<std::string>& title,
+                              Buttons buttons) = 0;
+    // Modal. Empty text when cancelled.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    // Modal. The filter is "label|pattern|label|pattern...". No value when cancelled.
+    virtual std::optional<std::string> openFileDialog(const std::string& initialDir,
+                                                      const std::string& filter) = 0;
+
+    virtual std::string readSetting(const std::string& app, const std::string& section,
+                                    const std::string& key, const std::string& defaultValue) = 0;
+    virtual void writeSetting(const std::string& app, const std::string& section,
+                              const std::string& key, const std::string& value) = 0;
+
+    // Loads a BMP or JPEG file; the id names the loaded picture for the view. No value on failure.
+    virtual std::optional<std::uint32_t> loadPicture(const std::string& path) = 0;
+
+    // Show without blocking; an open window comes to the front.
+    virtual void showWindow(Window window) = 0;
+    virtual void unloadWindow(Window window) = 0;
+    // Fills the score list of the score window (shown separately).
+    virtual void setScoreList(const std::vector<std::string>& rows) = 0;
+    virtual void processEvents() = 0;
+    virtual void endProgram() = 0;
+
+    virtual DateTime now() = 0;
+    virtual void reseedRandom() = 0;
+    // Uniform in [0, 1).
+    virtual double nextRandom() = 0;
+};
+
+}  // namespace vuxa

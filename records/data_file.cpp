@@ -1,0 +1,108 @@
+#include "records/data_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace vuxa {
+
+void EnsureFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) || ec) {
+        return;  // present, or the probe itself failed: nothing to create
+    }
+    std::ofstream create(path, std::ios::binary);
+}
+
+LineReader::LineReader(const std::filesystem::path& path, std::size_t maxLineBytes)
+    : file_(std::fopen(path.c_str(), "rb")), maxLineBytes_(maxLineBytes) {}
+
+LineReader::~LineReader() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+    }
+}
+
+bool LineReader::atEnd() {
+    if (file_ == nullptr) {
+        return true;
+    }
+    const int c = std::fgetc(file_);
+    if (c == EOF) {
+        return true;
+    }
+    std::ungetc(c, file_);
+    return false;
+}
+
+bool LineReader::next(std::string& line) {
+    line.clear();
+    if (file_ == nullptr) {
+        return false;
+    }
+    int c = std::fgetc(file_);
+    if (c == EOF) {
+        return false;
+    }
+    while (c != EOF && c != '\n') {
+        if (line.size() < maxLineBytes_) {
+            line.push_back(static_cast<char>(c));
+        }
+        c = std::fgetc(file_);
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return true;
+}
+
+bool writeFileReplacing(const std::filesystem::path& path, std::string_view content) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (f == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size() &&
+                         std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    const bool closed = std::fclose(f) == 0;
+    std::error_code ec;
+    if (!written || !closed) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool appendLine(const std::filesystem::path& path, std::string_view line) {
+    std::FILE* f = std::fopen(path.c_str(), "a+b");
+    if (f == nullptr) {
+        return false;
+    }
+    bool ok = true;
+    if (std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) > 0) {
+        // A file that another program left without a final line break would glue our record
+        // to its last line.
+        if (std::fseek(f, -1, SEEK_END) == 0) {
+            const int last = std::fgetc(f);
+            std::fseek(f, 0, SEEK_END);
+            if (last != '\n') {
+                ok = std::fputs("\r\n", f) >= 0;
+            }
+        }
+    }
+    ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    ok = ok && std::fputs("\r\n", f) >= 0;
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+}  // namespace vuxa

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/game.h"
+
+namespace vuxa {
+
+namespace msg {
+inline constexpr const char* kNewPattern = "おめでとう新しいパターンです。";
+inline constexpr const char* kNewPatternTitle = "新パターン完成";
+inline constexpr const char* kPatternNumberSuffix = "番めの登録パターンです。";
+inline constexpr const char* kPatternsEnd = "登録パターンは以上です。";
+inline constexpr const char* kViewerQuestion = "ゲームを終了して良いですか";
+inline constexpr const char* kViewerTitle = "パターン表示の確認";
+inline constexpr const char* kViewerHint =
+    "パターン表示ボタンを押すと登録されているパターンが順番に表示されます。";
+// Our own: faults the original left unhandled.
+inline constexpr const char* kBadPatternSuffix = "番めの登録パターンは読み取れないため表示できません。";
+inline constexpr const char* kPatternNotSaved =
+    "新しいパターンを登録できませんでした（PATERN.log に書き込めません）";
+inline constexpr const char* kRegisterNotRead = "登録パターン（PATERN.log）を読めませんでした";
+}  // namespace msg
+
+using Placements = std::array<std::int16_t, 24>;
+
+inline constexpr std::size_t kRecordLength = 49;
+
+// The four characters of one piece: its position code with a sign place, then its orientation.
+std::string pieceField(std::int16_t position, std::int16_t orientation);
+// "P" and the twelve fields, from placements as they stand (no normalising).
+std::string buildRecord(const Placements& placements);
+// The placements of a record, or no value when the line is not a record whose every piece lies
+// on the board.
+std::optional<Placements> parseRecord(std::string_view line, const Tables& tables);
+
+// The solution register "PATERN.log" and its viewer.
+class Patterns {
+public:
+    Patterns(Game& game, Toolkit& toolkit, std::filesystem::path file)
+        : game_(game), tk_(toolkit), file_(std::move(file)) {}
+
+    void RegisterPattern();
+    void ShowPattern();
+    void menuPatern_Click();
+    void ComPatern_Click();
+
+    std::int16_t ViewIndex = 0;
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void drawRecord(const Placements& placements);
+
+    Game& game_;
+    Toolkit& tk_;
+    std::filesystem::path file_;
+};
+
+}  // namespace vuxa

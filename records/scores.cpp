@@ -1,0 +1,183 @@
+#include "records/scores.h"
+
+#include <cstdio>
+
+#include "records/data_file.h"
+#include "records/sjis.h"
+
+namespace vuxa {
+namespace {
+
+std::string twoDigits(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", ((v % 100) + 100) % 100);
+    return buf;
+}
+
+// Tabs and line breaks would split or shift the fixed-width line.
+std::string withoutControls(std::string name) {
+    for (char& c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) {
+            c = ' ';
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+std::string buildScoreLine(const std::string& sjisName, std::int16_t seconds, const DateTime& at) {
+    std::string line = sjis::truncate(sjisName, kNameBytes);
+    line.append(kNameBytes - line.size(), ' ');
+    const std::string number = (seconds >= 0 ? " " : "") + std::to_string(seconds);
+    if (number.size() < 5) {
+        line.append(5 - number.size(), ' ');
+    }
+    line += number;
+    line += ' ';
+    line += twoDigits(at.year) + twoDigits(at.month) + twoDigits(at.day);
+    line += ' ';
+    line += twoDigits(at.hour) + twoDigits(at.minute);
+    return line;
+}
+
+std::optional<std::int16_t> readScoreTime(const std::string& line) {
+    if (line.size() <= static_cast<std::size_t>(kNameBytes)) {
+        return std::nullopt;
+    }
+    const std::string field = line.substr(kNameBytes, 5);
+    int value = 0;
+    bool negative = false;
+    bool digits = false;
+    for (const char c : field) {
+        if (c == ' ') {
+            continue;
+        }
+        if (c == '-' && !digits && !negative) {
+            negative = true;
+        } else if (c >= '0' && c <= '9') {
+            digits = true;
+            value = value * 10 + (c - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if ((negative && !digits) || value > 32767) {
+        return std::nullopt;
+    }
+    // A field of blanks reads 0, as the original reader did.
+    return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+bool Scores::LoadScores() {
+    EnsureFile(file_);
+    ScoreCount = 0;
+    LineReader reader(file_);
+    std::error_code ec;
+    if (!reader.opened() && std::filesystem::exists(file_, ec)) {
+        return false;
+    }
+    std::string line;
+    // Only the first ten readable lines count; a longer file cannot overrun the table.
+    while (ScoreCount < kMaxScores && reader.next(line)) {
+        const std::optional<std::int16_t> time = readScoreTime(line);
+        if (!time) {
+            continue;  // not a score line: it has no time where every line keeps it
+        }
+        ++ScoreCount;
+        ScoreTime[ScoreCount] = *time;
+        ScoreLine[ScoreCount] = line;
+    }
+    return true;
+}
+
+bool Scores::SaveScores() {
+    if (ScoreCount > kMaxScores) {
+        ScoreCount = kMaxScores;
+    }
+    std::string content;
+    for (int r = 1; r <= ScoreCount; ++r) {
+        content += ScoreLine[r];
+        content += "\r\n";
+    }
+    return writeFileReplacing(file_, content);
+}
+
+std::optional<std::string> Scores::askName() {
+    std::string defaultText;
+    for (;;) {
+        const std::string typed =
+            withoutControls(tk_.inputBox(msg::kNamePrompt, msg::kNameTitle, defaultText));
+        if (typed.empty()) {
+            return std::nullopt;
+        }
+        const std::string mapped = sjis::mapLookAlikes(typed);
+        if (std::optional<std::string> bytes = sjis::fromUtf8(mapped)) {
+            // A longer name is cut at a character boundary so that the time keeps its bytes.
+            return sjis::truncate(*bytes, kNameBytes);
+        }
+        tk_.messageBox(msg::kNameUnmappable, std::string(msg::kNameTitle), Buttons::Ok);
+        defaultText = sjis::dropUnmappable(mapped);
+    }
+}
+
+void Scores::EnterScore() {
+    const std::int16_t t = g_.ElapsedSec;
+    if (!LoadScores()) {
+        // Writing now would replace a table we could not read.
+        f_.LabelMsg = msg::kScoreNotRead;
+        return;
+    }
+    int rank = 0;
+    for (int r = 1; r <= ScoreCount; ++r) {
+        if (ScoreTime[r] > t) {
+            rank = r;
+            break;
+        }
+    }
+    if (rank == 0) {
+        if (ScoreCount >= kMaxScores) {
+            return;
+        }
+        rank = ScoreCount + 1;
+    }
+    f_.LabelMsg = rank == 1 ? msg::kNewRecord : msg::kScoreEntered;
+    const std::optional<std::string> name = askName();
+    if (!name) {
+        return;
+    }
+    const std::string line = buildScoreLine(*name, t, tk_.now());
+    for (int j = ScoreCount; j >= rank; --j) {
+        if (j < kMaxScores) {
+            ScoreLine[j + 1] = ScoreLine[j];
+        }
+    }
+    ScoreLine[rank] = line;
+    ++ScoreCount;
+    const bool saved = SaveScores();
+    f_.LabelMsg = saved ? "" : msg::kScoreNotSaved;
+    tk_.showWindow(Window::Main);
+}
+
+std::vector<std::string> Scores::listRows() const {
+    std::vector<std::string> rows{msg::kScoreHeader};
+    for (int r = 1; r <= ScoreCount && r <= kMaxScores; ++r) {
+        char rank[8];
+        std::snprintf(rank, sizeof rank, "%3d", r);
+        rows.push_back(std::string(rank) + "  " + sjis::toUtf8(ScoreLine[r]));
+    }
+    return rows;
+}
+
+void Scores::ShowScores() {
+    const bool read = LoadScores();
+    if (ScoreCount > kMaxScores) {
+        ScoreCount = kMaxScores;
+    }
+    tk_.setScoreList(listRows());
+    tk_.showWindow(Window::Sucor);
+    f_.LabelMsg = read ? msg::kTopTen : msg::kScoreNotRead;
+}
+
+}  // namespace vuxa

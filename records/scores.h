@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace vuxa {
+
+namespace msg {
+inline constexpr const char* kNewRecord = "新記録です。名前を入れてください！";
+inline constexpr const char* kScoreEntered = "スコアが記録されます。名前を入れてください！";
+inline constexpr const char* kNamePrompt = "名前を入力して下さい";
+inline constexpr const char* kNameTitle = "スコア記録";
+inline constexpr const char* kTopTen = "上位１０名のスコアです。";
+inline constexpr const char* kScoreHeader = "順位   名  前          スコア   日付  時間";
+// Our own: faults the original left unhandled.
+inline constexpr const char* kScoreNotSaved = "スコアを保存できませんでした（VUXA.log に書き込めません）";
+inline constexpr const char* kScoreNotRead = "スコアファイル（VUXA.log）を読めませんでした";
+inline constexpr const char* kNameUnmappable =
+    "名前に記録できない文字が含まれています。その文字を除いて、もう一度入力して下さい。";
+}  // namespace msg
+
+inline constexpr int kNameBytes = 20;
+inline constexpr int kMaxScores = 10;
+
+// The score line of a time: the name (code page 932 bytes, at most 20) padded to 20 bytes,
+// the time right-aligned in five with its sign blank, then " yymmdd hhmm".
+std::string buildScoreLine(const std::string& sjisName, std::int16_t seconds, const DateTime& at);
+// The time in bytes 21 to 25; no value when the line has no readable time there.
+std::optional<std::int16_t> readScoreTime(const std::string& line);
+
+// The top-ten table in "VUXA.log".
+class Scores {
+public:
+    Scores(GameState& state, MainForm& form, Toolkit& toolkit, std::filesystem::path file)
+        : g_(state), f_(form), tk_(toolkit), file_(std::move(file)) {}
+
+    // False when the file exists but could not be read; the table is then empty.
+    bool LoadScores();
+    // False when the file could not be written; the old file is then left whole.
+    bool SaveScores();
+    void EnterScore();
+    void ShowScores();
+
+    // The rows of the score list: the header, then one row per stored line (UTF-8).
+    std::vector<std::string> listRows() const;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    std::int16_t ScoreTime[13] = {};
+    std::string ScoreLine[13];  // code page 932 bytes, as read from or written to the file
+    std::int16_t ScoreCount = 0;
+
+private:
+    std::optional<std::string> askName();
+
+    GameState& g_;
+    MainForm& f_;
+    Toolkit& tk_;
+    std::filesystem::path file_;
+};
+
+}  // namespace vuxa

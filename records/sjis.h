@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vuxa::sjis {
+
+// UTF-8 to code page 932 ("windows-31j"). No value when a character has no code there.
+std::optional<std::string> fromUtf8(std::string_view utf8);
+// Code page 932 to UTF-8; bytes that are not valid code page 932 become U+FFFD.
+std::string toUtf8(std::string_view bytes);
+// Replaces the characters that Windows stores by a look-alike of code page 932 (the wave dash
+// U+301C becomes U+FF5E, and so on), so that text typed on this system maps like it does there.
+std::string mapLookAlikes(std::string_view utf8);
+// Removes the characters that code page 932 cannot hold.
+std::string dropUnmappable(std::string_view utf8);
+// The longest prefix of at most maxBytes bytes that ends on a character boundary.
+std::string truncate(std::string_view bytes, std::size_t maxBytes);
+// True for a byte that starts a double-byte character.
+bool isLeadByte(unsigned char byte);
+
+}  // namespace vuxa::sjis

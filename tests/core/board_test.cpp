@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "tests/support/fixture.h"
+#include "tests/support/tiling.h"
+
+namespace vuxa {
+namespace {
+
+using test::World;
+
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override { game.InitTables(); }
+
+    void put(int piece, int pos, int dir) {
+        w.g.CurPiece = static_cast<std::int16_t>(piece);
+        w.g.CurPos = static_cast<std::int16_t>(pos);
+        w.g.CurDir = static_cast<std::int16_t>(dir);
+        w.g.OldPos = w.g.CurPos;
+        w.g.OldDir = w.g.CurDir;
+        game.ShowPiece();
+    }
+
+    World w;
+    Game& game = w.game;
+};
+
+// The edge test accepts a placement exactly when every covered cell lies on the board in the
+// rows of the box, for every code, piece and orientation.
+TEST_F(BoardTest, EdgeTestAcceptsExactlyTheGeometricPlacements) {
+    for (int p = 0; p < kPieceCount; ++p) {
+        for (int d = 0; d < kOrientationCount; ++d) {
+            for (int code = -45; code <= 70; ++code) {
+                int column = ((code % 10) + 10) % 10;
+                if (column > 7) {
+                    column -= 10;
+                }
+                const int row = (code - column) / 10;
+                bool onBoard = true;
+                for (int i = 0; i < kBoxCells; ++i) {
+                    if (w.tables.covers(p, d, i)) {
+                        const int r = row + i / 5;
+                        const int c = column + i % 5;
+                        onBoard = onBoard && r >= 0 && r <= 5 && c >= 0 && c <= 9;
+                    }
+                }
+                EXPECT_EQ(placementFits(w.tables, p, d, code), onBoard)
+                    << p << "/" << d << " at " << code;
+            }
+        }
+    }
+}
+
+struct PlacementCase {
+    int piece, pos, dir;
+    std::vector<int> cells;
+    float left, top;
+};
+
+TEST_F(BoardTest, ShowPieceCoversTheCellsOfTheCode) {
+    const PlacementCase cases[] = {
+        {0, 13, 0, {25, 34, 35, 36, 46}, 1440, 480},
+        {2, -21, 0, {0, 1, 2, 10, 11}, -480, -960},
+        {0, 16, 0, {28, 37, 38, 39, 49}, 2880, 480},
+        {4, -4, 0, {8, 17, 18, 19, 28}, 2880, -480},
+        {6, 23, 0, {43, 44, 45, 46, 47}, 1440, 960},
+        {6, 7, 1, {9, 19, 29, 39, 49}, 3360, 0},
+        {6, 8, 1, {10, 20, 30, 40, 50}, -960, 480},
+    };
+    for (const auto& c : cases) {
+        put(c.piece, c.pos, c.dir);
+        EXPECT_EQ(w.cursorCells(), c.cells) << c.piece << " at " << c.pos;
+        EXPECT_EQ(w.f.PicturePeace[0].Left, c.left);
+        EXPECT_EQ(w.f.PicturePeace[0].Top, c.top);
+        EXPECT_EQ(w.f.PicturePeace[24].Left, c.left + 4 * 480);
+        EXPECT_EQ(w.f.LabelMsg.text(), "");
+        EXPECT_EQ(w.g.MoveBlocked, 0);
+    }
+    for (int p = 0; p < kPieceCount; ++p) {
+        put(p, 13, 0);
+        EXPECT_EQ(w.g.MoveBlocked, 0) << "every piece fits at 13";
+    }
+}
+
+struct StepCase {
+    const char* name;
+    int piece, pos, dir;
+    bool turn;  // ComMove2 instead of ComMove1
+    int index;
+    int posAfter, dirAfter;
+    bool refused;
+};
+
+TEST_F(BoardTest, MoveAndTurnButtons) {
+    const StepCase cases[] = {
+        {"P corner left", 2, -21, 0, false, 1, -21, 0, true},
+        {"P corner up", 2, -21, 0, false, 0, -21, 0, true},
+        {"P corner right", 2, -21, 0, false, 2, -20, 0, false},
+        {"P corner down", 2, -21, 0, false, 3, -11, 0, false},
+        {"F right into next row", 0, 16, 0, false, 2, 16, 0, true},
+        {"X right over the edge", 4, -4, 0, false, 2, -4, 0, true},
+        {"lying I cannot stand at the bottom", 6, 23, 0, true, 0, 23, 0, true},
+        {"standing I stays at 7", 6, 7, 1, false, 2, 7, 1, false},
+        {"standing I stays at 8", 6, 8, 1, false, 1, 8, 1, false},
+        {"rotate in the open", 0, 13, 0, true, 0, 13, 1, false},
+        {"flip in the open", 0, 13, 1, true, 1, 13, 5, false},
+    };
+    for (const auto& c : cases) {
+        put(c.piece, c.pos, c.dir);
+        w.f.LabelMsg = "old";
+        if (c.turn) {
+            game.ComMove2_Click(static_cast<std::int16_t>(c.index));
+        } else {
+            game.ComMove1_Click(static_cast<std::int16_t>(c.index));
+        }
+        EXPECT_EQ(w.g.CurPos, c.posAfter) << c.name;
+        EXPECT_EQ(w.g.CurDir, c.dirAfter) << c.name;
+        EXPECT_EQ(w.g.MoveBlocked, c.refused ? 1 : 0) << c.name;
+        EXPECT_EQ(w.f.LabelMsg.text(), c.refused ? msg::kCannotMove : "") << c.name;
+        EXPECT_EQ(w.cursorCells().size(), 5u) << c.name << ": the box is shown where it stays";
+    }
+}
+
+TEST_F(BoardTest, NoPieceSelected) {
+    put(0, 13, 0);
+    const auto before = w.f.PicturePeace;
+    w.g.CurPiece = -1;
+    w.g.MoveBlocked = 1;
+    game.ComMove1_Click(3);
+    game.ComMove1_Click(3);
+    EXPECT_EQ(w.g.CurPos, 33);
+    EXPECT_EQ(w.g.MoveBlocked, 1);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoPiece);
+    EXPECT_EQ(w.f.PicturePeace[7].Visible, before[7].Visible) << "nothing is drawn";
+
+    // Presses without end never leave 16 bits.
+    for (int i = 0; i < 5000; ++i) {
+        game.ComMove1_Click(3);
+    }
+    EXPECT_GT(w.g.CurPos, 32000);
+    EXPECT_LE(w.g.CurPos, std::numeric_limits<std::int16_t>::max());
+    for (int i = 0; i < 10000; ++i) {
+        game.ComMove1_Click(0);
+    }
+    EXPECT_LT(w.g.CurPos, -32000);
+}
+
+TEST_F(BoardTest, AcceptedStepClearsTheRefusal) {
+    put(0, 16, 0);
+    game.ComMove1_Click(2);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kCannotMove);
+    game.ComMove1_Click(1);
+    EXPECT_EQ(w.f.LabelMsg.text(), "");
+    EXPECT_EQ(w.g.CurPos, 15);
+}
+
+TEST_F(BoardTest, SeparatingLinesFollowTheTags) {
+    for (auto& cell : w.f.ImageBase) {
+        cell.Tag = -1;
+    }
+    // Two pieces side by side in row 0 (cells 0-1 piece 3, cell 2 piece 5) and one below.
+    w.f.ImageBase[0].Tag = 3;
+    w.f.ImageBase[1].Tag = 3;
+    w.f.ImageBase[2].Tag = 5;
+    w.f.ImageBase[10].Tag = 5;
+    w.f.ImageBase[12].Tag = 5;
+    const BorderLines lines = computeBorderLines(w.f);
+    BorderLines expected{};
+    expected[2] = kLeftLine;   // between 1 (piece 3) and 2 (piece 5)
+    expected[10] = kTopLine;   // between 0 and 10
+    EXPECT_EQ(lines, expected) << "no line towards free cells or inside a piece";
+
+    // A full tiling: every edge between two pieces, 104 at most, none inside one.
+    for (int k = 0; k < kBoardCells; ++k) {
+        w.f.ImageBase[k].Tag = static_cast<std::int16_t>(
+            std::string("FUPNXVILYZWT").find(test::kExample[k / 10][k % 10]));
+    }
+    int count = 0;
+    const BorderLines full = computeBorderLines(w.f);
+    for (int k = 0; k < kBoardCells; ++k) {
+        const char here = test::kExample[k / 10][k % 10];
+        const bool top = k >= 10 && test::kExample[k / 10 - 1][k % 10] != here;
+        const bool left = k % 10 >= 1 && test::kExample[k / 10][k % 10 - 1] != here;
+        EXPECT_EQ(full[k], (top ? kTopLine : 0) | (left ? kLeftLine : 0)) << k;
+        count += top + left;
+    }
+    EXPECT_GT(count, 0);
+    EXPECT_TRUE(game.DrawPieceBorders());
+    EXPECT_FALSE(game.DrawPieceBorders()) << "nothing new to draw the second time";
+}
+
+}  // namespace
+}  // namespace vuxa

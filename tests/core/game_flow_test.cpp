@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/fixture.h"
+#include "tests/support/tiling.h"
+
+namespace vuxa {
+namespace {
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override { w.load(); }
+
+    void start(double random = 0.0) {
+        w.tk.randoms.push_back(random);
+        w.game.ComStart_Click();
+    }
+
+    // Fixes every piece of the tiling but the one given (-1: all of them).
+    void fixAllBut(const test::Grid& grid, int skip) {
+        const auto places = test::placementsOf(w.tables, grid);
+        for (int p = 0; p < kPieceCount; ++p) {
+            if (p != skip) {
+                w.fix(p, places[p].code, places[p].dir);
+            }
+        }
+    }
+
+    test::World w;
+};
+
+TEST_F(GameFlowTest, StartPutsARandomPieceAtThirteen) {
+    start(0.99);
+    EXPECT_EQ(w.g.CurPiece, 11);
+    EXPECT_EQ(w.g.CurPos, 13);
+    EXPECT_EQ(w.g.CurDir, 0);
+    EXPECT_EQ(w.g.InGame, 1);
+    EXPECT_TRUE(w.f.Counter.Enabled);
+    EXPECT_EQ(w.f.TextSucor.Text, "");
+    EXPECT_EQ(w.f.LabelMsg.text(), "");
+    EXPECT_EQ(w.tk.reseeds, 1);
+    EXPECT_TRUE(w.tk.boxes.empty()) << "no question without a running game";
+    EXPECT_FALSE(w.f.ComPatern.Visible);
+    EXPECT_TRUE(w.f.Label1.Visible);
+    for (const auto& cell : w.f.ImageBase) {
+        EXPECT_EQ(cell.Tag, -1);
+        EXPECT_TRUE(cell.Visible);
+    }
+    start(0.0);
+    ASSERT_EQ(w.tk.boxes.size(), 1u);
+    EXPECT_EQ(w.tk.boxes[0].text, msg::kRestartQuestion);
+    EXPECT_EQ(w.tk.boxes[0].title, std::optional<std::string>(msg::kRestartTitle));
+    EXPECT_EQ(w.tk.boxes[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(w.g.CurPiece, 0);
+}
+
+TEST_F(GameFlowTest, RestartAnsweredNoChangesNothing) {
+    start(0.5);
+    w.fix(6, -16, 0);
+    w.game.Counter_Timer();
+    w.tk.answers.push_back(Answer::No);
+    start(0.0);
+    EXPECT_EQ(w.f.ImageBase[4].Tag, 6);
+    EXPECT_EQ(w.g.ElapsedSec, 1);
+    EXPECT_TRUE(w.f.Counter.Enabled);
+    EXPECT_EQ(w.g.CurPiece, -1);
+}
+
+TEST_F(GameFlowTest, FixRefusalsChangeNothing) {
+    w.game.comFix_Click();
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
+    start(0.5);  // I
+    w.fix(6, -16, 0);
+    EXPECT_EQ(w.f.ImageBase[4].Tag, 6);
+    EXPECT_FALSE(w.f.ImageGaid[6].Visible);
+    EXPECT_EQ(w.g.CurPiece, -1);
+    EXPECT_EQ(w.g.Placement[6], -16);
+    w.game.comFix_Click();
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoPiece);
+
+    // F overlapping one cell of the I: nothing is fixed, not even in part.
+    const auto before = w.f.ImageBase;
+    w.fix(0, -13, 0);  // covers 5, 14, 15, 16, 26: 5 is the I's
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kOverlap);
+    for (int k = 0; k < kBoardCells; ++k) {
+        EXPECT_EQ(w.f.ImageBase[k].Tag, before[k].Tag);
+    }
+    EXPECT_EQ(w.g.CurPiece, 0);
+    EXPECT_TRUE(w.f.ImageGaid[0].Visible);
+}
+
+TEST_F(GameFlowTest, GuideChoiceAndPickUp) {
+    start(0.0);
+    w.game.imageGaid_Click(7);
+    EXPECT_EQ(w.g.CurPiece, 7);
+    EXPECT_EQ(w.g.CurPos, 13);
+    w.fix(7, 30, 0);
+    w.game.imageGaid_Click(7);  // hidden now
+    EXPECT_EQ(w.g.CurPiece, -1);
+    w.game.imageBase_Click(0);  // free cell
+    EXPECT_EQ(w.f.LabelMsg.text(), "");
+    EXPECT_EQ(w.g.CurPiece, -1);
+
+    w.game.ComMove1_Click(1);  // leaves an old placement for the pick-up to overwrite
+    w.game.imageBase_Click(52);
+    EXPECT_EQ(w.g.CurPiece, 7);
+    EXPECT_EQ(w.g.CurPos, 30);
+    EXPECT_EQ(w.g.OldPos, 30);
+    EXPECT_EQ(w.cursorCells(), (std::vector<int>{41, 51, 52, 53, 54}));
+    EXPECT_TRUE(w.f.ImageGaid[7].Visible);
+    for (const auto& cell : w.f.ImageBase) {
+        EXPECT_EQ(cell.Tag, -1) << "exactly the piece's cells are freed";
+    }
+    w.game.comFix_Click();
+    EXPECT_EQ(w.f.ImageBase[41].Tag, 7) << "fixed again unchanged";
+}
+
+TEST_F(GameFlowTest, CellLooksFollowThePlayStyle) {
+    start(0.5);
+    w.fix(6, -16, 0);
+    EXPECT_EQ(w.f.ImageBase[4].picture.kind, PictureKind::Normal);
+    EXPECT_EQ(w.f.ImageBase[0].picture.kind, PictureKind::Gray);
+    EXPECT_EQ(w.f.ImagePic.kind, PictureKind::Normal);
+    w.game.menuadlt_Click();
+    EXPECT_EQ(w.f.ImageBase[4].picture.kind, PictureKind::Mask);
+    EXPECT_EQ(w.f.ImageBase[0].picture.kind, PictureKind::Normal);
+    EXPECT_EQ(w.f.ImagePic, w.f.ImagePhot);
+    EXPECT_TRUE(w.f.menuadlt.Checked);
+    EXPECT_FALSE(w.f.menuchild.Checked);
+    EXPECT_EQ(w.f.ImageBase[4].Tag, 6) << "a style never changes a tag";
+    w.game.menuchild_Click();
+    EXPECT_EQ(w.f.ImageBase[4].picture.kind, PictureKind::Normal);
+    EXPECT_TRUE(w.f.menuchild.Checked);
+}
+
+TEST_F(GameFlowTest, ClockTexts) {
+    const std::pair<int, const char*> cases[] = {
+        {1, " 1秒"}, {5, " 5秒"}, {59, " 59秒"}, {60, " 1分 0秒"}, {75, " 1分 15秒"},
+        {3600, " 60分 0秒"}, {3601, " 1秒"},
+    };
+    start(0.0);
+    int ticks = 0;
+    for (const auto& [n, text] : cases) {
+        while (ticks < n) {
+            w.game.Counter_Timer();
+            ++ticks;
+        }
+        EXPECT_EQ(w.f.TextSucor.Text, text) << n;
+    }
+    EXPECT_EQ(w.g.ElapsedSec, 1);
+}
+
+TEST_F(GameFlowTest, LastPieceEndsTheGameInOrder) {
+    start(0.0);
+    fixAllBut(test::kExample, 11);
+    EXPECT_EQ(w.g.InGame, 1);
+    for (int i = 0; i < 75; ++i) {
+        w.game.Counter_Timer();
+    }
+    bool clockStoppedAtBox = false;
+    w.tk.onBox = [&](const test::FakeToolkit::Box&) {
+        clockStoppedAtBox = !w.f.Counter.Enabled && w.g.InGame == 0;
+    };
+    w.tk.inputs.push_back("たろう");
+    const auto places = test::placementsOf(w.tables, test::kExample);
+    w.fix(11, places[11].code, places[11].dir);
+    EXPECT_TRUE(clockStoppedAtBox);
+    EXPECT_EQ(w.g.ElapsedSec, 75);
+    ASSERT_GE(w.tk.events.size(), 3u);
+    EXPECT_EQ(w.tk.events[0], std::string("box:") + msg::kCompleted);
+    EXPECT_EQ(w.tk.events[1], std::string("input:") + msg::kNamePrompt);
+    for (const auto& cell : w.f.ImageBase) {
+        EXPECT_FALSE(cell.Visible);
+    }
+    // After the end nothing but a new start works.
+    w.game.comFix_Click();
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
+    w.game.imageBase_Click(0);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
+    const std::size_t boxes = w.tk.boxes.size();
+    start(0.0);
+    EXPECT_EQ(w.tk.boxes.size(), boxes) << "no restart question after the end";
+}
+
+// The menu may switch the mode under a running game; the game goes on as it was started.
+TEST_F(GameFlowTest, ModeSwitchedDuringANormalGame) {
+    start(0.0);
+    w.fix(6, -16, 0);
+    w.form.menuOmake_Click();
+    EXPECT_EQ(w.f.Label1.Caption, "VUXA_Omake");
+    w.game.imageBase_Click(4);
+    EXPECT_EQ(w.g.CurPiece, 6) << "the normal pick-up still works";
+    w.game.comFix_Click();
+    EXPECT_EQ(w.f.ImageBase[4].Tag, 6) << "a normal fix, not a practice count";
+    w.game.imageGaid_Click(2);
+    EXPECT_EQ(w.g.CurPiece, 2);
+    EXPECT_EQ(w.f.ImageBase[0].Tag, -1) << "no practice board";
+}
+
+}  // namespace
+}  // namespace vuxa

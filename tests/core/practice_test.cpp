@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "tests/support/fixture.h"
+#include "tests/support/tiling.h"
+
+namespace vuxa {
+namespace {
+
+// Four P placements that fill the outline of a target, found by search.
+std::vector<test::Place> tileWithP(const Tables& t, int target) {
+    std::set<int> free;
+    for (int k = 0; k < kBoardCells; ++k) {
+        if (t.insideTarget(target, k)) {
+            free.insert(k);
+        }
+    }
+    std::vector<test::Place> chosen;
+    std::function<bool()> search = [&]() -> bool {
+        if (free.empty()) {
+            return true;
+        }
+        const int first = *free.begin();
+        for (int d = 0; d < kOrientationCount; ++d) {
+            for (int code = -22; code <= 37; ++code) {
+                if (!placementFits(t, 2, d, code)) {
+                    continue;
+                }
+                const std::set<int> cells = test::cellsOf(t, 2, d, code);
+                if (!cells.count(first) ||
+                    !std::all_of(cells.begin(), cells.end(), [&](int c) { return free.count(c); })) {
+                    continue;
+                }
+                for (int c : cells) {
+                    free.erase(c);
+                }
+                chosen.push_back({code, d});
+                if (search()) {
+                    return true;
+                }
+                chosen.pop_back();
+                free.insert(cells.begin(), cells.end());
+            }
+        }
+        return false;
+    };
+    return search() ? chosen : std::vector<test::Place>{};
+}
+
+class PracticeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.load();
+        w.form.menuOmake_Click();
+    }
+
+    void start(std::initializer_list<double> randoms) {
+        for (double r : randoms) {
+            w.tk.randoms.push_back(r);
+        }
+        w.game.ComStart_Click();
+    }
+
+    test::World w;
+};
+
+TEST_F(PracticeTest, StartDrawsAgainUntilATargetHasAnOutline) {
+    // 3/12, 5/12 and 10/12 would be N, V and W; each draw is re-seeded.
+    start({3.5 / 12, 5.5 / 12, 10.5 / 12, 7.5 / 12});
+    EXPECT_EQ(w.g.TargetNo, 7);
+    EXPECT_EQ(w.tk.reseeds, 4);
+    for (int k = 0; k < kBoardCells; ++k) {
+        const bool inside = w.tables.insideTarget(7, k);
+        EXPECT_EQ(w.f.ImageBase[k].Tag, inside ? -1 : 99) << k;
+        EXPECT_EQ(w.f.ImageBase[k].picture.kind, inside ? PictureKind::Gray : PictureKind::Normal);
+    }
+    for (int t = 0; t < kPieceCount; ++t) {
+        EXPECT_EQ(w.f.ImageGaid[t].Visible, t != 3 && t != 5 && t != 10) << t;
+    }
+    EXPECT_EQ(w.g.CurPiece, 2);
+    EXPECT_EQ(w.g.CurPos, -21);
+    EXPECT_EQ(w.cursorCells(), (std::vector<int>{0, 1, 2, 10, 11}));
+}
+
+TEST_F(PracticeTest, TheWaitingPieceIsBlockedOnEveryTarget) {
+    start({0.0});
+    for (std::int16_t t = 0; t < kTargetCount; ++t) {
+        if (!isPracticeTarget(t)) {
+            continue;
+        }
+        w.game.imageGaid_Click(t);
+        EXPECT_EQ(w.g.TargetNo, t);
+        w.game.comFix_Click();
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kOverlap) << t;
+        EXPECT_EQ(w.g.PracticeCount, 0);
+    }
+}
+
+TEST_F(PracticeTest, EveryOutlineFillsWithFourPAndEndsTheGame) {
+    start({0.0});
+    for (std::int16_t t = 0; t < kTargetCount; ++t) {
+        if (!isPracticeTarget(t)) {
+            continue;
+        }
+        SCOPED_TRACE(t);
+        w.game.Counter_Timer();
+        w.game.imageGaid_Click(t);  // restarts at once, no question
+        EXPECT_EQ(w.g.ElapsedSec, 0);
+        EXPECT_TRUE(w.f.Counter.Enabled);
+        const auto pieces = tileWithP(w.tables, t);
+        ASSERT_EQ(pieces.size(), 4u);
+        bool linesBeforeBox = false;
+        w.tk.onBox = [&](const test::FakeToolkit::Box&) {
+            linesBeforeBox = w.f.PicGameLines != BorderLines{} && !w.f.Counter.Enabled;
+        };
+        const std::size_t boxes = w.tk.boxes.size();
+        for (int n = 0; n < 4; ++n) {
+            w.fix(2, pieces[n].code, pieces[n].dir);
+            EXPECT_EQ(w.g.PracticeCount, n + 1);
+            EXPECT_EQ(w.f.ImageBase[*test::cellsOf(w.tables, 2, pieces[n].dir, pieces[n].code)
+                                          .begin()]
+                          .Tag,
+                      n + 1);
+        }
+        ASSERT_EQ(w.tk.boxes.size(), boxes + 1);
+        EXPECT_EQ(w.tk.boxes.back().text, msg::kCompleted);
+        EXPECT_TRUE(linesBeforeBox);
+        EXPECT_EQ(w.g.InGame, 1);
+        EXPECT_EQ(w.g.CurPiece, 2);
+        EXPECT_FALSE(w.f.ImageBase[0].Visible);
+    }
+    EXPECT_TRUE(w.tk.prompts.empty()) << "practice keeps no score";
+    EXPECT_FALSE(std::filesystem::exists(w.records.patterns.file()));
+}
+
+TEST_F(PracticeTest, AfterTheEnd) {
+    start({0.0});
+    w.game.imageGaid_Click(6);
+    for (const auto& p : tileWithP(w.tables, 6)) {
+        w.fix(2, p.code, p.dir);
+    }
+    ASSERT_EQ(w.tk.boxes.size(), 1u);
+    // A fix with the cursor hidden covers nothing, counts, and ends the game again.
+    w.game.comFix_Click();
+    EXPECT_EQ(w.g.PracticeCount, 5);
+    EXPECT_EQ(w.tk.boxes.size(), 2u);
+    // A move shows the P again; its fix is refused: every cell is taken.
+    w.game.ComMove1_Click(3);
+    EXPECT_EQ(w.cursorCells().size(), 5u);
+    w.game.comFix_Click();
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kOverlap);
+    w.game.imageBase_Click(0);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoPickUpInPractice);
+}
+
+TEST_F(PracticeTest, ModeSwitchedDuringPractice) {
+    start({0.0});
+    w.game.imageGaid_Click(6);
+    const auto pieces = tileWithP(w.tables, 6);
+    w.form.menuNormal_Click();
+    w.fix(2, pieces[0].code, pieces[0].dir);
+    EXPECT_EQ(w.g.PracticeCount, 1) << "still a practice fix";
+    EXPECT_TRUE(w.f.ImageGaid[2].Visible);
+    w.game.imageBase_Click(20);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoPickUpInPractice) << "a tag 99 never indexes Placement";
+    for (int n = 1; n < 4; ++n) {
+        w.fix(2, pieces[n].code, pieces[n].dir);
+    }
+    EXPECT_TRUE(w.tk.prompts.empty()) << "a practice board never reaches the score table";
+    EXPECT_FALSE(std::filesystem::exists(w.records.patterns.file()));
+    // The next start follows the mode now chosen.
+    w.tk.randoms.push_back(0.0);
+    w.game.ComStart_Click();
+    EXPECT_EQ(w.f.ImageBase[20].Tag, -1);
+    EXPECT_EQ(w.g.CurPos, 13);
+}
+
+}  // namespace
+}  // namespace vuxa

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/toolkit.h"
+
+namespace vuxa::test {
+
+// A scripted toolkit: records what was asked, answers from queues.
+class FakeToolkit : public Toolkit {
+public:
+    struct Box {
+        std::string text;
+        std::optional<std::string> title;
+        Buttons buttons;
+    };
+
+    Answer messageBox(const std::string& text, const std::optional<std::string>& title,
+                      Buttons buttons) override {
+        boxes.push_back({text, title, buttons});
+        events.push_back("box:" + text);
+        if (onBox) {
+            onBox(boxes.back());
+        }
+        if (buttons == Buttons::Ok) {
+            return Answer::Ok;
+        }
+        if (answers.empty()) {
+            return Answer::Yes;
+        }
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override {
+        prompts.push_back({prompt, title, defaultText});
+        events.push_back("input:" + prompt);
+        if (inputs.empty()) {
+            return {};
+        }
+        std::string s = inputs.front();
+        inputs.pop_front();
+        return s;
+    }
+
+    std::optional<std::string> openFileDialog(const std::string& initialDir,
+                                              const std::string& filter) override {
+        dialogs.push_back({initialDir, filter});
+        if (files.empty()) {
+            return std::nullopt;
+        }
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+
+    std::string readSetting(const std::string& app, const std::string& section,
+                            const std::string& key, const std::string& defaultValue) override {
+        const auto it = settings.find(app + "/" + section + "/" + key);
+        return it == settings.end() ? defaultValue : it->second;
+    }
+    void writeSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override {
+        settings[app + "/" + section + "/" + key] = value;
+        written.push_back(key);
+    }
+
+    std::optional<std::uint32_t> loadPicture(const std::string& path) override {
+        loaded.push_back(path);
+        const auto it = pictures.find(path);
+        if (it == pictures.end()) {
+            return std::nullopt;
+        }
+        return it->second;
+    }
+
+    void showWindow(Window window) override {
+        shown.push_back(window);
+        events.push_back("show:" + std::to_string(static_cast<int>(window)));
+    }
+    void unloadWindow(Window window) override {
+        unloaded.push_back(window);
+        events.push_back("unload:" + std::to_string(static_cast<int>(window)));
+    }
+    void setScoreList(const std::vector<std::string>& rows) override { scoreRows = rows; }
+    void processEvents() override { events.push_back("events"); }
+    void endProgram() override {
+        ended = true;
+        events.push_back("end");
+    }
+
+    DateTime now() override { return clock; }
+    void reseedRandom() override { ++reseeds; }
+    double nextRandom() override {
+        if (randoms.empty()) {
+            return 0.0;
+        }
+        const double r = randoms.front();
+        randoms.pop_front();
+        return r;
+    }
+
+    struct Prompt {
+        std::string prompt, title, defaultText;
+    };
+    struct Dialog {
+        std::string initialDir, filter;
+    };
+
+    std::vector<Box> boxes;
+    std::function<void(const Box&)> onBox;
+    std::deque<Answer> answers;
+    std::vector<Prompt> prompts;
+    std::deque<std::string> inputs;
+    std::vector<Dialog> dialogs;
+    std::deque<std::optional<std::string>> files;
+    std::map<std::string, std::string> settings;
+    std::vector<std::string> written;
+    std::map<std::string, std::uint32_t> pictures;
+    std::vector<std::string> loaded;
+    std::vector<Window> shown, unloaded;
+    std::vector<std::string> scoreRows;
+    std::vector<std::string> events;
+    bool ended = false;
+    DateTime clock{2001, 3, 5, 14, 25};
+    int reseeds = 0;
+    std::deque<double> randoms;
+};
+
+}  // namespace vuxa::test

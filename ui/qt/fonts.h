@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+namespace vuxa::qt {
+
+// The windows name "ＭＳ ゴシック" and "ＭＳ Ｐゴシック", which Linux does not have: map them to
+// IPAGothic and IPAPGothic (fonts-ipafont-gothic). Call once after QApplication exists.
+void installFontSubstitutes();
+
+// The named fonts at a size given in points as designed for 96 dots per inch, set as a pixel
+// size so that the layout does not depend on the screen's reported density.
+QFont msGothic(qreal points, bool bold = false, bool italic = false);
+QFont msPGothic(qreal points, bool bold = false, bool italic = false);
+
+// Twips to logical pixels (15 twips per pixel at the designed density).
+constexpr int px(int twips) { return twips / 15; }
+
+}  // namespace vuxa::qt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace vuxa::pictures {
+
+// Every picture of the main window, drawn by us with QPainter. Sizes are logical pixels; each
+// function renders at the given device pixel ratio (1, 1.5, 2, ...) and returns a pixmap whose
+// devicePixelRatio() is set to it, so it paints crisp at that density.
+
+// The 32 x 32 flat tiles: light yellow (255,255,128), grey (128,128,128), orange (255,128,64).
+QPixmap normalTile(qreal dpr);
+QPixmap grayTile(qreal dpr);
+QPixmap omakeTile(qreal dpr);
+// The 32 x 32 grey dot screen over transparency (384 grey pixels, 640 transparent at 1x).
+QPixmap dotScreen(qreal dpr);
+// The 32 x 32 green cursor tile with its sunken inner square.
+QPixmap cursorTile(qreal dpr);
+// The 32 x 32 guide picture of piece 0..11 (F U P N X V I L Y Z W T).
+QPixmap guide(int piece, qreal dpr);
+
+enum class ButtonGlyph { Up, Left, Right, Down, Fix };
+// The raised face with its engraved glyph, at a logical size (32 or 16).
+QPixmap buttonPicture(ButtonGlyph glyph, int logicalSize, qreal dpr);
+// Icon with the 16 and 32 pixel sizes at 1x and 2x.
+QIcon buttonIcon(ButtonGlyph glyph);
+
+// The application icon (green T at 45 degrees over grey bevelled bars, on white).
+QPixmap appIconPicture(int logicalSize, qreal dpr);
+QIcon appIcon();
+
+// The built-in 320 x 240 photo, from the resource ":/assets/photo.jpg".
+QImage builtInPhoto();
+
+}  // namespace vuxa::pictures
