@@ -1,1 +1,179 @@
 #include <gtest/gtest.h>
+
+#include "tests/support/files.h"
+#include "tests/support/fixture.h"
+#include "tests/support/tiling.h"
+
+namespace vuxa {
+namespace {
+
+using test::readAll;
+using test::writeAll;
+
+constexpr const char* kExampleRecord = "P-112 101 -37-194  30 250-160 300  83  50 222 261";
+
+class PatternsTest : public ::testing::Test {
+protected:
+    void SetUp() override { w.load(); }
+
+    std::filesystem::path file() const { return w.records.patterns.file(); }
+
+    // Plays a whole normal game of the tiling, with the given orientation for U when set.
+    void play(const test::Grid& grid, int uDir = -1) {
+        w.tk.randoms.push_back(0.0);
+        w.game.ComStart_Click();
+        const auto places = test::placementsOf(w.tables, grid);
+        for (int p = 0; p < kPieceCount; ++p) {
+            const int dir = p == 1 && uDir >= 0 ? uDir : places[p].dir;
+            w.fix(p, places[p].code, dir);
+        }
+    }
+
+    test::World w;
+};
+
+TEST_F(PatternsTest, PieceFields) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {13, 5, " 135"}, {5, 5, "  55"}, {0, 0, "  00"}, {-2, 3, " -23"},
+        {-12, 0, "-120"}, {36, 7, " 367"}, {-21, 1, "-211"},
+    };
+    for (const auto& [pos, dir, field] : cases) {
+        EXPECT_EQ(pieceField(static_cast<std::int16_t>(pos), static_cast<std::int16_t>(dir)),
+                  field);
+    }
+    const auto parsed = parseRecord(kExampleRecord, w.tables);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ((*parsed)[0], -11);
+    EXPECT_EQ((*parsed)[12], 2);
+    EXPECT_EQ((*parsed)[2], -3);
+    EXPECT_EQ((*parsed)[14], 7);
+    EXPECT_EQ(buildRecord(*parsed), kExampleRecord) << "fields read back as written";
+}
+
+// The worked example from a fresh directory: the events in order, the exact record, and
+// nothing appended the second time.
+TEST_F(PatternsTest, WorkedExampleIsRegisteredOnce) {
+    w.tk.inputs.push_back("たろう");
+    play(test::kExample);
+    EXPECT_EQ(w.tk.events, (std::vector<std::string>{
+                               std::string("box:") + msg::kCompleted,
+                               std::string("input:") + msg::kNamePrompt,
+                               "show:0",  // the main window comes back to the front
+                               std::string("box:") + msg::kNewPattern,
+                           }));
+    EXPECT_EQ(w.tk.boxes.back().title, std::optional<std::string>(msg::kNewPatternTitle));
+    EXPECT_EQ(readAll(file()), std::string(kExampleRecord) + "\r\n");
+    EXPECT_EQ(readAll(w.records.scores.file()).size(), 39u) << "the score line was written";
+    EXPECT_EQ(w.g.CurPiece, 11);
+
+    w.tk.events.clear();
+    play(test::kExample, 7);  // U 7 is U 1 by another number
+    EXPECT_EQ(w.tk.events, std::vector<std::string>{std::string("box:") + msg::kCompleted});
+    EXPECT_EQ(readAll(file()), std::string(kExampleRecord) + "\r\n");
+}
+
+TEST_F(PatternsTest, MirrorAndHalfTurnAreNewPatterns) {
+    play(test::kExample);
+    play(test::mirrored(test::kExample));
+    play(test::halfTurned(test::kExample));
+    const std::string all = readAll(file());
+    EXPECT_EQ(all.size(), 3u * 51u);
+    EXPECT_EQ(all.substr(0, 49), kExampleRecord);
+    EXPECT_NE(all.substr(51, 49), kExampleRecord);
+    EXPECT_NE(all.substr(102, 49), all.substr(51, 49));
+}
+
+TEST_F(PatternsTest, AppendBeginsANewLineAndFailureIsReported) {
+    writeAll(file(), "P-112 101 -37-194  30 250-160 300  83  50 222 26X");  // no final break
+    play(test::kExample);
+    EXPECT_EQ(readAll(file()).substr(49), std::string("\r\n") + kExampleRecord + "\r\n");
+
+    std::filesystem::remove(file());
+    std::filesystem::create_directory(file());  // cannot be appended to
+    play(test::mirrored(test::kExample));
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kPatternNotSaved);
+}
+
+TEST_F(PatternsTest, ViewerShowsRecordsOneByOne) {
+    const auto a = test::placementsOf(w.tables, test::kExample);
+    Placements pa{}, pb{};
+    const auto b = test::placementsOf(w.tables, test::mirrored(test::kExample));
+    for (int p = 0; p < kPieceCount; ++p) {
+        pa[p] = static_cast<std::int16_t>(a[p].code);
+        pa[p + 12] = static_cast<std::int16_t>(a[p].dir);
+        pb[p] = static_cast<std::int16_t>(b[p].code);
+        pb[p + 12] = static_cast<std::int16_t>(b[p].dir);
+    }
+    writeAll(file(), buildRecord(pa) + "\r\n" + buildRecord(pb) + "\r\n" + buildRecord(pa) + "\r\n");
+
+    w.tk.randoms.push_back(0.0);
+    w.game.ComStart_Click();
+    w.tk.answers.push_back(Answer::No);
+    w.form.menuPatern_Click();
+    EXPECT_EQ(w.g.InGame, 1) << "No leaves the game running";
+    EXPECT_TRUE(w.f.Counter.Enabled);
+
+    w.form.menuPatern_Click();
+    EXPECT_EQ(w.tk.boxes.back().text, msg::kViewerQuestion);
+    EXPECT_EQ(w.g.InGame, 0);
+    EXPECT_FALSE(w.f.Counter.Enabled);
+    EXPECT_TRUE(w.f.ComPatern.Visible);
+    EXPECT_FALSE(w.f.Label1.Visible);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kViewerHint);
+
+    auto letterAt = [&](int k) { return kPieceLetters[w.f.ImageBase[k].Tag]; };
+    const std::pair<const test::Grid*, const char*> presses[] = {
+        {&test::kExample, " 1番めの登録パターンです。"},
+        {nullptr, " 2番めの登録パターンです。"},
+        {&test::kExample, "登録パターンは以上です。"},
+        {&test::kExample, "登録パターンは以上です。"},
+    };
+    const test::Grid mirror = test::mirrored(test::kExample);
+    for (std::size_t n = 0; n < std::size(presses); ++n) {
+        w.form.ComPatern_Click();
+        const test::Grid& grid = presses[n].first ? *presses[n].first : mirror;
+        for (int k = 0; k < kBoardCells; ++k) {
+            ASSERT_EQ(letterAt(k), grid[k / 10][k % 10]) << "press " << n + 1 << " cell " << k;
+            EXPECT_EQ(w.f.ImageBase[k].picture.kind, PictureKind::Normal);
+        }
+        EXPECT_EQ(w.f.LabelMsg.text(), presses[n].second);
+        EXPECT_EQ(w.f.ImagePic.kind, PictureKind::Normal);
+        EXPECT_EQ(w.cursorCells().size(), 0u);
+    }
+    EXPECT_EQ(w.g.CurPiece, 11);
+    EXPECT_EQ(w.g.Placement, pa);
+}
+
+TEST_F(PatternsTest, ViewerSkipsLinesItCannotDraw) {
+    const std::string lines[] = {
+        "P-112 101 -37-194  30 250-160 300  83  50 222 2",     // too short
+        "P-112 101 -37-194  30 250-160 300  83  50 222 291",   // T at 29 runs off the right
+        "P-112 101 -37-194  30 250-160 300  83  50 222 268",   // orientation 8
+        "X-112 101 -37-194  30 250-160 300  83  50 222 261",   // not a record
+    };
+    std::string content;
+    for (const auto& l : lines) {
+        content += l + "\r\n";
+    }
+    writeAll(file(), content);
+    w.records.patterns.menuPatern_Click();
+    for (int n = 1; n <= 4; ++n) {
+        const auto before = w.f.ImageBase;
+        w.form.ComPatern_Click();
+        for (int k = 0; k < kBoardCells; ++k) {
+            EXPECT_EQ(w.f.ImageBase[k].Tag, before[k].Tag) << "nothing painted";
+        }
+        const std::string expected = " " + std::to_string(n) + msg::kBadPatternSuffix;
+        EXPECT_EQ(w.f.LabelMsg.text().substr(0, expected.size()), expected);
+    }
+}
+
+TEST_F(PatternsTest, EmptyRegister) {
+    w.records.patterns.menuPatern_Click();
+    w.form.ComPatern_Click();
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kPatternsEnd);
+    EXPECT_TRUE(std::filesystem::exists(file()));
+}
+
+}  // namespace
+}  // namespace vuxa

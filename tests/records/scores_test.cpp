@@ -1,1 +1,225 @@
 #include <gtest/gtest.h>
+
+#include "records/sjis.h"
+#include "tests/support/files.h"
+#include "tests/support/fixture.h"
+
+namespace vuxa {
+namespace {
+
+using test::readAll;
+using test::writeAll;
+
+class ScoresTest : public ::testing::Test {
+protected:
+    std::filesystem::path file() const { return w.records.scores.file(); }
+
+    // A table of stored times, names "n1", "n2", ...
+    void store(const std::vector<int>& times) {
+        std::string content;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            content += buildScoreLine("n" + std::to_string(i + 1),
+                                      static_cast<std::int16_t>(times[i]), w.tk.clock) +
+                       "\r\n";
+        }
+        writeAll(file(), content);
+    }
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        const std::string all = readAll(file());
+        std::size_t start = 0;
+        while (start < all.size()) {
+            const std::size_t end = all.find("\r\n", start);
+            out.push_back(all.substr(start, end - start));
+            start = end + 2;
+        }
+        return out;
+    }
+
+    void enter(int seconds, const std::string& name) {
+        w.g.ElapsedSec = static_cast<std::int16_t>(seconds);
+        w.tk.inputs.push_back(name);
+        w.records.scores.EnterScore();
+    }
+
+    test::World w;
+};
+
+struct RankCase {
+    const char* name;
+    std::vector<int> stored;
+    int time;
+    int rank;  // 0: does not enter
+    const char* message;
+    std::size_t linesAfter;
+};
+
+TEST_F(ScoresTest, RankRules) {
+    const RankCase cases[] = {
+        {"empty table", {}, 100, 1, msg::kNewRecord, 1},
+        {"nine lower", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 50, 10, msg::kScoreEntered, 10},
+        {"equal to the tenth", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 0, "", 10},
+        {"between ninth and tenth", {1, 2, 3, 4, 5, 6, 7, 8, 9, 20}, 9, 10, msg::kScoreEntered, 10},
+        {"equal to the best goes behind", {30, 40}, 30, 2, msg::kScoreEntered, 3},
+        {"new best", {30, 40}, 29, 1, msg::kNewRecord, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(c.stored);
+        w.f.LabelMsg = "";
+        w.tk.prompts.clear();
+        const std::string before = readAll(file());
+        enter(c.time, "new");
+        if (c.rank == 0) {
+            EXPECT_TRUE(w.tk.prompts.empty());
+            EXPECT_EQ(readAll(file()), before);
+            continue;
+        }
+        ASSERT_EQ(w.tk.prompts.size(), 1u);
+        EXPECT_EQ(w.tk.prompts[0].prompt, msg::kNamePrompt);
+        EXPECT_EQ(w.tk.prompts[0].title, msg::kNameTitle);
+        EXPECT_EQ(w.tk.prompts[0].defaultText, "");
+        const auto after = lines();
+        ASSERT_EQ(after.size(), c.linesAfter);
+        EXPECT_EQ(after[c.rank - 1].substr(0, 3), "new");
+        EXPECT_EQ(w.f.LabelMsg.text(), "") << "cleared once recorded";
+    }
+}
+
+TEST_F(ScoresTest, MessageBeforeThePromptAndCancelRecordsNothing) {
+    store({30});
+    std::string messageAtPrompt;
+    w.g.ElapsedSec = 10;
+    w.tk.inputs.push_back("");
+    w.records.scores.EnterScore();
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNewRecord) << "the message stays after a cancel";
+    EXPECT_EQ(lines().size(), 1u);
+}
+
+TEST_F(ScoresTest, LinesAreShiftJisBytesCheckedByteForByte) {
+    w.tk.clock = {2001, 3, 5, 14, 25};
+    enter(75, "山田太郎");
+    w.tk.clock = {2026, 12, 20, 21, 5};
+    enter(3600, "ABあいう");
+    w.tk.clock = {2026, 1, 2, 0, 9};
+    enter(0, "ＡＢＣＤＥＦＧＨＩＪ");  // exactly 20 bytes: no blanks
+    const std::string expected =
+        std::string("\x82\x60\x82\x61\x82\x62\x82\x63\x82\x64\x82\x65\x82\x66\x82\x67\x82\x68\x82\x69") +
+        "    0 260102 0009\r\n" +
+        "\x8E\x52\x93\x63\x91\xBE\x98\x59" + std::string(12, ' ') + "   75 010305 1425\r\n" +
+        "AB\x82\xA0\x82\xA2\x82\xA4" + std::string(12, ' ') + " 3600 261220 2105\r\n";
+    EXPECT_EQ(readAll(file()), expected);
+    for (const auto& line : lines()) {
+        EXPECT_EQ(line.size(), 37u);
+    }
+
+    w.records.scores.ShowScores();
+    ASSERT_EQ(w.tk.scoreRows.size(), 4u);
+    EXPECT_EQ(w.tk.scoreRows[0], msg::kScoreHeader);
+    EXPECT_EQ(w.tk.scoreRows[2], "  2  山田太郎" + std::string(12, ' ') + "   75 010305 1425");
+    EXPECT_EQ(w.tk.shown.back(), Window::Sucor);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kTopTen);
+    EXPECT_EQ(sjis::fromUtf8(w.tk.scoreRows[0])->size(), 42u);
+}
+
+TEST_F(ScoresTest, NamesThatDoNotFitAreMadeToFit) {
+    struct Case {
+        const char* typed;
+        std::string stored;  // the name's bytes
+    };
+    const Case cases[] = {
+        {"あいうえおかきくけこさ", "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1"},
+        {"aあいうえおかきくけこ", "a\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF "},
+        {"〜", "\x81\x60"},  // the wave dash is stored as Windows stores it
+        {"a\tb\nc", "a b c"},
+        {"\"x, y\"", "\"x, y\""},
+        {" lead", " lead"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        writeAll(file(), "");
+        enter(10, c.typed);
+        const auto stored = lines();
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].substr(0, c.stored.size()), c.stored);
+        EXPECT_EQ(stored[0].substr(20, 5), "   10") << "the time keeps bytes 21 to 25";
+        EXPECT_EQ(readScoreTime(stored[0]), 10);
+    }
+}
+
+TEST_F(ScoresTest, UnstorableCharacterAsksAgain) {
+    w.g.ElapsedSec = 10;
+    w.tk.inputs = {"한글太郎", "太郎"};
+    w.records.scores.EnterScore();
+    ASSERT_EQ(w.tk.prompts.size(), 2u);
+    EXPECT_EQ(w.tk.prompts[1].defaultText, "太郎");
+    ASSERT_EQ(w.tk.boxes.size(), 1u);
+    EXPECT_EQ(w.tk.boxes[0].text, msg::kNameUnmappable);
+    EXPECT_EQ(lines().at(0).substr(0, 4), "\x91\xBE\x98\x59");
+}
+
+TEST_F(ScoresTest, FilesWeDidNotWrite) {
+    std::string content;
+    for (int i = 0; i < 12; ++i) {
+        content += buildScoreLine("x", static_cast<std::int16_t>(100 + i), w.tk.clock) + "\r\n";
+    }
+    const std::string foreign =
+        "short\r\n"                                    // no time field: skipped
+        "12345678901234567890  7\r\n"                  // short but with a time: read
+        "12345678901234567890 12a3 010101 0101\r\n"    // not a number: skipped
+        "1234567890123456789099999 010101 0101\r\n"    // does not fit 16 bits: skipped
+        "\xFF\xFE\x80" "bad bytes          \r\n";    // a time of blanks reads 0 as ever
+    writeAll(file(), foreign + content + "no final break");
+    Scores& s = w.records.scores;
+    ASSERT_TRUE(s.LoadScores());
+    EXPECT_EQ(s.ScoreCount, 10) << "at most ten lines are taken";
+    EXPECT_EQ(s.ScoreTime[1], 7);
+    EXPECT_EQ(s.ScoreTime[2], 0);
+    EXPECT_EQ(s.ScoreLine[2], "\xFF\xFE\x80""bad bytes          ");
+    EXPECT_EQ(s.ScoreTime[3], 100);
+
+    s.ShowScores();
+    EXPECT_EQ(w.tk.scoreRows.size(), 11u);
+    EXPECT_NE(w.tk.scoreRows[2].find("\xEF\xBF\xBD"), std::string::npos) << "shown as U+FFFD";
+
+    // A new entry rewrites ten lines and keeps foreign bytes as they were.
+    enter(1, "a");
+    const auto after = lines();
+    ASSERT_EQ(after.size(), 10u);
+    EXPECT_EQ(after[2], "\xFF\xFE\x80""bad bytes          ");
+}
+
+TEST_F(ScoresTest, HugeFileIsReadWithinBounds) {
+    std::string big(8 * 1024 * 1024, 'x');
+    big += "\r\n";
+    writeAll(file(), big + buildScoreLine("y", 5, w.tk.clock) + "\r\n");
+    ASSERT_TRUE(w.records.scores.LoadScores());
+    EXPECT_EQ(w.records.scores.ScoreCount, 1) << "the giant line has no time and is passed over";
+    EXPECT_EQ(w.records.scores.ScoreTime[1], 5);
+}
+
+TEST_F(ScoresTest, FailedSaveKeepsTheOldFileAndSaysSo) {
+    store({30, 40});
+    const std::string before = readAll(file());
+    std::filesystem::path temp = file();
+    temp += ".tmp";
+    std::filesystem::create_directory(temp);  // the temporary file cannot be created
+    enter(10, "new");
+    EXPECT_EQ(readAll(file()), before);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kScoreNotSaved);
+}
+
+TEST_F(ScoresTest, EnsureFileCreatesOnlyWhatIsMissing) {
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    w.records.scores.ShowScores();
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    EXPECT_EQ(w.tk.scoreRows, std::vector<std::string>{msg::kScoreHeader});
+    writeAll(file(), "keep");
+    EnsureFile(file());
+    EXPECT_EQ(readAll(file()), "keep");
+    EnsureFile(w.dir.path() / "missing-dir" / "x.log");  // ignored, no throw
+}
+
+}  // namespace
+}  // namespace vuxa

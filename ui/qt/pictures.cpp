@@ -1,35 +1,487 @@
-// Placeholder until the pictures land.
 #include "ui/qt/pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+// The resource lives in a static library, so nothing would pull it into the program unless
+// somebody names its initialiser; this has to sit outside any namespace.
+static void registerAssets() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
 
 namespace vuxa::pictures {
+
 namespace {
-QPixmap flat(QColor c, qreal dpr) {
-    QPixmap p(qRound(32 * dpr), qRound(32 * dpr));
-    p.setDevicePixelRatio(dpr);
-    p.fill(c);
-    return p;
+
+constexpr int kTile = 32;
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGrey(128, 128, 128);
+const QColor kLightGrey(192, 192, 192);
+const QColor kLightYellow(255, 255, 128);
+const QColor kOrange(255, 128, 64);
+const QColor kGreen(0, 255, 0);
+const QColor kTeal(0, 128, 128);
+const QColor kLightCyan(128, 255, 255);
+const QColor kSpringGreen(0, 255, 128);
+
+// A picture drawn straight in device pixels. Logical coordinates reach the device grid by
+// rounding each edge, so a logical pixel becomes a whole block at any ratio and nothing is
+// smeared across pixel boundaries the way a scaled painter would at 1.5.
+class Canvas {
+public:
+    Canvas(int logicalSize, qreal dpr)
+        : ratio(dpr),
+          side(edge(logicalSize)),
+          image(side, side, QImage::Format_ARGB32_Premultiplied) {
+        image.fill(Qt::transparent);
+        painter.begin(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+
+    int size() const { return side; }
+    int edge(qreal logical) const { return qRound(logical * ratio); }
+    // A one-pixel line as whole device pixels, equally thick on every side of a picture even
+    // where the ratio is fractional.
+    int line() const { return std::max(1, qRound(ratio)); }
+
+    void fill(const QRect& rect, const QColor& color) { painter.fillRect(rect, color); }
+    void fillAll(const QColor& color) { fill(QRect(0, 0, side, side), color); }
+    // The logical rectangle (x, y, w, h), snapped to the device grid.
+    void fillLogical(int x, int y, int w, int h, const QColor& color) {
+        fill(QRect(QPoint(edge(x), edge(y)), QPoint(edge(x + w) - 1, edge(y + h) - 1)), color);
+    }
+    // Every device pixel for which inside(x, y) holds, painted as horizontal runs.
+    void fillWhere(const QColor& color, const std::function<bool(int, int)>& inside) {
+        for (int y = 0; y < side; ++y) {
+            int x = 0;
+            while (x < side) {
+                if (!inside(x, y)) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < side && inside(x, y))
+                    ++x;
+                fill(QRect(start, y, x - start, 1), color);
+            }
+        }
+    }
+
+    QPixmap finish() {
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+private:
+    qreal ratio;
+    int side;
+    QImage image;
+    QPainter painter;
+};
+
+QPixmap flat(const QColor& color, qreal dpr) {
+    Canvas canvas(kTile, dpr);
+    canvas.fillAll(color);
+    return canvas.finish();
 }
+
+// --- Guide pictures --------------------------------------------------------------------------
+
+using GuideRows = std::array<std::string_view, 3>;
+
+// Rows of unit squares from the top, as the guide under the board shows each piece.
+constexpr std::array<GuideRows, 12> kGuideShapes{{
+    {".#.", "###", "..#"},  // F
+    {"###", "#.#", ""},     // U
+    {"###", "##.", ""},     // P
+    {"..##", "###.", ""},   // N
+    {".#.", "###", ".#."},  // X
+    {"#..", "#..", "###"},  // V
+    {"#####", "", ""},      // I
+    {"#...", "####", ""},   // L
+    {".#..", "####", ""},   // Y
+    {"##.", ".#.", ".##"},  // Z
+    {"#..", "##.", ".##"},  // W
+    {".#.", ".#.", "###"},  // T
+}};
+
+constexpr int kGuideUnit = 6;
+
+bool filled(const GuideRows& rows, int row, int column) {
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return false;
+    const std::string_view text = rows[static_cast<std::size_t>(row)];
+    return column >= 0 && column < static_cast<int>(text.size()) &&
+           text[static_cast<std::size_t>(column)] == '#';
+}
+
+QPixmap drawGuide(const GuideRows& rows, qreal dpr) {
+    int rowCount = 0;
+    int columnCount = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!rows[r].empty()) {
+            rowCount = static_cast<int>(r) + 1;
+            columnCount = std::max(columnCount, static_cast<int>(rows[r].size()));
+        }
+    }
+    const int left = (kTile - kGuideUnit * columnCount) / 2;
+    const int top = (kTile - kGuideUnit * rowCount) / 2;
+
+    Canvas canvas(kTile, dpr);
+    canvas.fillAll(kWhite);
+    const int t = canvas.line();
+    for (int r = 0; r < rowCount; ++r) {
+        for (int c = 0; c < columnCount; ++c) {
+            if (!filled(rows, r, c))
+                continue;
+            const QRect cell(QPoint(canvas.edge(left + kGuideUnit * c),
+                                    canvas.edge(top + kGuideUnit * r)),
+                             QPoint(canvas.edge(left + kGuideUnit * (c + 1)) - 1,
+                                    canvas.edge(top + kGuideUnit * (r + 1)) - 1));
+            canvas.fill(cell, kGrey);
+            // The outline follows the piece's border only, so the green runs on across
+            // neighbouring squares.
+            const bool up = filled(rows, r - 1, c);
+            const bool down = filled(rows, r + 1, c);
+            const bool leftSide = filled(rows, r, c - 1);
+            const bool rightSide = filled(rows, r, c + 1);
+            canvas.fill(cell.adjusted(leftSide ? 0 : t, up ? 0 : t, rightSide ? 0 : -t,
+                                      down ? 0 : -t),
+                        kSpringGreen);
+            // Close the outline at inner corners, where the border turns round a missing
+            // diagonal neighbour.
+            const auto corner = [&](bool across, bool along, int dr, int dc, QPoint at) {
+                if (across && along && !filled(rows, r + dr, c + dc))
+                    canvas.fill(QRect(at, QSize(t, t)), kGrey);
+            };
+            corner(up, leftSide, -1, -1, cell.topLeft());
+            corner(up, rightSide, -1, 1, QPoint(cell.right() - t + 1, cell.top()));
+            corner(down, leftSide, 1, -1, QPoint(cell.left(), cell.bottom() - t + 1));
+            corner(down, rightSide, 1, 1, QPoint(cell.right() - t + 1, cell.bottom() - t + 1));
+        }
+    }
+    return canvas.finish();
+}
+
+// --- Buttons ---------------------------------------------------------------------------------
+
+// The proportions of a button glyph in logical pixels; the small buttons get their own so that
+// the shapes stay whole at 16 pixels.
+struct ButtonMetrics {
+    int bevel;          // width of the white and dark grey bevels
+    int arrowHeight;    // rows of the triangle from its tip to its base
+    int arrowTip;       // half the width of the flat tip
+    qreal ringRadius;   // outer radius of the engraved ring of the fix button
+    qreal discRadius;   // radius of its black disc
+};
+
+ButtonMetrics metricsFor(int logicalSize) {
+    if (logicalSize >= 24) {
+        const qreal k = logicalSize / 32.0;
+        return {std::max(2, qRound(2 * k)), qRound(9 * k), std::max(1, qRound(k)), 9.0 * k,
+                4.5 * k};
+    }
+    const qreal k = logicalSize / 16.0;
+    return {std::max(1, qRound(k)), std::max(2, qRound(5 * k)), 1, 5.0 * k, 2.5 * k};
+}
+
+// The raised face: black rim with its corner pixels left out, white bevel to the upper left,
+// dark grey to the lower right, mitred at the two other corners.
+void drawFace(Canvas& canvas, int bevel) {
+    const int n = canvas.size();
+    const int t = canvas.line();
+    canvas.fillWhere(kBlack, [&](int x, int y) {
+        const bool cornerX = x < t || x >= n - t;
+        const bool cornerY = y < t || y >= n - t;
+        return !(cornerX && cornerY);
+    });
+    const int w = n - 2 * t;
+    canvas.fill(QRect(t, t, w, w), kGrey);
+    canvas.fillWhere(kWhite, [&](int x, int y) {
+        const int dx = x - t, dy = y - t;
+        if (dx < 0 || dy < 0 || dx >= w || dy >= w)
+            return false;
+        const int lit = std::min(dx, dy);
+        const int shaded = std::min(w - 1 - dx, w - 1 - dy);
+        return lit < bevel && lit < shaded;
+    });
+    canvas.fill(QRect(t + bevel, t + bevel, w - 2 * bevel, w - 2 * bevel), kLightGrey);
+}
+
+// Maps a device pixel of a glyph into the frame of the upward arrow.
+QPoint toUpFrame(ButtonGlyph glyph, int x, int y, int n) {
+    switch (glyph) {
+        case ButtonGlyph::Down:
+            return {x, n - 1 - y};
+        case ButtonGlyph::Left:
+            return {y, x};
+        case ButtonGlyph::Right:
+            return {y, n - 1 - x};
+        default:
+            return {x, y};
+    }
+}
+
+QPixmap drawButton(ButtonGlyph glyph, int logicalSize, qreal dpr) {
+    Canvas canvas(logicalSize, dpr);
+    const ButtonMetrics m = metricsFor(logicalSize);
+    const int n = canvas.size();
+    const int t = canvas.line();
+    drawFace(canvas, canvas.edge(m.bevel));
+
+    std::function<bool(int, int)> groove;
+    if (glyph == ButtonGlyph::Fix) {
+        const qreal centre = n / 2.0;
+        const qreal outer = m.ringRadius * dpr;
+        const qreal inner = outer - t;
+        groove = [=](int x, int y) {
+            const qreal d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+            return d < outer && d >= inner;
+        };
+        const qreal disc = m.discRadius * dpr;
+        // Engraving: the same line once in white, a line further down and right, then in black.
+        canvas.fillWhere(kWhite, [&](int x, int y) { return groove(x - t, y - t); });
+        canvas.fillWhere(kBlack, groove);
+        canvas.fillWhere(kBlack, [&](int x, int y) {
+            return std::hypot(x + 0.5 - centre, y + 0.5 - centre) < disc;
+        });
+        return canvas.finish();
+    }
+
+    // An outlined triangle in the upward frame: 45 degree sides grow by one device pixel a
+    // row, which keeps them clean at every ratio.
+    const int height = canvas.edge(m.arrowHeight);
+    const int tip = canvas.edge(m.arrowTip);
+    const int top = (n - height) / 2;
+    const qreal centre = n / 2.0;
+    const auto halfWidth = [&](int x, int row) { return std::abs(x + 0.5 - centre) + 0.5 - tip - row; };
+    groove = [=](int x, int y) {
+        const QPoint p = toUpFrame(glyph, x, y, n);
+        const int row = p.y() - top;
+        if (row < 0 || row >= height || halfWidth(p.x(), row) > 0)
+            return false;
+        const bool inside = row >= t && row < height - t && halfWidth(p.x(), row) <= -t;
+        return !inside;
+    };
+    // Light falls on the far wall of the groove, across the triangle's base.
+    const bool across = glyph == ButtonGlyph::Up || glyph == ButtonGlyph::Down;
+    const int sx = across ? 0 : t;
+    const int sy = across ? t : 0;
+    canvas.fillWhere(kWhite, [&](int x, int y) { return groove(x - sx, y - sy); });
+    canvas.fillWhere(kBlack, groove);
+    return canvas.finish();
+}
+
+// --- Application icon ------------------------------------------------------------------------
+
+// One bar of the cross behind the T, lying along the falling diagonal in a 32 x 32 frame.
+void drawBar(QPainter& p) {
+    const qreal len = 48;
+    const qreal w = 7;
+    p.save();
+    p.translate(16, 16);
+    p.rotate(45);
+    const QRectF bar(-len / 2, -w / 2, len, w);
+    p.fillRect(bar, kLightGrey);
+    // Bevel: lit upper edge, shaded lower edge, then the outline over both.
+    p.fillRect(QRectF(bar.left(), bar.top(), len, 1.5), kWhite);
+    p.fillRect(QRectF(bar.left(), bar.bottom() - 1.5, len, 1.5), kGrey);
+    p.setPen(QPen(kBlack, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(bar);
+    p.restore();
+}
+
+void drawAppIcon(QPainter& p) {
+    p.fillRect(QRectF(0, 0, 32, 32), kWhite);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Bars on both diagonals; the rising one passes over the falling one.
+    drawBar(p);
+    p.save();
+    p.translate(32, 0);
+    p.scale(-1, 1);
+    drawBar(p);
+    p.restore();
+
+    // The T: three units across and a stem of two, turned to stand at 45 degrees.
+    const qreal u = 6.6;
+    QPolygonF t;
+    t << QPointF(-1.5 * u, -1.5 * u) << QPointF(1.5 * u, -1.5 * u) << QPointF(1.5 * u, -0.5 * u)
+      << QPointF(0.5 * u, -0.5 * u) << QPointF(0.5 * u, 1.5 * u) << QPointF(-0.5 * u, 1.5 * u)
+      << QPointF(-0.5 * u, -0.5 * u) << QPointF(-1.5 * u, -0.5 * u);
+    p.save();
+    p.translate(16, 16);
+    p.rotate(-45);
+    QPainterPath body;
+    body.addPolygon(t);
+    body.closeSubpath();
+    p.fillPath(body, kGreen);
+    // A narrow light rim on the sides that face the upper left and a dark one opposite make it
+    // read as a block.
+    p.setClipPath(body);
+    const QPointF light(-1.2, -1.2);
+    QPainterPath shifted = body.translated(light * 0.0);
+    Q_UNUSED(shifted);
+    p.setPen(QPen(QColor(160, 255, 160), 2.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body.translated(1.0, 1.0));
+    p.setPen(QPen(QColor(0, 150, 0), 2.4));
+    p.drawPath(body.translated(-1.0, -1.0));
+    p.setClipping(false);
+    p.setPen(QPen(kBlack, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(body);
+    p.restore();
+}
+
+// Draws on demand at whatever size and ratio is asked for, so icons never come out scaled.
+class DrawnIconEngine : public QIconEngine {
+public:
+    using Draw = std::function<QPixmap(int logicalSize, qreal dpr)>;
+    DrawnIconEngine(Draw draw, QList<QSize> sizes) : draw(std::move(draw)), sizes(std::move(sizes)) {}
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("vuxa-drawn"); }
+    bool isNull() override { return false; }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes; }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // Qt passes the size in device pixels together with the ratio it will be shown at.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0 || scale <= 0)
+            return {};
+        return draw(std::max(1, qRound(side / scale)), scale);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(rect.width(), rect.height());
+        if (side <= 0)
+            return;
+        const QRect target(rect.x() + (rect.width() - side) / 2,
+                           rect.y() + (rect.height() - side) / 2, side, side);
+        painter->drawPixmap(target, draw(side, painter->device()->devicePixelRatio()));
+    }
+
+private:
+    Draw draw;
+    QList<QSize> sizes;
+};
+
 }  // namespace
-QPixmap normalTile(qreal dpr) { return flat(QColor(255, 255, 128), dpr); }
-QPixmap grayTile(qreal dpr) { return flat(QColor(128, 128, 128), dpr); }
-QPixmap omakeTile(qreal dpr) { return flat(QColor(255, 128, 64), dpr); }
-QPixmap dotScreen(qreal dpr) { return flat(QColor(128, 128, 128, 100), dpr); }
-QPixmap cursorTile(qreal dpr) { return flat(QColor(0, 255, 0), dpr); }
-QPixmap guide(int, qreal dpr) { return flat(QColor(0, 255, 128), dpr); }
-QPixmap buttonPicture(ButtonGlyph, int s, qreal dpr) {
-    QPixmap p(qRound(s * dpr), qRound(s * dpr));
-    p.setDevicePixelRatio(dpr);
-    p.fill(QColor(192, 192, 192));
-    return p;
+
+QPixmap normalTile(qreal dpr) {
+    return flat(kLightYellow, dpr);
 }
-QIcon buttonIcon(ButtonGlyph g) { return QIcon(buttonPicture(g, 32, 1)); }
-QPixmap appIconPicture(int s, qreal dpr) { return buttonPicture(ButtonGlyph::Fix, s, dpr); }
-QIcon appIcon() { return QIcon(appIconPicture(32, 1)); }
+
+QPixmap grayTile(qreal dpr) {
+    return flat(kGrey, dpr);
+}
+
+QPixmap omakeTile(qreal dpr) {
+    return flat(kOrange, dpr);
+}
+
+QPixmap dotScreen(qreal dpr) {
+    Canvas canvas(kTile, dpr);
+    for (int y = 0; y < kTile; ++y) {
+        for (int x = 0; x < kTile; ++x) {
+            bool dot = false;
+            if (y % 2 == 0)
+                dot = x % 2 == 0;
+            else if (y % 4 == 1)
+                dot = x % 4 == 3;
+            else
+                dot = x % 4 == 1;
+            if (dot)
+                canvas.fillLogical(x, y, 1, 1, kGrey);
+        }
+    }
+    return canvas.finish();
+}
+
+QPixmap cursorTile(qreal dpr) {
+    Canvas canvas(kTile, dpr);
+    const int n = canvas.size();
+    const int t = canvas.line();
+    canvas.fillAll(kGreen);
+    canvas.fill(QRect(n - t, 0, t, n), kBlack);
+    canvas.fill(QRect(0, n - t, n, t), kBlack);
+    // Sunken square: each ring dark on its upper and left sides, light on the lower and right,
+    // the light sides drawn last so they own the two far corners.
+    const QRect outer(QPoint(canvas.edge(4), canvas.edge(4)),
+                      QPoint(canvas.edge(28) - 1, canvas.edge(28) - 1));
+    const auto ring = [&](const QRect& r, const QColor& dark, const QColor& light) {
+        canvas.fill(QRect(r.left(), r.top(), r.width(), t), dark);
+        canvas.fill(QRect(r.left(), r.top(), t, r.height()), dark);
+        canvas.fill(QRect(r.left(), r.bottom() - t + 1, r.width(), t), light);
+        canvas.fill(QRect(r.right() - t + 1, r.top(), t, r.height()), light);
+    };
+    ring(outer, kTeal, kWhite);
+    ring(outer.adjusted(t, t, -t, -t), kGrey, kLightCyan);
+    return canvas.finish();
+}
+
+QPixmap guide(int piece, qreal dpr) {
+    if (piece < 0 || piece >= static_cast<int>(kGuideShapes.size()))
+        return flat(kWhite, dpr);
+    return drawGuide(kGuideShapes[static_cast<std::size_t>(piece)], dpr);
+}
+
+QPixmap buttonPicture(ButtonGlyph glyph, int logicalSize, qreal dpr) {
+    return drawButton(glyph, logicalSize, dpr);
+}
+
+QIcon buttonIcon(ButtonGlyph glyph) {
+    return QIcon(new DrawnIconEngine(
+        [glyph](int size, qreal dpr) { return buttonPicture(glyph, size, dpr); },
+        {QSize(16, 16), QSize(32, 32)}));
+}
+
+QPixmap appIconPicture(int logicalSize, qreal dpr) {
+    const int side = qRound(logicalSize * dpr);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.scale(side / 32.0, side / 32.0);
+        drawAppIcon(p);
+    }
+    image.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(std::move(image));
+}
+
+QIcon appIcon() {
+    return QIcon(new DrawnIconEngine(&appIconPicture,
+                                     {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                                      QSize(128, 128), QSize(256, 256)}));
+}
+
 QImage builtInPhoto() {
-    QImage img(320, 240, QImage::Format_RGB32);
-    img.fill(QColor(255, 200, 210));
-    return img;
+    registerAssets();
+    return QImage(QStringLiteral(":/assets/photo.jpg"));
 }
+
 }  // namespace vuxa::pictures

@@ -1,17 +1,195 @@
-// Placeholder until the secondary windows land.
 #include "ui/qt/secondary_windows.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include "ui/help_text.h"
+#include "ui/qt/fonts.h"
 
 namespace vuxa::qt {
-FrmStartup::FrmStartup(QWidget* parent) : QWidget(parent) { setWindowTitle("Startup"); }
-FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) { setWindowTitle("ゲームの遊び方"); }
-FrmVersion::FrmVersion(QWidget* parent) : QDialog(parent) { setWindowTitle("ﾊﾞｰｼﾞｮﾝ情報"); }
-FrmSucor::FrmSucor(QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
-    setWindowTitle("スコア表示");
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kLightGrey(192, 192, 192);
+const QColor kGrey(128, 128, 128);
+const QColor kWhite(255, 255, 255);
+
+QRect twips(int left, int top, int width, int height) {
+    return {px(left), px(top), px(width), px(height)};
 }
+
+QString fromUtf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Labels keep their text at the top left like the designed ones, and clip it rather than grow.
+QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QString& text,
+                 const QFont& font, const QColor& colour = {}) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    label->setAccessibleName(text);
+    return label;
+}
+
+// The close button is the default button (Enter); Escape rejects the dialog, which closes it the
+// same way. Closing only hides: whoever opens the window decides whether it is deleted.
+QPushButton* addCloseButton(QDialog* window, const char* name, const QRect& place) {
+    auto* button = new QPushButton(QStringLiteral("閉じる"), window);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setDefault(true);
+    button->setAccessibleName(QStringLiteral("閉じる"));
+    button->setAccessibleDescription(window->windowTitle() + QStringLiteral("を閉じます"));
+    QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
+    return button;
+}
+
+constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint;
+
+// The application icon at its 32 px size, painted at the screen's density.
+class IconView final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QApplication::windowIcon().paint(&painter, rect());
+    }
+};
+
+// The etched separator of the version window (the line pair Line1): a two-pixel white line with a
+// one-pixel grey line over its top row.
+class EtchedLine final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(QRect(0, 0, width(), 2), kWhite);
+        painter.fillRect(QRect(0, 0, width(), 1), kGrey);
+    }
+};
+
+// Rows one font size high, so that the header and ten rows fit the list without scroll bars.
+class ScoreRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.font.pixelSize());
+        return size;
+    }
+};
+
+}  // namespace
+
+FrmStartup::FrmStartup(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Startup"));
+    setFixedSize(px(3780), px(2085));
+
+    addLabel(this, "Label1", twips(825, 330, 2280, 330), QStringLiteral("Vuxa_Quintet"),
+             msGothic(15.75, true, true), kRed);
+    addLabel(this, "Label2", twips(1110, 945, 1650, 255), QStringLiteral("準備中です！"),
+             msGothic(12, true, true));
+    addLabel(this, "Label3", twips(390, 1440, 3180, 270), QStringLiteral("しばらくお待ちください"),
+             msGothic(12, true, true));
+}
+
+FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("ゲームの遊び方"));
+    resize(px(8115), px(5400));
+
+    // No layout: the controls keep their places when the window is resized.
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("Text1"));
+    text->setGeometry(twips(180, 60, 7755, 4215));
+    text->setFont(msGothicFixedPitch(9.75));
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setPlainText(fromUtf8(help::text()));
+    // Read-only, but the keyboard can still move through it and select, for copying and for
+    // screen readers.
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setAccessibleName(windowTitle());
+    text->setAccessibleDescription(QStringLiteral("遊び方の説明文（読み取り専用）"));
+
+    addCloseButton(this, "ComClose", twips(3420, 4620, 1275, 495));
+}
+
+FrmVersion::FrmVersion(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(kFixedDialog);
+    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setFixedSize(px(5370), px(2460));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kLightGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // The picture box sizes itself to the 32 px icon.
+    auto* icon = new IconView(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setGeometry(px(240), px(240), 32, 32);
+    icon->setAccessibleName(QStringLiteral("アプリケーションのアイコン"));
+
+    addLabel(this, "lblTitle", twips(1140, 300, 3885, 480),
+             QStringLiteral("ＶＵＸＡ＿Ｑｕｉｎｔｅｔ"), msGothic(15.75, true, true), kRed);
+    auto* line = new EtchedLine(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(0, px(1140), width(), 2);
+
+    addLabel(this, "lblVersion", twips(1320, 1440, 2205, 225), fromUtf8(help::kVersion),
+             msGothic(12, true));
+    addLabel(this, "lblDisclaimer", twips(1260, 1860, 2190, 345), fromUtf8(help::kDisclaimer),
+             msGothic(12, true, true), kBlack);
+    addCloseButton(this, "cmdClose", twips(4020, 1620, 1125, 465));
+}
+
+FrmSucor::FrmSucor(QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
+    setWindowFlags(kFixedDialog);
+    setWindowTitle(QStringLiteral("スコア表示"));
+    setFixedSize(px(5370), px(3615));
+
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setGeometry(twips(60, 120, 5235, 2700));
+    list_->setFont(msGothicFixedPitch(12));
+    list_->setItemDelegate(new ScoreRowDelegate(list_));
+    list_->setUniformItemSizes(true);
+    list_->setAccessibleName(windowTitle());
+    list_->setAccessibleDescription(
+        QStringLiteral("上位１０名のスコア：順位、名前、スコア、日付、時間"));
+
+    addCloseButton(this, "ComClose", twips(2160, 3000, 1035, 435));
+}
+
 void FrmSucor::setRows(const QStringList& rows) {
     list_->clear();
     list_->addItems(rows);
 }
+
 }  // namespace vuxa::qt

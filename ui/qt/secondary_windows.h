@@ -34,6 +34,7 @@ class FrmSucor : public QDialog {
     Q_OBJECT
 public:
     explicit FrmSucor(QWidget* parent = nullptr);
+    // Replaces the list's lines by these, the header line first.
     void setRows(const QStringList& rows);
     QListWidget* list() const { return list_; }
 
