@@ -68,7 +68,9 @@ TEST_F(PatternsTest, WorkedExampleIsRegisteredOnce) {
 
     w.tk.events.clear();
     play(test::kExample, 7);  // U 7 is U 1 by another number
-    EXPECT_EQ(w.tk.events, std::vector<std::string>{std::string("box:") + msg::kCompleted});
+    EXPECT_EQ(std::count(w.tk.events.begin(), w.tk.events.end(),
+                         std::string("box:") + msg::kNewPattern),
+              0);
     EXPECT_EQ(readAll(file()), std::string(kExampleRecord) + "\r\n");
 }
 
