@@ -23,9 +23,11 @@ QFont make(const QString& family, const QString& fallback, int pixels, bool bold
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
-    // IPAGothic has no bold or italic face, so both are synthesised. With full hinting the
-    // synthetic bold widens every glyph by a pixel and "ＶＵＸＡ＿Ｑｕｉｎｔｅｔ" no longer fits
-    // its label; vertical hinting keeps the designed advances on every desktop setting.
+    // Vertical hinting, whatever the desktop asks for, keeps the advances as designed and
+    // fractional. At 13 px (9.75 pt) a single-byte glyph is then 6.5 px, half a double-byte one,
+    // so help lines indented by ideographic blanks line up with those indented by blanks; full
+    // hinting rounds it to 7 px. Full hinting also widens IPAGothic's synthesised bold by a pixel
+    // a glyph, and "ＶＵＸＡ＿Ｑｕｉｎｔｅｔ" would no longer fit its label.
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
@@ -46,16 +48,6 @@ QFont msGothic(qreal points, bool bold, bool italic) {
 
 QFont msPGothic(qreal points, bool bold, bool italic) {
     return make(kMsPGothic, kIpaPGothic, pixelsFor(points), bold, italic);
-}
-
-QFont msGothicFixedPitch(qreal points) {
-    // At an odd size (9.75 pt = 13 px) a single-byte glyph is 6.5 px: the columns stay in line
-    // only while advances are fractional, and a line indented by ideographic blanks drifts by
-    // a pixel per blank once a renderer rounds them. One pixel up is the nearest even size.
-    const int pixels = pixelsFor(points);
-    QFont font = msGothic(points);
-    font.setPixelSize(pixels % 2 == 0 ? pixels : pixels + 1);
-    return font;
 }
 
 }  // namespace vuxa::qt

@@ -326,28 +326,22 @@ void drawAppIcon(QPainter& p) {
     t << QPointF(-1.5 * u, -1.5 * u) << QPointF(1.5 * u, -1.5 * u) << QPointF(1.5 * u, -0.5 * u)
       << QPointF(0.5 * u, -0.5 * u) << QPointF(0.5 * u, 1.5 * u) << QPointF(-0.5 * u, 1.5 * u)
       << QPointF(-0.5 * u, -0.5 * u) << QPointF(-1.5 * u, -0.5 * u);
-    p.save();
-    p.translate(16, 16);
-    p.rotate(-45);
+    QTransform stand;
+    stand.translate(16, 16);
+    stand.rotate(-45);
     QPainterPath body;
-    body.addPolygon(t);
+    body.addPolygon(stand.map(t));
     body.closeSubpath();
     p.fillPath(body, kGreen);
-    // A narrow light rim on the sides that face the upper left and a dark one opposite make it
-    // read as a block.
+    // A light rim on the sides facing the upper left and a dark one opposite make it read as a
+    // block: the outline, shifted, stroked inside the body only.
+    p.save();
     p.setClipPath(body);
-    const QPointF light(-1.2, -1.2);
-    QPainterPath shifted = body.translated(light * 0.0);
-    Q_UNUSED(shifted);
-    p.setPen(QPen(QColor(160, 255, 160), 2.4));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(body.translated(1.0, 1.0));
-    p.setPen(QPen(QColor(0, 150, 0), 2.4));
-    p.drawPath(body.translated(-1.0, -1.0));
-    p.setClipping(false);
-    p.setPen(QPen(kBlack, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawPath(body);
+    p.strokePath(body.translated(1.1, 1.1), QPen(QColor(170, 255, 170), 2.2));
+    p.strokePath(body.translated(-1.1, -1.1), QPen(QColor(0, 150, 0), 2.2));
     p.restore();
+    p.strokePath(body, QPen(kBlack, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
 }
 
 // Draws on demand at whatever size and ratio is asked for, so icons never come out scaled.

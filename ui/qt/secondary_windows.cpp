@@ -129,7 +129,7 @@ FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) {
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("Text1"));
     text->setGeometry(twips(180, 60, 7755, 4215));
-    text->setFont(msGothicFixedPitch(9.75));
+    text->setFont(msGothic(9.75));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setPlainText(fromUtf8(help::text()));
     // Read-only, but the keyboard can still move through it and select, for copying and for
@@ -177,7 +177,7 @@ FrmSucor::FrmSucor(QWidget* parent) : QDialog(parent), list_(new QListWidget(thi
 
     list_->setObjectName(QStringLiteral("List1"));
     list_->setGeometry(twips(60, 120, 5235, 2700));
-    list_->setFont(msGothicFixedPitch(12));
+    list_->setFont(msGothic(12));
     list_->setItemDelegate(new ScoreRowDelegate(list_));
     list_->setUniformItemSizes(true);
     list_->setAccessibleName(windowTitle());
