@@ -1,1 +1,77 @@
-// in progress
+#include "ui/qt/guide_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/qt/pictures.h"
+
+namespace vuxa::qt {
+namespace {
+
+constexpr int kLeft[kPieceCount] = {60, 480, 960, 1440, 1920, 2340, 60, 540, 1020, 1500, 1920, 2340};
+constexpr int kTop[kPieceCount] = {0, 0, 0, 0, 0, 0, 480, 480, 480, 480, 480, 480};
+
+}  // namespace
+
+GuideView::GuideView(const MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setFixedSize(2895 / 15, 1035 / 15);
+    setAccessibleName(QStringLiteral("ピースガイド"));
+    setCursor(Qt::PointingHandCursor);
+}
+
+QRect GuideView::guideRect(int i) { return QRect(kLeft[i] / 15, kTop[i] / 15, 32, 32); }
+
+void GuideView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int w = width();
+    const int h = height();
+    p.fillRect(rect(), Qt::white);
+    p.fillRect(0, 0, w, 1, QColor(128, 128, 128));
+    p.fillRect(0, 0, 1, h, QColor(128, 128, 128));
+    p.fillRect(1, 1, w - 2, 1, QColor(0, 0, 0));
+    p.fillRect(1, 1, 1, h - 2, QColor(0, 0, 0));
+    p.fillRect(0, h - 1, w, 1, QColor(255, 255, 255));
+    p.fillRect(w - 1, 0, 1, h, QColor(255, 255, 255));
+    p.fillRect(1, h - 2, w - 2, 1, QColor(192, 192, 192));
+    p.fillRect(w - 2, 1, 1, h - 2, QColor(192, 192, 192));
+    const qreal dpr = devicePixelRatioF();
+    if (dpr != cachedDpr_) {
+        cachedDpr_ = dpr;
+        for (int i = 0; i < kPieceCount; ++i) {
+            pictures_[i] = pictures::guide(i, dpr);
+        }
+    }
+    p.translate(kBorder, kBorder);
+    p.setClipRect(0, 0, w - 2 * kBorder, h - 2 * kBorder);
+    for (int i = 0; i < kPieceCount; ++i) {
+        if (form_.ImageGaid[i].Visible) {
+            p.drawPixmap(guideRect(i).topLeft(), pictures_[i]);
+        }
+    }
+}
+
+int GuideView::guideAt(QPointF widgetPos) const {
+    const QPoint at = (widgetPos - QPointF(kBorder, kBorder)).toPoint();
+    // The later image lies on top where two overlap (5 and 11 touch 4 and 10).
+    for (int i = kPieceCount - 1; i >= 0; --i) {
+        if (form_.ImageGaid[i].Visible && guideRect(i).contains(at)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void GuideView::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton ? guideAt(event->position()) : -1;
+}
+
+void GuideView::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = pressed_;
+    pressed_ = -1;
+    if (pressed >= 0 && event->button() == Qt::LeftButton && guideAt(event->position()) == pressed &&
+        clicked_) {
+        clicked_(pressed);
+    }
+}
+
+}  // namespace vuxa::qt

@@ -1,1 +1,12 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "ui/qt/app.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    vuxa::qt::setUpApplication();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    vuxa::qt::App app(vuxa::qt::chooseDataDir(programDir), programDir);
+    app.start();
+    return QApplication::exec();
+}

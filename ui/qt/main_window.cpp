@@ -1,1 +1,278 @@
-// in progress
+#include "ui/qt/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/form_main.h"
+#include "ui/qt/board_view.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/guide_view.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/qt_toolkit.h"
+
+namespace vuxa::qt {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QColor color(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The window's inner area: light grey with the etched line under the menu bar.
+class InnerArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(192, 192, 192));
+        p.fillRect(0, 0, width(), 1, palette().color(QPalette::Shadow));
+        p.fillRect(0, 1, width(), 1, palette().color(QPalette::Light));
+    }
+};
+
+QFrame* frame(QWidget* parent, const char* name, QRect geometry) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(geometry);
+    return f;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(toolkit) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("VUXA_Quintet"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    inner_ = new InnerArea(this);
+    inner_->setFixedSize(kInnerWidth, kInnerHeight);
+    setCentralWidget(inner_);
+    QPalette pal = inner_->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Button, QColor(192, 192, 192));
+    inner_->setPalette(pal);
+
+    MainForm& f = form_.game().form();
+
+    board_ = new BoardView(form_, tk_, inner_);
+    board_->setObjectName(QStringLiteral("PicGame"));
+    board_->move(px(315), px(240));
+    board_->setChanged([this] { refresh(); });
+
+    frame(inner_, "Frame1", twipsRect(5295, 150, 2175, 3045));
+    frame(inner_, "Frame2", twipsRect(5295, 3210, 2175, 1125));
+
+    struct Arrow {
+        const char* name;
+        int left, top;
+        pictures::ButtonGlyph glyph;
+        const char* tip;
+        int index;  // -1: the fix button
+    };
+    const Arrow arrows[] = {
+        {"ComMove1_0", 6120, 360, pictures::ButtonGlyph::Up, "上方向に移動", 0},
+        {"ComMove1_1", 5580, 900, pictures::ButtonGlyph::Left, "左方向に移動", 1},
+        {"ComFix", 6120, 900, pictures::ButtonGlyph::Fix, "決定（ピースを固定）", -1},
+        {"ComMove1_2", 6660, 900, pictures::ButtonGlyph::Right, "右方向に移動", 2},
+        {"ComMove1_3", 6120, 1440, pictures::ButtonGlyph::Down, "下方向に移動", 3},
+    };
+    for (const Arrow& a : arrows) {
+        QPushButton* b = button(a.name, a.left, a.top, 495, 495, QString(), q(a.tip));
+        b->setIcon(pictures::buttonIcon(a.glyph));
+        b->setIconSize(QSize(32, 32));
+        const auto index = static_cast<std::int16_t>(a.index);
+        connect(b, &QPushButton::clicked, this, [this, index] {
+            run([&] {
+                if (index < 0) {
+                    form_.game().comFix_Click();
+                } else {
+                    form_.game().ComMove1_Click(index);
+                }
+            });
+        });
+    }
+    QPushButton* rotate = button("ComMove2_0", 5580, 1980, 1575, 495, QStringLiteral("回  転"),
+                                 QStringLiteral("ピースの９０度回転"));
+    connect(rotate, &QPushButton::clicked, this,
+            [this] { run([&] { form_.game().ComMove2_Click(0); }); });
+    QPushButton* flip = button("ComMove2_1", 5580, 2520, 1575, 495, QStringLiteral("反  転"),
+                               QStringLiteral("ピースの裏返し"));
+    connect(flip, &QPushButton::clicked, this,
+            [this] { run([&] { form_.game().ComMove2_Click(1); }); });
+    QPushButton* start =
+        button("ComStart", 5580, 3360, 1575, 435, QStringLiteral("スタート"), QString());
+    connect(start, &QPushButton::clicked, this, [this] { run([&] { form_.game().ComStart_Click(); }); });
+    QPushButton* end =
+        button("ComEnd", 5580, 3840, 1575, 435, QStringLiteral("終    了"), QString());
+    connect(end, &QPushButton::clicked, this, [this] { run([&] { form_.ComEnd_Click(); }); });
+
+    label1_ = new QLabel(inner_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(twipsRect(360, 3480, 1755, 255));
+    label1_->setFont(msPGothic(9.75, true, true));
+
+    comPatern_ = button("ComPatern", 420, 3360, 1620, 435, QStringLiteral("パターンの表示"),
+                        QString());
+    connect(comPatern_, &QPushButton::clicked, this,
+            [this] { run([&] { form_.ComPatern_Click(); }); });
+
+    guide_ = new GuideView(f, inner_);
+    guide_->setObjectName(QStringLiteral("PicGaid"));
+    guide_->move(px(2280), px(3300));
+    guide_->setClicked([this](int i) {
+        run([&] { form_.game().imageGaid_Click(static_cast<std::int16_t>(i)); });
+    });
+
+    auto* label3 = new QLabel(QStringLiteral("経過時間"), inner_);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setGeometry(twipsRect(300, 4020, 735, 195));
+
+    textSucor_ = new QLineEdit(inner_);
+    textSucor_->setObjectName(QStringLiteral("TextSucor"));
+    textSucor_->setGeometry(twipsRect(1080, 3960, 945, 270));
+    textSucor_->setReadOnly(true);
+    textSucor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    textSucor_->setFocusPolicy(Qt::NoFocus);
+    textSucor_->setAccessibleName(QStringLiteral("経過時間"));
+
+    labelMsg_ = new QLabel(inner_);
+    labelMsg_->setObjectName(QStringLiteral("LabelMsg"));
+    labelMsg_->setGeometry(twipsRect(60, 4545, 7635, 495));
+    labelMsg_->setFrameShape(QFrame::Panel);
+    labelMsg_->setFrameShadow(QFrame::Sunken);
+    labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelMsg_->setWordWrap(true);
+    labelMsg_->setAccessibleName(QStringLiteral("メッセージ"));
+
+    buildMenus();
+
+    counter_.setTimerType(Qt::PreciseTimer);
+    counter_.setInterval(1000);
+    connect(&counter_, &QTimer::timeout, this, [this] {
+        form_.game().Counter_Timer();
+        textSucor_->setText(q(form_.game().form().TextSucor.Text));
+    });
+    redraw_.setTimerType(Qt::PreciseTimer);
+    redraw_.setInterval(500);
+    connect(&redraw_, &QTimer::timeout, this, [this] {
+        // Repaint only when the lines to draw differ from those shown: idle costs nothing.
+        if (form_.game().Timer_Timer()) {
+            board_->update();
+        }
+    });
+
+    setFixedSize(sizeHint());
+    refresh();
+}
+
+QPushButton* MainWindow::button(const char* name, int left, int top, int width, int height,
+                                const QString& caption, const QString& tooltip) {
+    auto* b = new QPushButton(caption, inner_);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(twipsRect(left, top, width, height));
+    if (!tooltip.isEmpty()) {
+        b->setToolTip(tooltip);
+        b->setAccessibleName(caption.isEmpty() ? tooltip : caption);
+        b->setAccessibleDescription(tooltip);
+    }
+    return b;
+}
+
+void MainWindow::buildMenus() {
+    QMenu* option = menuBar()->addMenu(QStringLiteral("Option"));
+    option->setObjectName(QStringLiteral("menuOption"));
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { run(handler); });
+        return a;
+    };
+    item(option, "menuScor", QStringLiteral("スコアの表示"), [this] { form_.menuScor_Click(); });
+    item(option, "menuPatern", QStringLiteral("パターンの表示"),
+         [this] { form_.menuPatern_Click(); });
+    option->addSeparator();
+    QMenu* syurui = option->addMenu(QStringLiteral("ゲームの種類"));
+    syurui->setObjectName(QStringLiteral("menuSyurui"));
+    menuNormal_ = item(syurui, "menuNormal", QStringLiteral("通常のゲーム"),
+                       [this] { form_.menuNormal_Click(); });
+    menuOmake_ = item(syurui, "menuOmake", QStringLiteral("練習用ゲーム"),
+                      [this] { form_.menuOmake_Click(); });
+    QMenu* play = option->addMenu(QStringLiteral("ゲームスタイル"));
+    play->setObjectName(QStringLiteral("menuPlay"));
+    menuchild_ = item(play, "menuchild", QStringLiteral("背景無し"),
+                      [this] { form_.game().menuchild_Click(); });
+    menuadlt_ = item(play, "menuadlt", QStringLiteral("背景有り"),
+                     [this] { form_.game().menuadlt_Click(); });
+    for (QAction* a : {menuNormal_, menuOmake_, menuchild_, menuadlt_}) {
+        a->setCheckable(true);
+    }
+    option->addSeparator();
+    item(option, "menuPic", QStringLiteral("背景の読込"), [this] { form_.menuPic_Click(); });
+    option->addSeparator();
+    item(option, "menuEnd", QStringLiteral("ゲームの終了"), [this] { form_.menuEnd_Click(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("HELP"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    item(help, "menuGame", QStringLiteral("ゲームの遊び方"), [this] { form_.menuGame_Click(); });
+    item(help, "menuVer", QStringLiteral("バージョン情報"), [this] { form_.menuVer_Click(); });
+}
+
+template <typename Handler>
+void MainWindow::run(Handler handler) {
+    handler();
+    refresh();
+    board_->update();
+    guide_->update();
+}
+
+void MainWindow::refresh() {
+    const MainForm& f = form_.game().form();
+    label1_->setText(q(f.Label1.Caption));
+    QPalette pal = label1_->palette();
+    pal.setColor(QPalette::WindowText, color(f.Label1.ForeColor));
+    label1_->setPalette(pal);
+    label1_->setVisible(f.Label1.Visible);
+    comPatern_->setVisible(f.ComPatern.Visible);
+    if (textSucor_->text() != q(f.TextSucor.Text)) {
+        textSucor_->setText(q(f.TextSucor.Text));
+    }
+    if (labelMsg_->text() != q(f.LabelMsg.text())) {
+        labelMsg_->setText(q(f.LabelMsg.text()));
+    }
+    menuNormal_->setChecked(f.menuNormal.Checked);
+    menuOmake_->setChecked(f.menuOmake.Checked);
+    menuchild_->setChecked(f.menuchild.Checked);
+    menuadlt_->setChecked(f.menuadlt.Checked);
+    if (f.Counter.Enabled != counter_.isActive()) {
+        f.Counter.Enabled ? counter_.start() : counter_.stop();
+    }
+    if (f.Timer.Enabled != redraw_.isActive()) {
+        f.Timer.Enabled ? redraw_.start() : redraw_.stop();
+    }
+    board_->update();
+    guide_->update();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box saves nothing; the program ends once its other windows are closed too.
+    redraw_.stop();
+    counter_.stop();
+    event->accept();
+}
+
+}  // namespace vuxa::qt

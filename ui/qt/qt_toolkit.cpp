@@ -1,1 +1,262 @@
-// in progress
+#include "ui/qt/qt_toolkit.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+
+#include <chrono>
+
+#include "core/main_form.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/secondary_windows.h"
+
+namespace vuxa::qt {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kDefaultTitle = QStringLiteral("VUXA_Quintet");
+
+void centre(QWidget* w) {
+    const QScreen* screen = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect frame = w->frameGeometry();
+    w->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+}  // namespace
+
+QtToolkit::QtToolkit() : random_(std::random_device{}()) {
+    pictures_[kBuiltInPhoto] = pictures::builtInPhoto();
+}
+
+QtToolkit::~QtToolkit() {
+    for (auto& [id, w] : windows_) {
+        delete w.data();
+    }
+}
+
+Answer QtToolkit::messageBox(const std::string& text, const std::optional<std::string>& title,
+                             Buttons buttons) {
+    if (beforeModal_) {
+        beforeModal_();
+    }
+    QMessageBox box(main_);
+    box.setWindowTitle(title ? q(*title) : kDefaultTitle);
+    box.setText(q(text));
+    box.setIcon(buttons == Buttons::YesNo ? QMessageBox::Question : QMessageBox::Information);
+    if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(q(text));
+    const int answer = box.exec();
+    if (buttons == Buttons::Ok) {
+        return Answer::Ok;
+    }
+    return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+std::string QtToolkit::inputBox(const std::string& prompt, const std::string& title,
+                                const std::string& defaultText) {
+    if (beforeModal_) {
+        beforeModal_();
+    }
+    QInputDialog dialog(main_);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(q(title));
+    dialog.setLabelText(q(prompt));
+    dialog.setTextValue(q(defaultText));
+    dialog.setAccessibleName(q(title));
+    dialog.setAccessibleDescription(q(prompt));
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.textValue().toStdString();
+}
+
+QStringList QtToolkit::nameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return out;
+}
+
+std::optional<std::string> QtToolkit::openFileDialog(const std::string& initialDir,
+                                                     const std::string& filter) {
+    if (beforeModal_) {
+        beforeModal_();
+    }
+    QFileDialog dialog(main_);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDirectory(q(initialDir));
+    const QStringList filters = nameFilters(q(filter));
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) {
+        dialog.selectNameFilter(filters.front());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::string QtToolkit::readSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& defaultValue) {
+    QSettings settings(q(app), q(app));
+    settings.beginGroup(q(section));
+    return settings.value(q(key), q(defaultValue)).toString().toStdString();
+}
+
+void QtToolkit::writeSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) {
+    QSettings settings(q(app), q(app));
+    settings.beginGroup(q(section));
+    settings.setValue(q(key), q(value));
+}
+
+std::optional<std::uint32_t> QtToolkit::loadPicture(const std::string& path) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    QImageReader reader(q(path));
+    reader.setAutoTransform(true);
+    // Also bounds what a picture's header may ask for before a single pixel is decoded.
+    QImageReader::setAllocationLimit(128);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        return std::nullopt;
+    }
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+        reader.setScaledSize(size.scaled(kMaxPictureSide, kMaxPictureSide, Qt::KeepAspectRatio));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    const std::uint32_t id = nextPicture_++;
+    pictures_[id] = std::move(image);
+    // Only the newest pictures can still be on screen; keep the built-in one and a few more.
+    while (pictures_.size() > 4) {
+        pictures_.erase(std::next(pictures_.begin()));
+    }
+    return id;
+}
+
+QImage QtToolkit::picture(std::uint32_t id) const {
+    const auto it = pictures_.find(id);
+    return it == pictures_.end() ? QImage() : it->second;
+}
+
+QWidget* QtToolkit::create(Window window) {
+    QWidget* w = nullptr;
+    switch (window) {
+        case Window::Startup: w = new FrmStartup(); break;
+        case Window::Gaid: w = new FrmGaid(); break;
+        case Window::Version: w = new FrmVersion(); break;
+        case Window::Sucor: {
+            auto* sucor = new FrmSucor();
+            sucor->setRows(scoreRows_);
+            w = sucor;
+            break;
+        }
+        case Window::Main: return main_;
+    }
+    // Unloading discards a window; the next showing builds it afresh.
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    windows_[window] = w;
+    return w;
+}
+
+QWidget* QtToolkit::window(Window window) const {
+    if (window == Window::Main) {
+        return main_;
+    }
+    const auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void QtToolkit::showWindow(Window which) {
+    QWidget* w = window(which);
+    const bool fresh = w == nullptr;
+    if (fresh) {
+        w = create(which);
+    }
+    if (w == nullptr) {
+        return;
+    }
+    if (fresh || !w->isVisible()) {
+        w->show();
+        if (fresh || which == Window::Main) {
+            centre(w);
+        }
+    }
+    w->raise();
+    w->activateWindow();
+}
+
+void QtToolkit::unloadWindow(Window which) {
+    if (which == Window::Main) {
+        return;
+    }
+    if (QWidget* w = window(which)) {
+        w->close();
+    }
+    windows_.erase(which);
+}
+
+void QtToolkit::setScoreList(const std::vector<std::string>& rows) {
+    scoreRows_.clear();
+    for (const auto& row : rows) {
+        scoreRows_ << q(row);
+    }
+    // A second request refills the open list rather than adding to it.
+    if (auto* sucor = qobject_cast<FrmSucor*>(window(Window::Sucor))) {
+        sucor->setRows(scoreRows_);
+    }
+}
+
+void QtToolkit::processEvents() { QCoreApplication::processEvents(); }
+
+void QtToolkit::endProgram() {
+    if (end_) {
+        end_();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+DateTime QtToolkit::now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+            t.time().minute()};
+}
+
+void QtToolkit::reseedRandom() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+                      static_cast<std::uint32_t>(random_())};
+    random_.seed(seq);
+}
+
+double QtToolkit::nextRandom() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+}
+
+}  // namespace vuxa::qt

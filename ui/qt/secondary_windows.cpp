@@ -1,6 +1,7 @@
 #include "ui/qt/secondary_windows.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -90,14 +91,15 @@ protected:
     }
 };
 
-// Rows one font size high, so that the header and ten rows fit the list without scroll bars.
+// Rows one em high, as the designed font spaces its lines (IPAGothic asks for a pixel more), so
+// that the header and ten rows fit the list without a scroll bar.
 class ScoreRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(option.font.pixelSize());
+        size.setHeight(QFontInfo(option.font).pixelSize());
         return size;
     }
 };

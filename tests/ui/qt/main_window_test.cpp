@@ -1,8 +1,313 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
-class Placeholder : public QObject {
+
+#include <QListWidget>
+
+#include "tests/ui/qt/qt_support.h"
+#include "ui/qt/secondary_windows.h"
+
+using namespace vuxa;
+using namespace vuxa::qt;
+using vuxa::qt::test::QtWorld;
+
+class MainWindowTest : public QObject {
     Q_OBJECT
+
+private:
+    std::unique_ptr<QtWorld> w;
+
+    QColor boardPixel(QPointF inner) {
+        const QImage image = w->window().board()->grab().toImage();
+        return image.pixelColor((inner + QPointF(BoardView::kBorder, BoardView::kBorder)).toPoint());
+    }
+
 private slots:
-    void nothingYet() {}
+    void initTestCase() { setUpApplication(); }
+
+    void init() {
+        w = std::make_unique<QtWorld>();
+        w->app->start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->window()));
+    }
+    void cleanup() { w.reset(); }
+
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tooltip");
+        const struct {
+            const char* name;
+            QRect rect;
+            const char* caption;
+            const char* tooltip;
+        } rows[] = {
+            {"PicGame", {21, 16, 324, 196}, "", ""},
+            {"Frame1", {353, 10, 145, 203}, "", ""},
+            {"ComMove1_0", {408, 24, 33, 33}, "", "上方向に移動"},
+            {"ComMove1_1", {372, 60, 33, 33}, "", "左方向に移動"},
+            {"ComFix", {408, 60, 33, 33}, "", "決定（ピースを固定）"},
+            {"ComMove1_2", {444, 60, 33, 33}, "", "右方向に移動"},
+            {"ComMove1_3", {408, 96, 33, 33}, "", "下方向に移動"},
+            {"ComMove2_0", {372, 132, 105, 33}, "回  転", "ピースの９０度回転"},
+            {"ComMove2_1", {372, 168, 105, 33}, "反  転", "ピースの裏返し"},
+            {"Frame2", {353, 214, 145, 75}, "", ""},
+            {"ComStart", {372, 224, 105, 29}, "スタート", ""},
+            {"ComEnd", {372, 256, 105, 29}, "終    了", ""},
+            {"ComPatern", {28, 224, 108, 29}, "パターンの表示", ""},
+            {"Label1", {24, 232, 117, 17}, "VUXA_Quintet", ""},
+            {"PicGaid", {152, 220, 193, 69}, "", ""},
+            {"Label3", {20, 268, 49, 13}, "経過時間", ""},
+            {"TextSucor", {72, 264, 63, 18}, "", ""},
+            {"LabelMsg", {4, 303, 509, 33}, "スタートボタンでゲームが始まります", ""},
+        };
+        for (const auto& r : rows) {
+            QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.rect
+                                  << QString::fromUtf8(r.caption) << QString::fromUtf8(r.tooltip);
+        }
+    }
+
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QString, caption);
+        QFETCH(QString, tooltip);
+        auto* widget = w->window().inner()->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), rect);
+        if (auto* b = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(b->text(), caption);
+        } else if (auto* l = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(l->text(), caption);
+        }
+        QCOMPARE(widget->toolTip(), tooltip);
+    }
+
+    void windowAndMenus() {
+        MainWindow& m = w->window();
+        QCOMPARE(m.windowTitle(), QStringLiteral("VUXA_Quintet"));
+        QCOMPARE(m.inner()->size(), QSize(516, 339));
+        QVERIFY(m.minimumSize() == m.maximumSize());
+        QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(m.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QStringList captions;
+        std::function<void(QMenu*, QString)> walk = [&](QMenu* menu, QString indent) {
+            for (QAction* a : menu->actions()) {
+                captions << indent + (a->isSeparator() ? QStringLiteral("-") : a->text()) +
+                                (a->isChecked() ? QStringLiteral(" ✓") : QString());
+                if (a->menu()) {
+                    walk(a->menu(), indent + QStringLiteral("  "));
+                }
+            }
+        };
+        for (QAction* top : m.menuBar()->actions()) {
+            captions << top->text();
+            walk(top->menu(), QStringLiteral("  "));
+        }
+        QCOMPARE(captions, QStringList({
+                               "Option", "  スコアの表示", "  パターンの表示", "  -",
+                               "  ゲームの種類", "    通常のゲーム ✓", "    練習用ゲーム",
+                               "  ゲームスタイル", "    背景無し ✓", "    背景有り", "  -",
+                               "  背景の読込", "  -", "  ゲームの終了", "HELP",
+                               "  ゲームの遊び方", "  バージョン情報",
+                           }));
+        QVERIFY(!m.findChild<QWidget*>("ComPatern")->isVisible());
+        QVERIFY(m.redraw().isActive());
+        QCOMPARE(m.redraw().timerType(), Qt::PreciseTimer);
+        QVERIFY(!m.counter().isActive());
+        QVERIFY(!m.findChild<QLabel*>("LabelMsg")->accessibleName().isEmpty());
+    }
+
+    // Cells, dot screen, lines and cursor as painted.
+    void paintedPixels() {
+        QCOMPARE(boardPixel({16, 16}), QColor(128, 128, 128));  // free, without background
+        w->app->toolkit.reseedRandom();
+        w->clickWidget("ComStart");
+        QVERIFY(w->app->mainForm.Counter.Enabled);
+        QVERIFY(w->window().counter().isActive());
+        const int piece = w->app->state.CurPiece;
+        const CursorCell& c = w->form().PicturePeace[12];
+        QVERIFY(c.Visible || piece >= 0);
+        // Fix the I lying along the top row, then look at its cells.
+        w->app->game.imageGaid_Click(6);
+        for (const char* button : {"ComMove1_0", "ComMove1_0", "ComMove1_0", "ComMove1_1",
+                                   "ComMove1_1", "ComMove1_1"}) {
+            w->clickWidget(button);
+        }
+        QCOMPARE(w->app->state.CurPos, -20);
+        // The cursor tile over cell 0..4: green inside.
+        QCOMPARE(boardPixel({16, 16}), QColor(0, 255, 0));
+        w->clickWidget("ComFix");
+        QCOMPARE(w->app->mainForm.ImageBase[0].Tag, 6);
+        QCOMPARE(boardPixel({16, 16}), QColor(255, 255, 128));   // covered
+        QCOMPARE(boardPixel({16, 48}), QColor(128, 128, 128));   // free
+        // With background: the dot screen over the photo.
+        w->app->game.menuadlt_Click();
+        w->window().refresh();
+        QCOMPARE(boardPixel({0, 0}), QColor(128, 128, 128));
+        QVERIFY(boardPixel({1, 0}) != QColor(128, 128, 128));
+        QCOMPARE(boardPixel({16, 48}), QColor(255, 255, 128));  // free hides the photo
+        // A second piece below the I: the separating line on its top edge.
+        w->app->game.imageGaid_Click(2);  // P at 13 covers 34..; two rows up it touches the I
+        w->clickWidget("ComMove1_0");
+        w->clickWidget("ComMove1_0");
+        w->clickWidget("ComFix");
+        QVERIFY(w->app->mainForm.ImageBase[14].Tag == 2);
+        QTRY_COMPARE(boardPixel({4 * 32 + 16, 32}), QColor(192, 192, 192));
+        QVERIFY(boardPixel({4 * 32 + 16, 31}) != QColor(192, 192, 192));
+    }
+
+    // The mouse through real window events: press, move, release, click, double click.
+    void mouseSequences() {
+        w->app->toolkit.reseedRandom();
+        w->clickWidget("ComStart");
+        w->app->game.imageGaid_Click(0);  // F at 13, orientation 0: centre cell 12 on cell 25
+        w->window().refresh();
+
+        // Right click rotates.
+        w->click(w->cursorCentre(12), Qt::RightButton);
+        QCOMPARE(w->app->state.CurDir, 1);
+
+        // Right double click: net one flip of the orientation before it.
+        QTest::mouseDClick(w->handle(), Qt::RightButton, Qt::NoModifier, w->cursorCentre(12));
+        vuxa::qt::test::settle();
+        QCOMPARE(w->app->state.CurDir, 5);
+        QCOMPARE(w->app->state.OldDir, 1);
+
+        // Drag one cell right and a bit: the drop snaps, then the release fixes.
+        const QPoint from = w->cursorCentre(12);
+        QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(w->handle(), from + QPoint(20, 0));
+        QTest::mouseMove(w->handle(), from + QPoint(40, 3));
+        QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 3));
+        vuxa::qt::test::settle();
+        QCOMPARE(w->app->state.CurPiece, -1);
+        QCOMPARE(w->app->state.Placement[0], 14);
+        QCOMPARE(w->app->mainForm.ImageBase[26].Tag, 0);
+
+        // Pick it up by clicking a board cell, then a plain left click fixes it in place.
+        w->click(w->cellCentre(26));
+        QCOMPARE(w->app->state.CurPiece, 0);
+        w->click(w->cursorCentre(12));
+        QCOMPARE(w->app->state.CurPiece, -1);
+
+        // Practice: a left double click drops, then fixes.
+        w->app->form.menuOmake_Click();
+        w->click(w->guideCentre(6));  // no game in practice yet: nothing
+        w->app->state.TargetNo = 6;
+        QtWorld* world = w.get();
+        vuxa::qt::test::ModalScript answers({vuxa::qt::test::press(QMessageBox::Yes)});
+        world->clickWidget("ComStart");
+        w->click(w->guideCentre(6));  // restart on the I outline, rows 2 and 3
+        QCOMPARE(w->app->state.TargetNo, 6);
+        const QPoint corner = w->cursorCentre(11);  // the P's box cell 11 lies on board cell 0
+        QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, corner);
+        QTest::mouseMove(w->handle(), corner + QPoint(0, 64));
+        QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, corner + QPoint(0, 64));
+        vuxa::qt::test::settle();
+        QCOMPARE(w->app->state.CurPos, -1);
+        QCOMPARE(w->app->state.PracticeCount, 0);
+        QTest::mouseDClick(w->handle(), Qt::LeftButton, Qt::NoModifier, w->cursorCentre(11));
+        vuxa::qt::test::settle();
+        QCOMPARE(w->app->state.PracticeCount, 1);
+        QCOMPARE(w->app->mainForm.ImageBase[20].Tag, 1);
+    }
+
+    void pressOnThePictureAfterTheEnd() {
+        // All cells hidden: a press on the picture runs the pick-up, which refuses.
+        for (auto& cell : w->app->mainForm.ImageBase) {
+            cell.Visible = false;
+        }
+        w->window().refresh();
+        w->click(w->cellCentre(0));
+        QCOMPARE(QString::fromStdString(w->form().LabelMsg.text()),
+                 QStringLiteral("ゲーム中以外は無効です"));
+        QCOMPARE(w->window().findChild<QLabel*>("LabelMsg")->text(),
+                 QStringLiteral("ゲーム中以外は無効です"));
+    }
+
+    void endCommandAsksAndWritesSettings() {
+        QString text, title;
+        vuxa::qt::test::ModalScript answers(
+            {vuxa::qt::test::press(QMessageBox::No, &text, &title),
+             vuxa::qt::test::press(QMessageBox::Yes)});
+        w->app->form.menuOmake_Click();
+        w->clickWidget("ComEnd");
+        QCOMPARE(text, QStringLiteral("ゲームを終了しますか？"));
+        QCOMPARE(title, QStringLiteral("VUXA_Quintet"));
+        QSettings settings(QStringLiteral("VUXA"), QStringLiteral("VUXA"));
+        QVERIFY(!settings.contains(QStringLiteral("Startup/Game")));
+        w->clickWidget("ComEnd");
+        QVERIFY(answers.finished());
+        QSettings after(QStringLiteral("VUXA"), QStringLiteral("VUXA"));
+        QCOMPARE(after.value(QStringLiteral("Startup/Game")).toString(), QStringLiteral("1"));
+        QCOMPARE(after.value(QStringLiteral("Startup/Play")).toString(), QStringLiteral("0"));
+        QVERIFY(!after.contains(QStringLiteral("Startup/Phot")));
+    }
+
+    void secondaryWindowsOneCopyEach() {
+        QtToolkit& tk = w->app->toolkit;
+        w->app->form.menuGame_Click();
+        QWidget* first = tk.window(Window::Gaid);
+        QVERIFY(first && first->isVisible());
+        w->app->form.menuGame_Click();
+        QCOMPARE(tk.window(Window::Gaid), first);
+        w->app->form.menuScor_Click();
+        auto* sucor = qobject_cast<FrmSucor*>(tk.window(Window::Sucor));
+        QVERIFY(sucor);
+        QCOMPARE(sucor->list()->count(), 1);  // the header alone
+        first->close();
+        QTRY_VERIFY(tk.window(Window::Gaid) == nullptr);
+    }
+
+    void picturesThatAreNotPictures() {
+        QtToolkit& tk = w->app->toolkit;
+        const QString dir = w->data.path();
+        QFile text(dir + "/notes.jpg");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("this is not a picture");
+        text.close();
+        QVERIFY(!tk.loadPicture((dir + "/notes.jpg").toStdString()));
+        QImage good(40, 30, QImage::Format_RGB32);
+        good.fill(Qt::red);
+        QVERIFY(good.save(dir + "/good.jpg"));
+        QFile::copy(dir + "/good.jpg", dir + "/cut.jpg");
+        QFile cut(dir + "/cut.jpg");
+        QVERIFY(cut.open(QIODevice::ReadWrite));
+        cut.resize(40);
+        cut.close();
+        QVERIFY(!tk.loadPicture((dir + "/cut.jpg").toStdString()));
+        QVERIFY(!tk.loadPicture((dir + "/missing.bmp").toStdString()));
+        const auto id = tk.loadPicture((dir + "/good.jpg").toStdString());
+        QVERIFY(id);
+        QCOMPARE(tk.picture(*id).size(), QSize(40, 30));
+        // A BMP whose header claims enormous dimensions fails without allocating them.
+        QByteArray bmp(54, '\0');
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        auto put32 = [&](int at, quint32 v) {
+            for (int i = 0; i < 4; ++i) {
+                bmp[at + i] = char((v >> (8 * i)) & 0xFF);
+            }
+        };
+        put32(2, 54);
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, 60000);
+        put32(22, 60000);
+        bmp[26] = 1;
+        bmp[28] = 24;
+        QFile huge(dir + "/huge.bmp");
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(bmp);
+        huge.close();
+        QVERIFY(!tk.loadPicture((dir + "/huge.bmp").toStdString()));
+    }
 };
-QTEST_MAIN(Placeholder)
+
+QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

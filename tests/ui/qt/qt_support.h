@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "ui/qt/app.h"
+#include "ui/qt/board_view.h"
+#include "ui/qt/guide_view.h"
+
+namespace vuxa::qt::test {
+
+// Lets the double-click interval pass, so the next press starts a new click.
+inline void settle() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); }
+
+// A whole program with its real window, its data and settings in temporary directories.
+struct QtWorld {
+    QTemporaryDir data;
+    QTemporaryDir settings;
+    std::unique_ptr<App> app;
+
+    QtWorld() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        app = std::make_unique<App>(std::filesystem::path(data.path().toStdString()),
+                                    data.path());
+        app->toolkit.setEndHook([] {});
+    }
+
+    MainWindow& window() { return *app->window; }
+    const MainForm& form() { return app->mainForm; }
+    QWindow* handle() { return app->window->windowHandle(); }
+
+    // Window coordinates of a point of the board's inner area.
+    QPoint boardPoint(QPointF inner) {
+        return window().board()->mapTo(&window(), (inner + QPointF(BoardView::kBorder,
+                                                                   BoardView::kBorder))
+                                                      .toPoint());
+    }
+    // The centre of cursor cell i as it lies now.
+    QPoint cursorCentre(int i) {
+        const CursorCell& c = form().PicturePeace[i];
+        return boardPoint(QPointF(c.Left / 15.0 + 16, c.Top / 15.0 + 16));
+    }
+    QPoint cellCentre(int k) { return boardPoint(QPointF((k % 10) * 32 + 16, (k / 10) * 32 + 16)); }
+    QPoint guideCentre(int i) {
+        return window().guide()->mapTo(&window(), GuideView::guideRect(i).center() +
+                                                      QPoint(GuideView::kBorder, GuideView::kBorder));
+    }
+    QPoint widgetCentre(const char* name) {
+        auto* w = window().findChild<QWidget*>(QString::fromLatin1(name));
+        return w->mapTo(&window(), w->rect().center());
+    }
+    void click(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(handle(), b, Qt::NoModifier, at);
+        settle();  // the next click must not count as the second of a double click
+    }
+    void clickWidget(const char* name) { click(widgetCentre(name)); }
+};
+
+// Answers the modal boxes that open from now on, one script step per box, in order, from inside
+// their own event loops.
+class ModalScript : public QObject {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+    bool finished() const { return next_ == steps_.size(); }
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == last_.data() || finished()) {
+            return;
+        }
+        last_ = modal;
+        steps_[next_++](modal);
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QPointer<QWidget> last_;
+    QTimer timer_;
+};
+
+inline ModalScript::Step press(QMessageBox::StandardButton button, QString* text = nullptr,
+                               QString* title = nullptr) {
+    return [=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        if (text) {
+            *text = box->text();
+        }
+        if (title) {
+            *title = box->windowTitle();
+        }
+        box->button(button)->click();
+    };
+}
+
+inline ModalScript::Step type(const QString& name, QString* prompt = nullptr) {
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(dialog);
+        if (prompt) {
+            *prompt = dialog->labelText();
+        }
+        dialog->setTextValue(name);
+        dialog->accept();
+    };
+}
+
+}  // namespace vuxa::qt::test

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace vuxa {
+class FormMain;
+}
+
+namespace vuxa::qt {
+
+class BoardView;
+class GuideView;
+class QtToolkit;
+
+// frmMain: every control at its place, the menu tree and the two timers. It holds no rule:
+// each event calls a handler, then refresh() shows the state the handler left.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(FormMain& form, QtToolkit& toolkit);
+
+    // Brings every control in line with the form's state.
+    void refresh();
+
+    BoardView* board() const { return board_; }
+    GuideView* guide() const { return guide_; }
+    QWidget* inner() const { return inner_; }
+    QTimer& counter() { return counter_; }
+    QTimer& redraw() { return redraw_; }
+
+    static constexpr int kInnerWidth = 7740 / 15;
+    static constexpr int kInnerHeight = 5085 / 15;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <typename Handler>
+    void run(Handler handler);
+    QPushButton* button(const char* name, int left, int top, int width, int height,
+                        const QString& caption, const QString& tooltip);
+    void buildMenus();
+
+    FormMain& form_;
+    QtToolkit& tk_;
+    QWidget* inner_ = nullptr;
+    BoardView* board_ = nullptr;
+    GuideView* guide_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* labelMsg_ = nullptr;
+    QLineEdit* textSucor_ = nullptr;
+    QPushButton* comPatern_ = nullptr;
+    QAction* menuNormal_ = nullptr;
+    QAction* menuOmake_ = nullptr;
+    QAction* menuchild_ = nullptr;
+    QAction* menuadlt_ = nullptr;
+    QTimer counter_;
+    QTimer redraw_;
+};
+
+}  // namespace vuxa::qt

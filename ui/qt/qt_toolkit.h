@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <random>
+
+#include "core/toolkit.h"
+
+namespace vuxa::qt {
+
+class FrmSucor;
+
+// The platform under the rules, realised with Qt Widgets.
+class QtToolkit : public Toolkit {
+public:
+    QtToolkit();
+    ~QtToolkit() override;
+
+    // The main window: parent of the boxes, shown by Window::Main.
+    void setMainWindow(QWidget* window) { main_ = window; }
+    // Run before a modal box opens, so the window shows the state it asks about.
+    void setBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
+    // What ending the program does (the application quits by default).
+    void setEndHook(std::function<void()> hook) { end_ = std::move(hook); }
+
+    Answer messageBox(const std::string& text, const std::optional<std::string>& title,
+                      Buttons buttons) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    std::optional<std::string> openFileDialog(const std::string& initialDir,
+                                              const std::string& filter) override;
+    std::string readSetting(const std::string& app, const std::string& section,
+                            const std::string& key, const std::string& defaultValue) override;
+    void writeSetting(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& value) override;
+    std::optional<std::uint32_t> loadPicture(const std::string& path) override;
+    void showWindow(Window window) override;
+    void unloadWindow(Window window) override;
+    void setScoreList(const std::vector<std::string>& rows) override;
+    void processEvents() override;
+    void endProgram() override;
+    DateTime now() override;
+    void reseedRandom() override;
+    double nextRandom() override;
+
+    // The picture a loaded id names (the built-in photo for 0); a null image when unknown.
+    QImage picture(std::uint32_t id) const;
+    // The open secondary window, if any.
+    QWidget* window(Window window) const;
+
+    // The filter text of the open dialog as Qt name filters.
+    static QStringList nameFilters(const QString& filter);
+    // Pictures larger than this are read scaled down: the board shows them at a few hundred
+    // pixels, and a picture of enormous dimensions must not take the memory.
+    static constexpr int kMaxPictureSide = 2048;
+
+private:
+    QWidget* create(Window window);
+
+    QPointer<QWidget> main_;
+    std::map<Window, QPointer<QWidget>> windows_;
+    QStringList scoreRows_;
+    std::map<std::uint32_t, QImage> pictures_;
+    std::uint32_t nextPicture_ = 1;
+    std::function<void()> beforeModal_;
+    std::function<void()> end_;
+    std::mt19937 random_;
+};
+
+}  // namespace vuxa::qt
