@@ -1,8 +1,143 @@
+// Plays a whole game through the real window: buttons and mouse, the completion box, the name
+// prompt, the files it leaves, then the pattern viewer.
+#include <QAction>
+#include <QFile>
 #include <QtTest>
-class Placeholder : public QObject {
+
+#include "records/patterns.h"
+#include "tests/support/tiling.h"
+#include "tests/ui/qt/qt_support.h"
+
+using namespace vuxa;
+using namespace vuxa::qt;
+using vuxa::qt::test::QtWorld;
+
+class EndToEndTest : public QObject {
     Q_OBJECT
+
+private:
+    // Takes the piece from the guide, turns it to `dir` and moves it to `code` with the buttons.
+    void steer(QtWorld& w, int piece, int code, int dir) {
+        w.click(w.guideCentre(piece));
+        QCOMPARE(int(w.app->state.CurPiece), piece);
+        // At 13 every orientation fits: flip first, then rotate.
+        if (dir >= 4) {
+            w.clickWidget("ComMove2_1");
+        }
+        for (int i = 0; i < dir % 4; ++i) {
+            w.clickWidget("ComMove2_0");
+        }
+        QCOMPARE(int(w.app->state.CurDir), dir);
+        // Rows and columns each pass only through placements that fit.
+        auto column = [](int c) { return ((c % 10) + 12) % 10 - 2; };
+        const int targetColumn = column(code);
+        const int targetRow = (code - targetColumn) / 10;
+        while ((w.app->state.CurPos - column(w.app->state.CurPos)) / 10 != targetRow) {
+            const int row = (w.app->state.CurPos - column(w.app->state.CurPos)) / 10;
+            w.clickWidget(row > targetRow ? "ComMove1_0" : "ComMove1_3");
+        }
+        while (w.app->state.CurPos != code) {
+            w.clickWidget(w.app->state.CurPos > code ? "ComMove1_1" : "ComMove1_2");
+        }
+        QCOMPARE(QString::fromStdString(w.form().LabelMsg.text()), QString());
+    }
+
+    // Drags the current piece by whole cells with the mouse; the release fixes it.
+    void dragBy(QtWorld& w, int cells, int rows) {
+        int shown = 0;
+        while (!w.form().PicturePeace[shown].Visible) {
+            ++shown;
+        }
+        const QPoint from = w.cursorCentre(shown);
+        const QPoint to = from + QPoint(cells * 32 + 9, rows * 32 - 7);  // snapping absorbs these
+        QTest::mousePress(w.handle(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(w.handle(), (from + to) / 2);
+        QTest::mouseMove(w.handle(), to);
+        QTest::mouseRelease(w.handle(), Qt::LeftButton, Qt::NoModifier, to);
+        vuxa::qt::test::settle();
+    }
+
 private slots:
-    void nothingYet() {}
+    void initTestCase() { setUpApplication(); }
+
+    void playsTheWorkedExampleAndViewsIt() {
+        QtWorld w;
+        w.app->start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        w.clickWidget("ComStart");
+        QVERIFY(w.window().counter().isActive());
+
+        const auto places = vuxa::test::placementsOf(w.app->tables, vuxa::test::kExample);
+        for (int p = 0; p < kPieceCount - 1; ++p) {
+            const int code = places[p].code;
+            const int dir = places[p].dir;
+            if (p % 3 == 1) {
+                // By mouse: steer to one cell left and one row up of the place, then drag.
+                steer(w, p, 13, dir);
+                const int column = ((code % 10) + 12) % 10 - 2;
+                const int row = (code - column) / 10;
+                dragBy(w, column - 3, row - 1);
+            } else {
+                steer(w, p, code, dir);
+                if (p % 3 == 0) {
+                    w.clickWidget("ComFix");
+                } else {
+                    w.click(w.cursorCentre([&] {
+                        int i = 0;
+                        while (!w.form().PicturePeace[i].Visible) {
+                            ++i;
+                        }
+                        return i;
+                    }()));  // a plain left click on the piece fixes it
+                }
+            }
+            QCOMPARE(int(w.app->state.CurPiece), -1);
+            QCOMPARE(int(w.app->state.Placement[p]), code);
+        }
+
+        QString completed, prompt, fresh;
+        vuxa::qt::test::ModalScript answers({
+            vuxa::qt::test::press(QMessageBox::Ok, &completed),
+            vuxa::qt::test::type(QStringLiteral("山田"), &prompt),
+            vuxa::qt::test::press(QMessageBox::Ok, &fresh),
+        });
+        steer(w, 11, places[11].code, places[11].dir);
+        w.clickWidget("ComFix");
+        QTRY_VERIFY(answers.finished());
+        QCOMPARE(completed, QStringLiteral("完成おめでとうございます"));
+        QCOMPARE(prompt, QStringLiteral("名前を入力して下さい"));
+        QCOMPARE(fresh, QStringLiteral("おめでとう新しいパターンです。"));
+        QVERIFY(!w.window().counter().isActive());
+
+        QFile scores(w.data.path() + "/VUXA.log");
+        QVERIFY(scores.open(QIODevice::ReadOnly));
+        const QByteArray line = scores.readAll();
+        QCOMPARE(line.size(), 39);
+        QVERIFY(line.startsWith("\x8E\x52\x93\x63" "                "));
+        QFile patterns(w.data.path() + "/PATERN.log");
+        QVERIFY(patterns.open(QIODevice::ReadOnly));
+        QCOMPARE(patterns.readAll(),
+                 QByteArray("P-112 101 -37-194  30 250-160 300  83  50 222 261\r\n"));
+
+        // The viewer draws that tiling: the tags and the lines between its pieces.
+        w.window().findChild<QAction*>("menuPatern")->trigger();
+        QVERIFY(w.window().findChild<QWidget*>("ComPatern")->isVisible());
+        for (auto& cell : w.app->mainForm.ImageBase) {
+            cell.Tag = -1;  // so the drawing below is the viewer's own
+        }
+        w.clickWidget("ComPatern");
+        for (int k = 0; k < kBoardCells; ++k) {
+            QCOMPARE(kPieceLetters[w.form().ImageBase[k].Tag],
+                     vuxa::test::kExample[k / 10][k % 10]);
+        }
+        QCOMPARE(QString::fromStdString(w.form().LabelMsg.text()),
+                 QStringLiteral("登録パターンは以上です。"));
+        // F over N at cell 1: a separating line on the top row of cell 11 once the timer ran.
+        QTRY_VERIFY(w.window().board()->grab().toImage().pixelColor(
+                        BoardView::kBorder + 1 * 32 + 16, BoardView::kBorder + 32) ==
+                    QColor(192, 192, 192));
+    }
 };
-QTEST_MAIN(Placeholder)
+
+QTEST_MAIN(EndToEndTest)
 #include "end_to_end_test.moc"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -19,8 +19,9 @@
 
 namespace vuxa::qt::test {
 
-// Lets the double-click interval pass, so the next press starts a new click.
-inline void settle() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); }
+// Lets queued events run. QTest moves its event clock past the double-click interval after each
+// release, so the next press starts a new click without waiting.
+inline void settle() { QCoreApplication::processEvents(); }
 
 // A whole program with its real window, its data and settings in temporary directories.
 struct QtWorld {
@@ -62,7 +63,7 @@ struct QtWorld {
     }
     void click(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseClick(handle(), b, Qt::NoModifier, at);
-        settle();  // the next click must not count as the second of a double click
+        settle();
     }
     void clickWidget(const char* name) { click(widgetCentre(name)); }
 };
