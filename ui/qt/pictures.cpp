@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -39,14 +40,16 @@ const QColor kTeal(0, 128, 128);
 const QColor kLightCyan(128, 255, 255);
 const QColor kSpringGreen(0, 255, 128);
 
-// A picture drawn straight in device pixels. Logical coordinates reach the device grid by
-// rounding each edge, so a logical pixel becomes a whole block at any ratio and nothing is
-// smeared across pixel boundaries the way a scaled painter would at 1.5.
+// A picture drawn straight in device pixels. A logical edge lands on the device pixel edge
+// nearest to it, so each logical pixel becomes a whole block of the device pixels whose centres
+// it covers (nearest-neighbour) and nothing is smeared across pixels as a scaled painter would
+// smear it at 1.5.
 class Canvas {
 public:
     Canvas(int logicalSize, qreal dpr)
         : ratio(dpr),
-          side(edge(logicalSize)),
+          logical(logicalSize),
+          side(qRound(logicalSize * dpr)),
           image(side, side, QImage::Format_ARGB32_Premultiplied) {
         image.fill(Qt::transparent);
         painter.begin(&image);
@@ -54,7 +57,9 @@ public:
     }
 
     int size() const { return side; }
-    int edge(qreal logical) const { return qRound(logical * ratio); }
+    int edge(qreal at) const {
+        return at >= logical ? side : static_cast<int>(std::ceil(at * ratio - 0.5));
+    }
     // A one-pixel line as whole device pixels, equally thick on every side of a picture even
     // where the ratio is fractional.
     int line() const { return std::max(1, qRound(ratio)); }
@@ -75,8 +80,7 @@ public:
                     continue;
                 }
                 const int start = x;
-                while (x < side && inside(x, y))
-                    ++x;
+                while (x < side && inside(x, y)) ++x;
                 fill(QRect(start, y, x - start, 1), color);
             }
         }
@@ -90,6 +94,7 @@ public:
 
 private:
     qreal ratio;
+    int logical;
     int side;
     QImage image;
     QPainter painter;
@@ -150,10 +155,10 @@ QPixmap drawGuide(const GuideRows& rows, qreal dpr) {
         for (int c = 0; c < columnCount; ++c) {
             if (!filled(rows, r, c))
                 continue;
-            const QRect cell(QPoint(canvas.edge(left + kGuideUnit * c),
-                                    canvas.edge(top + kGuideUnit * r)),
-                             QPoint(canvas.edge(left + kGuideUnit * (c + 1)) - 1,
-                                    canvas.edge(top + kGuideUnit * (r + 1)) - 1));
+            const QRect cell(
+                QPoint(canvas.edge(left + kGuideUnit * c), canvas.edge(top + kGuideUnit * r)),
+                QPoint(canvas.edge(left + kGuideUnit * (c + 1)) - 1,
+                       canvas.edge(top + kGuideUnit * (r + 1)) - 1));
             canvas.fill(cell, kGrey);
             // The outline follows the piece's border only, so the green runs on across
             // neighbouring squares.
@@ -161,9 +166,9 @@ QPixmap drawGuide(const GuideRows& rows, qreal dpr) {
             const bool down = filled(rows, r + 1, c);
             const bool leftSide = filled(rows, r, c - 1);
             const bool rightSide = filled(rows, r, c + 1);
-            canvas.fill(cell.adjusted(leftSide ? 0 : t, up ? 0 : t, rightSide ? 0 : -t,
-                                      down ? 0 : -t),
-                        kSpringGreen);
+            canvas.fill(
+                cell.adjusted(leftSide ? 0 : t, up ? 0 : t, rightSide ? 0 : -t, down ? 0 : -t),
+                kSpringGreen);
             // Close the outline at inner corners, where the border turns round a missing
             // diagonal neighbour.
             const auto corner = [&](bool across, bool along, int dr, int dc, QPoint at) {
@@ -184,11 +189,11 @@ QPixmap drawGuide(const GuideRows& rows, qreal dpr) {
 // The proportions of a button glyph in logical pixels; the small buttons get their own so that
 // the shapes stay whole at 16 pixels.
 struct ButtonMetrics {
-    int bevel;          // width of the white and dark grey bevels
-    int arrowHeight;    // rows of the triangle from its tip to its base
-    int arrowTip;       // half the width of the flat tip
-    qreal ringRadius;   // outer radius of the engraved ring of the fix button
-    qreal discRadius;   // radius of its black disc
+    int bevel;         // width of the white and dark grey bevels
+    int arrowHeight;   // rows of the triangle from its tip to its base
+    int arrowTip;      // half the width of the flat tip
+    qreal ringRadius;  // outer radius of the engraved ring of the fix button
+    qreal discRadius;  // radius of its black disc
 };
 
 ButtonMetrics metricsFor(int logicalSize) {
@@ -264,20 +269,21 @@ QPixmap drawButton(ButtonGlyph glyph, int logicalSize, qreal dpr) {
         return canvas.finish();
     }
 
-    // An outlined triangle in the upward frame: 45 degree sides grow by one device pixel a
-    // row, which keeps them clean at every ratio.
+    // An outlined triangle in the upward frame: the half width grows by one device pixel a row
+    // (45 degree sides), which keeps the sides clean at every ratio.
     const int height = canvas.edge(m.arrowHeight);
     const int tip = canvas.edge(m.arrowTip);
     const int top = (n - height) / 2;
     const qreal centre = n / 2.0;
-    const auto halfWidth = [&](int x, int row) { return std::abs(x + 0.5 - centre) + 0.5 - tip - row; };
     groove = [=](int x, int y) {
         const QPoint p = toUpFrame(glyph, x, y, n);
         const int row = p.y() - top;
-        if (row < 0 || row >= height || halfWidth(p.x(), row) > 0)
+        // Counting from the middle, the first column is 1.
+        const int column = qRound(std::abs(p.x() + 0.5 - centre) + 0.5);
+        if (row < 0 || row >= height || column > tip + row)
             return false;
-        const bool inside = row >= t && row < height - t && halfWidth(p.x(), row) <= -t;
-        return !inside;
+        const bool hollow = row >= t && row < height - t && column <= tip + row - t;
+        return !hollow;
     };
     // Light falls on the far wall of the groove, across the triangle's base.
     const bool across = glyph == ButtonGlyph::Up || glyph == ButtonGlyph::Down;
@@ -348,7 +354,8 @@ void drawAppIcon(QPainter& p) {
 class DrawnIconEngine : public QIconEngine {
 public:
     using Draw = std::function<QPixmap(int logicalSize, qreal dpr)>;
-    DrawnIconEngine(Draw draw, QList<QSize> sizes) : draw(std::move(draw)), sizes(std::move(sizes)) {}
+    DrawnIconEngine(Draw draw, QList<QSize> sizes)
+        : draw(std::move(draw)), sizes(std::move(sizes)) {}
 
     QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
     QString key() const override { return QStringLiteral("vuxa-drawn"); }
@@ -368,7 +375,7 @@ public:
         const int side = std::min(size.width(), size.height());
         if (side <= 0 || scale <= 0)
             return {};
-        return draw(std::max(1, qRound(side / scale)), scale);
+        return drawn(std::max(1, qRound(side / scale)), scale);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         const int side = std::min(rect.width(), rect.height());
@@ -376,12 +383,21 @@ public:
             return;
         const QRect target(rect.x() + (rect.width() - side) / 2,
                            rect.y() + (rect.height() - side) / 2, side, side);
-        painter->drawPixmap(target, draw(side, painter->device()->devicePixelRatio()));
+        painter->drawPixmap(target, drawn(side, painter->device()->devicePixelRatio()));
     }
 
 private:
+    // Buttons ask for their icon at every repaint; keep what was drawn.
+    QPixmap drawn(int logicalSize, qreal dpr) {
+        QPixmap& kept = drawings[{logicalSize, dpr}];
+        if (kept.isNull())
+            kept = draw(logicalSize, dpr);
+        return kept;
+    }
+
     Draw draw;
     QList<QSize> sizes;
+    std::map<std::pair<int, qreal>, QPixmap> drawings;
 };
 
 }  // namespace
@@ -468,9 +484,9 @@ QPixmap appIconPicture(int logicalSize, qreal dpr) {
 }
 
 QIcon appIcon() {
-    return QIcon(new DrawnIconEngine(&appIconPicture,
-                                     {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
-                                      QSize(128, 128), QSize(256, 256)}));
+    return QIcon(
+        new DrawnIconEngine(&appIconPicture, {QSize(16, 16), QSize(32, 32), QSize(48, 48),
+                                              QSize(64, 64), QSize(128, 128), QSize(256, 256)}));
 }
 
 QImage builtInPhoto() {

@@ -22,13 +22,17 @@ QPixmap cursorTile(qreal dpr);
 QPixmap guide(int piece, qreal dpr);
 
 enum class ButtonGlyph { Up, Left, Right, Down, Fix };
-// The raised face with its engraved glyph, at a logical size (32 or 16).
+// The raised face with its engraved glyph, at a logical size (32 or 16; sizes from 24 up take
+// the proportions of the 32 pixel picture, smaller ones those of the 16).
 QPixmap buttonPicture(ButtonGlyph glyph, int logicalSize, qreal dpr);
-// Icon with the 16 and 32 pixel sizes at 1x and 2x.
+// Icon that draws buttonPicture at the size and ratio asked for (16 and 32 listed as its sizes),
+// so it is never a scaled copy.
 QIcon buttonIcon(ButtonGlyph glyph);
 
-// The application icon (green T at 45 degrees over grey bevelled bars, on white).
+// The application icon (green T at 45 degrees over grey bevelled bars, on white), drawn as
+// vectors at any size.
 QPixmap appIconPicture(int logicalSize, qreal dpr);
+// Icon that draws appIconPicture on demand; it lists 16 to 256 pixels as its sizes.
 QIcon appIcon();
 
 // The built-in 320 x 240 photo, from the resource ":/assets/photo.jpg".
