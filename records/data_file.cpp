@@ -1,7 +1,9 @@
 #include "records/data_file.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -18,7 +20,7 @@ void EnsureFile(const std::filesystem::path& path) {
 }
 
 LineReader::LineReader(const std::filesystem::path& path, std::size_t maxLineBytes)
-    : file_(std::fopen(path.c_str(), "rb")), maxLineBytes_(maxLineBytes) {}
+    : file_(std::fopen(path.c_str(), "rb")), maxLineBytes_(maxLineBytes), buffer_(64 * 1024) {}
 
 LineReader::~LineReader() {
     if (file_ != nullptr) {
@@ -26,32 +28,38 @@ LineReader::~LineReader() {
     }
 }
 
-bool LineReader::atEnd() {
+bool LineReader::fill() {
     if (file_ == nullptr) {
-        return true;
+        return false;
     }
-    const int c = std::fgetc(file_);
-    if (c == EOF) {
-        return true;
-    }
-    std::ungetc(c, file_);
-    return false;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    pos_ = 0;
+    return end_ > 0;
 }
+
+bool LineReader::atEnd() { return pos_ == end_ && !fill(); }
 
 bool LineReader::next(std::string& line) {
     line.clear();
-    if (file_ == nullptr) {
+    if (atEnd()) {
         return false;
     }
-    int c = std::fgetc(file_);
-    if (c == EOF) {
-        return false;
-    }
-    while (c != EOF && c != '\n') {
-        if (line.size() < maxLineBytes_) {
-            line.push_back(static_cast<char>(c));
+    for (;;) {
+        if (pos_ == end_ && !fill()) {
+            break;
         }
-        c = std::fgetc(file_);
+        // Take the run up to the next line break in one piece.
+        const char* begin = buffer_.data() + pos_;
+        const char* stop = static_cast<const char*>(std::memchr(begin, '\n', end_ - pos_));
+        const std::size_t run = stop != nullptr ? static_cast<std::size_t>(stop - begin) : end_ - pos_;
+        if (line.size() < maxLineBytes_) {
+            line.append(begin, std::min(run, maxLineBytes_ - line.size()));
+        }
+        pos_ += run;
+        if (stop != nullptr) {
+            ++pos_;
+            break;
+        }
     }
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vuxa {
 
@@ -29,8 +30,14 @@ public:
     bool next(std::string& line);
 
 private:
+    // Reads the next block; false at the end of the file.
+    bool fill();
+
     std::FILE* file_ = nullptr;
     std::size_t maxLineBytes_;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
 };
 
 // Writes the whole file through a temporary file in the same directory that is renamed over the

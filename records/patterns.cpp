@@ -138,19 +138,23 @@ void Patterns::ShowPattern() {
     std::string line;
     while (!reader.atEnd()) {
         ++n;
-        f.LabelMsg = " " + std::to_string(n) + msg::kPatternNumberSuffix;
         reader.next(line);
         if (n == ViewIndex) {
-            if (const std::optional<Placements> placements =
-                    parseRecord(line, game_.tables())) {
-                game_.state().Placement = *placements;
-                drawRecord(*placements);
-            } else {
-                // A line we did not write is skipped rather than painted off the board.
-                unreadable = true;
-                f.LabelMsg = " " + std::to_string(n) + msg::kBadPatternSuffix;
-            }
             break;
+        }
+    }
+    // Each line read names itself in the message line; only the last one is ever seen.
+    if (n > 0) {
+        f.LabelMsg = " " + std::to_string(n) + msg::kPatternNumberSuffix;
+    }
+    if (n == ViewIndex && n > 0) {
+        if (const std::optional<Placements> placements = parseRecord(line, game_.tables())) {
+            game_.state().Placement = *placements;
+            drawRecord(*placements);
+        } else {
+            // A line we did not write is skipped rather than painted off the board.
+            unreadable = true;
+            f.LabelMsg = " " + std::to_string(n) + msg::kBadPatternSuffix;
         }
     }
     if (reader.atEnd()) {
