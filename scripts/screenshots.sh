@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Renders the screenshots in docs/ from a build: every window at 1x and 2x, under a private
+# Xvfb with fresh settings and data. Needs xvfb, xdotool and imagemagick.
+#   scripts/screenshots.sh [PROGRAM]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(realpath "${1:-build/release/ui/qt/VUXA_Quintet}")
+out=$PWD/docs
+mkdir -p "$out"
+
+shoot() {  # scale name actions...
+  local scale=$1 name=$2; shift 2
+  local home; home=$(mktemp -d)
+  local disp
+  for d in $(seq 90 140); do [[ -e /tmp/.X$d-lock ]] || { disp=:$d; break; }; done
+  Xvfb "$disp" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 & local xpid=$!
+  sleep 0.8
+  local copy=$home/bin
+  mkdir -p "$copy" && cp "$program" "$copy/"
+  mkdir -p "$home/.config/VUXA"
+  printf '[Startup]\nGame=%s\nPlay=%s\n' "${GAME:-0}" "${PLAY:-0}" >"$home/.config/VUXA/VUXA.conf"
+  if [[ ${SEED:-0} == 1 ]]; then  # a few scores and one registered tiling, as the game writes them
+    printf '%s\r\n' "山田太郎               75 261220 2105" "ＶＵＸＡ              102 261219 0930" \
+      "Kenji                 148 261218 1812" | iconv -f utf-8 -t cp932 >"$copy/VUXA.log"
+    printf 'P-112 101 -37-194  30 250-160 300  83  50 222 261\r\n' >"$copy/PATERN.log"
+  fi
+  HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QT_SCALE_FACTOR=$scale \
+    DBUS_SESSION_BUS_ADDRESS=disabled: "$copy/$(basename "$program")" >/dev/null 2>&1 & local ppid=$!
+  for _ in $(seq 1 100); do
+    DISPLAY=$disp xdotool search --onlyvisible --name '^VUXA_Quintet$' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 0.7
+  local win; win=$(DISPLAY=$disp xdotool search --onlyvisible --name '^VUXA_Quintet$' | head -1)
+  local geo; geo=$(DISPLAY=$disp xdotool getwindowgeometry --shell "$win")
+  local X Y WIDTH HEIGHT; eval "$(echo "$geo" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  # Actions are "click x y [button]" in the main window's logical pixels (menu bar included),
+  # "wait s", "key k", or "shot TITLE" for the window with that title.
+  local title='^VUXA_Quintet$'
+  for action in "$@"; do
+    read -r verb a b c <<<"$action"
+    case $verb in
+      click) DISPLAY=$disp xdotool mousemove $((X + a * scale)) $((Y + b * scale)) click "${c:-1}"; sleep 0.4 ;;
+      wait) sleep "$a" ;;
+      key) DISPLAY=$disp xdotool key "$a"; sleep 0.4 ;;
+      shot) title=$a ;;
+    esac
+  done
+  sleep 0.5
+  local target; target=$(DISPLAY=$disp xdotool search --onlyvisible --name "$title" | tail -1)
+  eval "$(DISPLAY=$disp xdotool getwindowgeometry --shell "$target" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  DISPLAY=$disp import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$name.png"
+  kill "$ppid" "$xpid" 2>/dev/null || true
+  wait "$ppid" "$xpid" 2>/dev/null || true
+  rm -rf "$home"
+  echo "docs/$name.png"
+}
+
+for scale in 1 2; do
+  s=${scale}x
+  shoot "$scale" "main-start-$s"
+  # A game: start, move, fix, take another piece.
+  shoot "$scale" "main-game-$s" "click 424 256" "click 424 58" "click 424 94" "click 168 256" \
+    "click 424 166" "click 388 94" "wait 1.5"
+  # The score list, the how-to-play and version windows, through the menus.
+  # Practice with the background: the I outline filled with four P pieces, then the picture.
+  up="click 424 58" fix="click 424 94" right="click 460 94" down="click 424 130"
+  rotate="click 424 166"
+  first=("click 424 256" "click 174 288" "$down" "$down" "$fix"
+         "$down" "$down" "$down" "$rotate" "$rotate" "$right" "$right" "$fix")
+  GAME=1 PLAY=1 shoot "$scale" "practice-background-$s" "${first[@]}" "$down" "$down" "wait 1"
+  GAME=1 PLAY=1 shoot "$scale" "practice-complete-$s" "${first[@]}" \
+    "$down" "$down" "$right" "$right" "$right" "$right" "$right" "$fix" \
+    "$down" "$down" "$down" "$rotate" "$rotate" "$right" "$right" "$right" "$right" "$right" \
+    "$right" "$right" "$fix" "wait 1" "key Return" "wait 1.5"
+  SEED=1 shoot "$scale" "pattern-viewer-$s" "click 28 9" "click 70 48" "click 82 256" "wait 1"
+  SEED=1 shoot "$scale" "score-list-$s" "click 28 9" "click 70 28" "shot ^スコア表示$"
+  shoot "$scale" "how-to-play-$s" "click 78 9" "click 120 28" "shot ^ゲームの遊び方$"
+  shoot "$scale" "version-$s" "click 78 9" "click 120 48" "shot ^ﾊﾞｰｼﾞｮﾝ情報$"
+done
