@@ -18,8 +18,12 @@ void storeIfFits(std::int16_t& target, int v) {
     }
 }
 
-bool validPiece(int p) { return p >= 0 && p < kPieceCount; }
-bool validDir(int d) { return d >= 0 && d < kOrientationCount; }
+bool validPiece(int p) {
+    return p >= 0 && p < kPieceCount;
+}
+bool validDir(int d) {
+    return d >= 0 && d < kOrientationCount;
+}
 
 }  // namespace
 
@@ -46,7 +50,9 @@ BorderLines computeBorderLines(const MainForm& form) {
     return lines;
 }
 
-void Game::InitTables() { vuxa::InitTables(tables_); }
+void Game::InitTables() {
+    vuxa::InitTables(tables_);
+}
 
 // ---- Board, cursor and move checking ----
 
@@ -163,7 +169,9 @@ void Game::ComMove2_Click(std::int16_t index) {
     ShowPiece();
 }
 
-void Game::NormalizeOrientation() { g_.CurDir = canonicalOrientation(g_.CurPiece, g_.CurDir); }
+void Game::NormalizeOrientation() {
+    g_.CurDir = canonicalOrientation(g_.CurPiece, g_.CurDir);
+}
 
 // ---- Cells and looks ----
 
@@ -263,9 +271,8 @@ void Game::chooseTarget() {
 }
 
 void Game::ComStart_Click() {
-    if (g_.InGame == 1 &&
-        tk_.messageBox(msg::kRestartQuestion, std::string(msg::kRestartTitle), Buttons::YesNo) !=
-            Answer::Yes) {
+    if (g_.InGame == 1 && tk_.messageBox(msg::kRestartQuestion, std::string(msg::kRestartTitle),
+                                         Buttons::YesNo) != Answer::Yes) {
         return;
     }
     g_.startMode = g_.GameMode != 0 ? 1 : 0;

@@ -115,6 +115,8 @@ std::int16_t canonicalOrientation(std::int16_t piece, std::int16_t orientation) 
     return kCanonical.value[piece][orientation];
 }
 
-bool isPracticeTarget(int target) { return target != 3 && target != 5 && target != 10; }
+bool isPracticeTarget(int target) {
+    return target != 3 && target != 5 && target != 10;
+}
 
 }  // namespace vuxa

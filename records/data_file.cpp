@@ -1,7 +1,7 @@
 #include "records/data_file.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -37,7 +37,9 @@ bool LineReader::fill() {
     return end_ > 0;
 }
 
-bool LineReader::atEnd() { return pos_ == end_ && !fill(); }
+bool LineReader::atEnd() {
+    return pos_ == end_ && !fill();
+}
 
 bool LineReader::next(std::string& line) {
     line.clear();
@@ -51,7 +53,8 @@ bool LineReader::next(std::string& line) {
         // Take the run up to the next line break in one piece.
         const char* begin = buffer_.data() + pos_;
         const char* stop = static_cast<const char*>(std::memchr(begin, '\n', end_ - pos_));
-        const std::size_t run = stop != nullptr ? static_cast<std::size_t>(stop - begin) : end_ - pos_;
+        const std::size_t run =
+            stop != nullptr ? static_cast<std::size_t>(stop - begin) : end_ - pos_;
         if (line.size() < maxLineBytes_) {
             line.append(begin, std::min(run, maxLineBytes_ - line.size()));
         }

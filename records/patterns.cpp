@@ -165,9 +165,8 @@ void Patterns::ShowPattern() {
 void Patterns::menuPatern_Click() {
     GameState& g = game_.state();
     MainForm& f = game_.form();
-    if (g.InGame == 1 &&
-        tk_.messageBox(msg::kViewerQuestion, std::string(msg::kViewerTitle), Buttons::YesNo) !=
-            Answer::Yes) {
+    if (g.InGame == 1 && tk_.messageBox(msg::kViewerQuestion, std::string(msg::kViewerTitle),
+                                        Buttons::YesNo) != Answer::Yes) {
         return;
     }
     g.InGame = 0;

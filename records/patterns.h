@@ -21,7 +21,8 @@ inline constexpr const char* kViewerTitle = "パターン表示の確認";
 inline constexpr const char* kViewerHint =
     "パターン表示ボタンを押すと登録されているパターンが順番に表示されます。";
 // Our own: faults the original left unhandled.
-inline constexpr const char* kBadPatternSuffix = "番めの登録パターンは読み取れないため表示できません。";
+inline constexpr const char* kBadPatternSuffix =
+    "番めの登録パターンは読み取れないため表示できません。";
 inline constexpr const char* kPatternNotSaved =
     "新しいパターンを登録できませんでした（PATERN.log に書き込めません）";
 inline constexpr const char* kRegisterNotRead = "登録パターン（PATERN.log）を読めませんでした";

@@ -18,7 +18,8 @@ inline constexpr const char* kNameTitle = "スコア記録";
 inline constexpr const char* kTopTen = "上位１０名のスコアです。";
 inline constexpr const char* kScoreHeader = "順位   名  前          スコア   日付  時間";
 // Our own: faults the original left unhandled.
-inline constexpr const char* kScoreNotSaved = "スコアを保存できませんでした（VUXA.log に書き込めません）";
+inline constexpr const char* kScoreNotSaved =
+    "スコアを保存できませんでした（VUXA.log に書き込めません）";
 inline constexpr const char* kScoreNotRead = "スコアファイル（VUXA.log）を読めませんでした";
 inline constexpr const char* kNameUnmappable =
     "名前に記録できない文字が含まれています。その文字を除いて、もう一度入力して下さい。";

@@ -66,15 +66,24 @@ void appendCodePoint(std::string& out, UChar32 c) {
 
 UChar32 lookAlike(UChar32 c) {
     switch (c) {
-        case 0x301C: return 0xFF5E;  // wave dash -> fullwidth tilde
-        case 0x2016: return 0x2225;  // double vertical line -> parallel to
-        case 0x2212: return 0xFF0D;  // minus sign -> fullwidth hyphen-minus
-        case 0x00A2: return 0xFFE0;  // cent
-        case 0x00A3: return 0xFFE1;  // pound
-        case 0x00AC: return 0xFFE2;  // not sign
-        case 0x00A6: return 0xFFE4;  // broken bar
-        case 0x2014: return 0x2015;  // em dash -> horizontal bar
-        default: return c;
+        case 0x301C:
+            return 0xFF5E;  // wave dash -> fullwidth tilde
+        case 0x2016:
+            return 0x2225;  // double vertical line -> parallel to
+        case 0x2212:
+            return 0xFF0D;  // minus sign -> fullwidth hyphen-minus
+        case 0x00A2:
+            return 0xFFE0;  // cent
+        case 0x00A3:
+            return 0xFFE1;  // pound
+        case 0x00AC:
+            return 0xFFE2;  // not sign
+        case 0x00A6:
+            return 0xFFE4;  // broken bar
+        case 0x2014:
+            return 0x2015;  // em dash -> horizontal bar
+        default:
+            return c;
     }
 }
 

@@ -61,12 +61,9 @@ struct PlacementCase {
 
 TEST_F(BoardTest, ShowPieceCoversTheCellsOfTheCode) {
     const PlacementCase cases[] = {
-        {0, 13, 0, {25, 34, 35, 36, 46}, 1440, 480},
-        {2, -21, 0, {0, 1, 2, 10, 11}, -480, -960},
-        {0, 16, 0, {28, 37, 38, 39, 49}, 2880, 480},
-        {4, -4, 0, {8, 17, 18, 19, 28}, 2880, -480},
-        {6, 23, 0, {43, 44, 45, 46, 47}, 1440, 960},
-        {6, 7, 1, {9, 19, 29, 39, 49}, 3360, 0},
+        {0, 13, 0, {25, 34, 35, 36, 46}, 1440, 480}, {2, -21, 0, {0, 1, 2, 10, 11}, -480, -960},
+        {0, 16, 0, {28, 37, 38, 39, 49}, 2880, 480}, {4, -4, 0, {8, 17, 18, 19, 28}, 2880, -480},
+        {6, 23, 0, {43, 44, 45, 46, 47}, 1440, 960}, {6, 7, 1, {9, 19, 29, 39, 49}, 3360, 0},
         {6, 8, 1, {10, 20, 30, 40, 50}, -960, 480},
     };
     for (const auto& c : cases) {
@@ -168,8 +165,8 @@ TEST_F(BoardTest, SeparatingLinesFollowTheTags) {
     w.f.ImageBase[12].Tag = 5;
     const BorderLines lines = computeBorderLines(w.f);
     BorderLines expected{};
-    expected[2] = kLeftLine;   // between 1 (piece 3) and 2 (piece 5)
-    expected[10] = kTopLine;   // between 0 and 10
+    expected[2] = kLeftLine;  // between 1 (piece 3) and 2 (piece 5)
+    expected[10] = kTopLine;  // between 0 and 10
     EXPECT_EQ(lines, expected) << "no line towards free cells or inside a piece";
 
     // A full tiling: every edge between two pieces, 104 at most, none inside one.

@@ -134,8 +134,8 @@ TEST_F(GameFlowTest, CellLooksFollowThePlayStyle) {
 
 TEST_F(GameFlowTest, ClockTexts) {
     const std::pair<int, const char*> cases[] = {
-        {1, " 1秒"}, {5, " 5秒"}, {59, " 59秒"}, {60, " 1分 0秒"}, {75, " 1分 15秒"},
-        {3600, " 60分 0秒"}, {3601, " 1秒"},
+        {1, " 1秒"},       {5, " 5秒"},         {59, " 59秒"},  {60, " 1分 0秒"},
+        {75, " 1分 15秒"}, {3600, " 60分 0秒"}, {3601, " 1秒"},
     };
     start(0.0);
     int ticks = 0;

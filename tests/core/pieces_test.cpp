@@ -41,10 +41,18 @@ protected:
         std::vector<std::pair<int, int>> cells;
         for (auto [r, c] : s) {
             switch (kind) {
-                case 0: cells.emplace_back(-c, r); break;  // quarter turn counter-clockwise
-                case 1: cells.emplace_back(c, -r); break;  // quarter turn clockwise
-                case 2: cells.emplace_back(-r, c); break;  // top and bottom exchanged
-                default: cells.emplace_back(r, -c); break;  // left and right exchanged
+                case 0:
+                    cells.emplace_back(-c, r);
+                    break;  // quarter turn counter-clockwise
+                case 1:
+                    cells.emplace_back(c, -r);
+                    break;  // quarter turn clockwise
+                case 2:
+                    cells.emplace_back(-r, c);
+                    break;  // top and bottom exchanged
+                default:
+                    cells.emplace_back(r, -c);
+                    break;  // left and right exchanged
             }
         }
         return normalised(cells);

@@ -29,8 +29,8 @@ std::vector<test::Place> tileWithP(const Tables& t, int target) {
                     continue;
                 }
                 const std::set<int> cells = test::cellsOf(t, 2, d, code);
-                if (!cells.count(first) ||
-                    !std::all_of(cells.begin(), cells.end(), [&](int c) { return free.count(c); })) {
+                if (!cells.count(first) || !std::all_of(cells.begin(), cells.end(),
+                                                        [&](int c) { return free.count(c); })) {
                     continue;
                 }
                 for (int c : cells) {
@@ -119,10 +119,10 @@ TEST_F(PracticeTest, EveryOutlineFillsWithFourPAndEndsTheGame) {
         for (int n = 0; n < 4; ++n) {
             w.fix(2, pieces[n].code, pieces[n].dir);
             EXPECT_EQ(w.g.PracticeCount, n + 1);
-            EXPECT_EQ(w.f.ImageBase[*test::cellsOf(w.tables, 2, pieces[n].dir, pieces[n].code)
-                                          .begin()]
-                          .Tag,
-                      n + 1);
+            EXPECT_EQ(
+                w.f.ImageBase[*test::cellsOf(w.tables, 2, pieces[n].dir, pieces[n].code).begin()]
+                    .Tag,
+                n + 1);
         }
         ASSERT_EQ(w.tk.boxes.size(), boxes + 1);
         EXPECT_EQ(w.tk.boxes.back().text, msg::kCompleted);

@@ -113,7 +113,9 @@ private slots:
         QVERIFY(scores.open(QIODevice::ReadOnly));
         const QByteArray line = scores.readAll();
         QCOMPARE(line.size(), 39);
-        QVERIFY(line.startsWith("\x8E\x52\x93\x63" "                "));
+        QVERIFY(
+            line.startsWith("\x8E\x52\x93\x63"
+                            "                "));
         QFile patterns(w.data.path() + "/PATERN.log");
         QVERIFY(patterns.open(QIODevice::ReadOnly));
         QCOMPARE(patterns.readAll(),

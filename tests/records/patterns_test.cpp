@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PatternsTest, PieceFields) {
     const std::tuple<int, int, const char*> cases[] = {
-        {13, 5, " 135"}, {5, 5, "  55"}, {0, 0, "  00"}, {-2, 3, " -23"},
+        {13, 5, " 135"},  {5, 5, "  55"},  {0, 0, "  00"},   {-2, 3, " -23"},
         {-12, 0, "-120"}, {36, 7, " 367"}, {-21, 1, "-211"},
     };
     for (const auto& [pos, dir, field] : cases) {
@@ -68,9 +68,9 @@ TEST_F(PatternsTest, WorkedExampleIsRegisteredOnce) {
 
     w.tk.events.clear();
     play(test::kExample, 7);  // U 7 is U 1 by another number
-    EXPECT_EQ(std::count(w.tk.events.begin(), w.tk.events.end(),
-                         std::string("box:") + msg::kNewPattern),
-              0);
+    EXPECT_EQ(
+        std::count(w.tk.events.begin(), w.tk.events.end(), std::string("box:") + msg::kNewPattern),
+        0);
     EXPECT_EQ(readAll(file()), std::string(kExampleRecord) + "\r\n");
 }
 
@@ -106,7 +106,8 @@ TEST_F(PatternsTest, ViewerShowsRecordsOneByOne) {
         pb[p] = static_cast<std::int16_t>(b[p].code);
         pb[p + 12] = static_cast<std::int16_t>(b[p].dir);
     }
-    writeAll(file(), buildRecord(pa) + "\r\n" + buildRecord(pb) + "\r\n" + buildRecord(pa) + "\r\n");
+    writeAll(file(),
+             buildRecord(pa) + "\r\n" + buildRecord(pb) + "\r\n" + buildRecord(pa) + "\r\n");
 
     w.tk.randoms.push_back(0.0);
     w.game.ComStart_Click();
@@ -148,10 +149,10 @@ TEST_F(PatternsTest, ViewerShowsRecordsOneByOne) {
 
 TEST_F(PatternsTest, ViewerSkipsLinesItCannotDraw) {
     const std::string lines[] = {
-        "P-112 101 -37-194  30 250-160 300  83  50 222 2",     // too short
-        "P-112 101 -37-194  30 250-160 300  83  50 222 291",   // T at 29 runs off the right
-        "P-112 101 -37-194  30 250-160 300  83  50 222 268",   // orientation 8
-        "X-112 101 -37-194  30 250-160 300  83  50 222 261",   // not a record
+        "P-112 101 -37-194  30 250-160 300  83  50 222 2",    // too short
+        "P-112 101 -37-194  30 250-160 300  83  50 222 291",  // T at 29 runs off the right
+        "P-112 101 -37-194  30 250-160 300  83  50 222 268",  // orientation 8
+        "X-112 101 -37-194  30 250-160 300  83  50 222 261",  // not a record
     };
     std::string content;
     for (const auto& l : lines) {

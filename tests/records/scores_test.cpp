@@ -105,10 +105,11 @@ TEST_F(ScoresTest, LinesAreShiftJisBytesCheckedByteForByte) {
     w.tk.clock = {2026, 1, 2, 0, 9};
     enter(0, "ＡＢＣＤＥＦＧＨＩＪ");  // exactly 20 bytes: no blanks
     const std::string expected =
-        std::string("\x82\x60\x82\x61\x82\x62\x82\x63\x82\x64\x82\x65\x82\x66\x82\x67\x82\x68\x82\x69") +
-        "    0 260102 0009\r\n" +
-        "\x8E\x52\x93\x63\x91\xBE\x98\x59" + std::string(12, ' ') + "   75 010305 1425\r\n" +
-        "AB\x82\xA0\x82\xA2\x82\xA4" + std::string(12, ' ') + " 3600 261220 2105\r\n";
+        std::string(
+            "\x82\x60\x82\x61\x82\x62\x82\x63\x82\x64\x82\x65\x82\x66\x82\x67\x82\x68\x82\x69") +
+        "    0 260102 0009\r\n" + "\x8E\x52\x93\x63\x91\xBE\x98\x59" + std::string(12, ' ') +
+        "   75 010305 1425\r\n" + "AB\x82\xA0\x82\xA2\x82\xA4" + std::string(12, ' ') +
+        " 3600 261220 2105\r\n";
     EXPECT_EQ(readAll(file()), expected);
     for (const auto& line : lines()) {
         EXPECT_EQ(line.size(), 37u);
@@ -129,8 +130,10 @@ TEST_F(ScoresTest, NamesThatDoNotFitAreMadeToFit) {
         std::string stored;  // the name's bytes
     };
     const Case cases[] = {
-        {"あいうえおかきくけこさ", "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1"},
-        {"aあいうえおかきくけこ", "a\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF "},
+        {"あいうえおかきくけこさ",
+         "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1"},
+        {"aあいうえおかきくけこ",
+         "a\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF "},
         {"〜", "\x81\x60"},  // the wave dash is stored as Windows stores it
         {"a\tb\nc", "a b c"},
         {"\"x, y\"", "\"x, y\""},
@@ -165,18 +168,21 @@ TEST_F(ScoresTest, FilesWeDidNotWrite) {
         content += buildScoreLine("x", static_cast<std::int16_t>(100 + i), w.tk.clock) + "\r\n";
     }
     const std::string foreign =
-        "short\r\n"                                    // no time field: skipped
-        "12345678901234567890  7\r\n"                  // short but with a time: read
-        "12345678901234567890 12a3 010101 0101\r\n"    // not a number: skipped
-        "1234567890123456789099999 010101 0101\r\n"    // does not fit 16 bits: skipped
-        "\xFF\xFE\x80" "bad bytes          \r\n";    // a time of blanks reads 0 as ever
+        "short\r\n"                                  // no time field: skipped
+        "12345678901234567890  7\r\n"                // short but with a time: read
+        "12345678901234567890 12a3 010101 0101\r\n"  // not a number: skipped
+        "1234567890123456789099999 010101 0101\r\n"  // does not fit 16 bits: skipped
+        "\xFF\xFE\x80"
+        "bad bytes          \r\n";  // a time of blanks reads 0 as ever
     writeAll(file(), foreign + content + "no final break");
     Scores& s = w.records.scores;
     ASSERT_TRUE(s.LoadScores());
     EXPECT_EQ(s.ScoreCount, 10) << "at most ten lines are taken";
     EXPECT_EQ(s.ScoreTime[1], 7);
     EXPECT_EQ(s.ScoreTime[2], 0);
-    EXPECT_EQ(s.ScoreLine[2], "\xFF\xFE\x80""bad bytes          ");
+    EXPECT_EQ(s.ScoreLine[2],
+              "\xFF\xFE\x80"
+              "bad bytes          ");
     EXPECT_EQ(s.ScoreTime[3], 100);
 
     s.ShowScores();
@@ -187,7 +193,9 @@ TEST_F(ScoresTest, FilesWeDidNotWrite) {
     enter(1, "a");
     const auto after = lines();
     ASSERT_EQ(after.size(), 10u);
-    EXPECT_EQ(after[2], "\xFF\xFE\x80""bad bytes          ");
+    EXPECT_EQ(after[2],
+              "\xFF\xFE\x80"
+              "bad bytes          ");
 }
 
 TEST_F(ScoresTest, HugeFileIsReadWithinBounds) {

@@ -5,12 +5,15 @@
 namespace vuxa {
 namespace {
 
-std::string key(const char* k) { return std::string("VUXA/Startup/") + k; }
+std::string key(const char* k) {
+    return std::string("VUXA/Startup/") + k;
+}
 
 TEST(SettingNumber, ReadsTheLeadingNumberRoundedHalfToEven) {
     const std::pair<const char*, int> cases[] = {
-        {"0", 0}, {"1", 1}, {"2", 2}, {"", 0}, {"abc", 0}, {"1abc", 1}, {" 1", 1},
-        {"0.5", 0}, {"1.5", 2}, {"2.5", 2}, {"-1", -1}, {"99999999", 32767}, {"-99999", -32768},
+        {"0", 0},           {"1", 1},   {"2", 2},   {"", 0},    {"abc", 0}, {"1abc", 1},
+        {" 1", 1},          {"0.5", 0}, {"1.5", 2}, {"2.5", 2}, {"-1", -1}, {"99999999", 32767},
+        {"-99999", -32768},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(settingNumber(text), value) << text;

@@ -49,7 +49,10 @@ protected:
 
 TEST_F(MouseTest, DropSnapsHalvesRightAndDown) {
     const std::pair<double, int> cases[] = {
-        {719, 1}, {720, 2}, {-240, 0}, {-241, -1},
+        {719, 1},
+        {720, 2},
+        {-240, 0},
+        {-241, -1},
     };
     for (const auto& [left, column] : cases) {
         w.form.menuOmake_Click();  // GameMode only: the drop does not fix (no game running)

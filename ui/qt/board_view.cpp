@@ -17,9 +17,12 @@ const QRect kPictureRect(0, 0, 321, 193);
 
 int buttonNumber(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton: return kLeftButton;
-        case Qt::RightButton: return kRightButton;
-        default: return 0;
+        case Qt::LeftButton:
+            return kLeftButton;
+        case Qt::RightButton:
+            return kRightButton;
+        default:
+            return 0;
     }
 }
 
@@ -46,10 +49,14 @@ const QPixmap& BoardView::tile(PictureKind kind) {
         stretched_ = QPixmap();
     }
     switch (kind) {
-        case PictureKind::Gray: return gray_;
-        case PictureKind::Mask: return mask_;
-        case PictureKind::Omake: return omake_;
-        default: return normal_;
+        case PictureKind::Gray:
+            return gray_;
+        case PictureKind::Mask:
+            return mask_;
+        case PictureKind::Omake:
+            return omake_;
+        default:
+            return normal_;
     }
 }
 
@@ -71,8 +78,8 @@ void BoardView::paintPicture(QPainter& p, const Picture& picture, const QRect& t
                 if (image.isNull()) {
                     return;
                 }
-                stretched_ = QPixmap::fromImage(image.scaled(device, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation));
+                stretched_ = QPixmap::fromImage(
+                    image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
                 stretched_.setDevicePixelRatio(dpr);
                 stretchedOf_ = picture;
                 stretchedSize_ = device;

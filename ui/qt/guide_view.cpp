@@ -8,7 +8,8 @@
 namespace vuxa::qt {
 namespace {
 
-constexpr int kLeft[kPieceCount] = {60, 480, 960, 1440, 1920, 2340, 60, 540, 1020, 1500, 1920, 2340};
+constexpr int kLeft[kPieceCount] = {60, 480, 960,  1440, 1920, 2340,
+                                    60, 540, 1020, 1500, 1920, 2340};
 constexpr int kTop[kPieceCount] = {0, 0, 0, 0, 0, 0, 480, 480, 480, 480, 480, 480};
 
 }  // namespace
@@ -19,7 +20,9 @@ GuideView::GuideView(const MainForm& form, QWidget* parent) : QWidget(parent), f
     setCursor(Qt::PointingHandCursor);
 }
 
-QRect GuideView::guideRect(int i) { return QRect(kLeft[i] / 15, kTop[i] / 15, 32, 32); }
+QRect GuideView::guideRect(int i) {
+    return QRect(kLeft[i] / 15, kTop[i] / 15, 32, 32);
+}
 
 void GuideView::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -68,8 +71,8 @@ void GuideView::mousePressEvent(QMouseEvent* event) {
 void GuideView::mouseReleaseEvent(QMouseEvent* event) {
     const int pressed = pressed_;
     pressed_ = -1;
-    if (pressed >= 0 && event->button() == Qt::LeftButton && guideAt(event->position()) == pressed &&
-        clicked_) {
+    if (pressed >= 0 && event->button() == Qt::LeftButton &&
+        guideAt(event->position()) == pressed && clicked_) {
         clicked_(pressed);
     }
 }

@@ -19,9 +19,13 @@
 namespace vuxa::qt {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-QColor color(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor color(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QRect twipsRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
@@ -116,7 +120,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
             [this] { run([&] { form_.game().ComMove2_Click(1); }); });
     QPushButton* start =
         button("ComStart", 5580, 3360, 1575, 435, QStringLiteral("スタート"), QString());
-    connect(start, &QPushButton::clicked, this, [this] { run([&] { form_.game().ComStart_Click(); }); });
+    connect(start, &QPushButton::clicked, this,
+            [this] { run([&] { form_.game().ComStart_Click(); }); });
     QPushButton* end =
         button("ComEnd", 5580, 3840, 1575, 435, QStringLiteral("終    了"), QString());
     connect(end, &QPushButton::clicked, this, [this] { run([&] { form_.ComEnd_Click(); }); });
@@ -126,8 +131,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     label1_->setGeometry(twipsRect(360, 3480, 1755, 255));
     label1_->setFont(msPGothic(9.75, true, true));
 
-    comPatern_ = button("ComPatern", 420, 3360, 1620, 435, QStringLiteral("パターンの表示"),
-                        QString());
+    comPatern_ =
+        button("ComPatern", 420, 3360, 1620, 435, QStringLiteral("パターンの表示"), QString());
     connect(comPatern_, &QPushButton::clicked, this,
             [this] { run([&] { form_.ComPatern_Click(); }); });
 
@@ -157,7 +162,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     labelMsg_->setFrameShadow(QFrame::Sunken);
     labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelMsg_->setWordWrap(true);
-    labelMsg_->setAccessibleName(QStringLiteral("メッセージ"));
+    // The name stays the label's own text, so a screen reader reads the message itself.
+    labelMsg_->setAccessibleDescription(QStringLiteral("メッセージ"));
 
     buildMenus();
 

@@ -18,7 +18,9 @@
 namespace vuxa::qt {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 const QString kDefaultTitle = QStringLiteral("VUXA_Quintet");
 
@@ -167,16 +169,23 @@ QImage QtToolkit::picture(std::uint32_t id) const {
 QWidget* QtToolkit::create(Window window) {
     QWidget* w = nullptr;
     switch (window) {
-        case Window::Startup: w = new FrmStartup(); break;
-        case Window::Gaid: w = new FrmGaid(); break;
-        case Window::Version: w = new FrmVersion(); break;
+        case Window::Startup:
+            w = new FrmStartup();
+            break;
+        case Window::Gaid:
+            w = new FrmGaid();
+            break;
+        case Window::Version:
+            w = new FrmVersion();
+            break;
         case Window::Sucor: {
             auto* sucor = new FrmSucor();
             sucor->setRows(scoreRows_);
             w = sucor;
             break;
         }
-        case Window::Main: return main_;
+        case Window::Main:
+            return main_;
     }
     // Unloading discards a window; the next showing builds it afresh.
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -232,7 +241,9 @@ void QtToolkit::setScoreList(const std::vector<std::string>& rows) {
     }
 }
 
-void QtToolkit::processEvents() { QCoreApplication::processEvents(); }
+void QtToolkit::processEvents() {
+    QCoreApplication::processEvents();
+}
 
 void QtToolkit::endProgram() {
     if (end_) {
@@ -244,8 +255,7 @@ void QtToolkit::endProgram() {
 
 DateTime QtToolkit::now() {
     const QDateTime t = QDateTime::currentDateTime();
-    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
-            t.time().minute()};
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
 }
 
 void QtToolkit::reseedRandom() {

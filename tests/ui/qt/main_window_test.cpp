@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,8 @@ private:
 
     QColor boardPixel(QPointF inner) {
         const QImage image = w->window().board()->grab().toImage();
-        return image.pixelColor((inner + QPointF(BoardView::kBorder, BoardView::kBorder)).toPoint());
+        return image.pixelColor(
+            (inner + QPointF(BoardView::kBorder, BoardView::kBorder)).toPoint());
     }
 
 private slots:
@@ -109,17 +111,44 @@ private slots:
             walk(top->menu(), QStringLiteral("  "));
         }
         QCOMPARE(captions, QStringList({
-                               "Option", "  スコアの表示", "  パターンの表示", "  -",
-                               "  ゲームの種類", "    通常のゲーム ✓", "    練習用ゲーム",
-                               "  ゲームスタイル", "    背景無し ✓", "    背景有り", "  -",
-                               "  背景の読込", "  -", "  ゲームの終了", "HELP",
-                               "  ゲームの遊び方", "  バージョン情報",
+                               "Option",
+                               "  スコアの表示",
+                               "  パターンの表示",
+                               "  -",
+                               "  ゲームの種類",
+                               "    通常のゲーム ✓",
+                               "    練習用ゲーム",
+                               "  ゲームスタイル",
+                               "    背景無し ✓",
+                               "    背景有り",
+                               "  -",
+                               "  背景の読込",
+                               "  -",
+                               "  ゲームの終了",
+                               "HELP",
+                               "  ゲームの遊び方",
+                               "  バージョン情報",
                            }));
         QVERIFY(!m.findChild<QWidget*>("ComPatern")->isVisible());
         QVERIFY(m.redraw().isActive());
         QCOMPARE(m.redraw().timerType(), Qt::PreciseTimer);
         QVERIFY(!m.counter().isActive());
-        QVERIFY(!m.findChild<QLabel*>("LabelMsg")->accessibleName().isEmpty());
+        // What a screen reader reads.
+        auto read = [&](const char* name) {
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(m.findChild<QWidget*>(name));
+            return a ? a->text(QAccessible::Name) + QLatin1Char('|') + a->text(QAccessible::Value)
+                     : QString();
+        };
+        QCOMPARE(read("LabelMsg").section('|', 0, 0),
+                 QStringLiteral("スタートボタンでゲームが始まります"));
+        QCOMPARE(read("Label1").section('|', 0, 0), QStringLiteral("VUXA_Quintet"));
+        QCOMPARE(read("ComMove1_0").section('|', 0, 0), QStringLiteral("上方向に移動"));
+        QCOMPARE(read("ComStart").section('|', 0, 0), QStringLiteral("スタート"));
+        w->app->game.ComStart_Click();
+        w->app->game.Counter_Timer();
+        w->window().refresh();
+        QCOMPARE(read("TextSucor").section('|', 1, 1), QStringLiteral(" 1秒"));
     }
 
     // Cells, dot screen, lines and cursor as painted.
@@ -134,8 +163,8 @@ private slots:
         QVERIFY(c.Visible || piece >= 0);
         // Fix the I lying along the top row, then look at its cells.
         w->app->game.imageGaid_Click(6);
-        for (const char* button : {"ComMove1_0", "ComMove1_0", "ComMove1_0", "ComMove1_1",
-                                   "ComMove1_1", "ComMove1_1"}) {
+        for (const char* button :
+             {"ComMove1_0", "ComMove1_0", "ComMove1_0", "ComMove1_1", "ComMove1_1", "ComMove1_1"}) {
             w->clickWidget(button);
         }
         QCOMPARE(w->app->state.CurPos, -20);
@@ -143,8 +172,8 @@ private slots:
         QCOMPARE(boardPixel({16, 16}), QColor(0, 255, 0));
         w->clickWidget("ComFix");
         QCOMPARE(w->app->mainForm.ImageBase[0].Tag, 6);
-        QCOMPARE(boardPixel({16, 16}), QColor(255, 255, 128));   // covered
-        QCOMPARE(boardPixel({16, 48}), QColor(128, 128, 128));   // free
+        QCOMPARE(boardPixel({16, 16}), QColor(255, 255, 128));  // covered
+        QCOMPARE(boardPixel({16, 48}), QColor(128, 128, 128));  // free
         // With background: the dot screen over the photo.
         w->app->game.menuadlt_Click();
         w->window().refresh();
@@ -232,9 +261,8 @@ private slots:
 
     void endCommandAsksAndWritesSettings() {
         QString text, title;
-        vuxa::qt::test::ModalScript answers(
-            {vuxa::qt::test::press(QMessageBox::No, &text, &title),
-             vuxa::qt::test::press(QMessageBox::Yes)});
+        vuxa::qt::test::ModalScript answers({vuxa::qt::test::press(QMessageBox::No, &text, &title),
+                                             vuxa::qt::test::press(QMessageBox::Yes)});
         w->app->form.menuOmake_Click();
         w->clickWidget("ComEnd");
         QCOMPARE(text, QStringLiteral("ゲームを終了しますか？"));

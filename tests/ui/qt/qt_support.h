@@ -21,7 +21,9 @@ namespace vuxa::qt::test {
 
 // Lets queued events run. QTest moves its event clock past the double-click interval after each
 // release, so the next press starts a new click without waiting.
-inline void settle() { QCoreApplication::processEvents(); }
+inline void settle() {
+    QCoreApplication::processEvents();
+}
 
 // A whole program with its real window, its data and settings in temporary directories.
 struct QtWorld {
@@ -32,8 +34,7 @@ struct QtWorld {
     QtWorld() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-        app = std::make_unique<App>(std::filesystem::path(data.path().toStdString()),
-                                    data.path());
+        app = std::make_unique<App>(std::filesystem::path(data.path().toStdString()), data.path());
         app->toolkit.setEndHook([] {});
     }
 
@@ -43,9 +44,8 @@ struct QtWorld {
 
     // Window coordinates of a point of the board's inner area.
     QPoint boardPoint(QPointF inner) {
-        return window().board()->mapTo(&window(), (inner + QPointF(BoardView::kBorder,
-                                                                   BoardView::kBorder))
-                                                      .toPoint());
+        return window().board()->mapTo(
+            &window(), (inner + QPointF(BoardView::kBorder, BoardView::kBorder)).toPoint());
     }
     // The centre of cursor cell i as it lies now.
     QPoint cursorCentre(int i) {
@@ -54,8 +54,9 @@ struct QtWorld {
     }
     QPoint cellCentre(int k) { return boardPoint(QPointF((k % 10) * 32 + 16, (k / 10) * 32 + 16)); }
     QPoint guideCentre(int i) {
-        return window().guide()->mapTo(&window(), GuideView::guideRect(i).center() +
-                                                      QPoint(GuideView::kBorder, GuideView::kBorder));
+        return window().guide()->mapTo(
+            &window(),
+            GuideView::guideRect(i).center() + QPoint(GuideView::kBorder, GuideView::kBorder));
     }
     QPoint widgetCentre(const char* name) {
         auto* w = window().findChild<QWidget*>(QString::fromLatin1(name));
