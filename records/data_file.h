@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ private:
 // Writes the whole file through a temporary file in the same directory that is renamed over the
 // old one, so a failed write leaves the old file whole. False on any failure.
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
+
+// A decimal number in a fixed-width field: blanks ignored, an optional minus before the digits,
+// nothing else. No value for anything else, for a field without digits or one of over 9 digits.
+std::optional<int> readFieldNumber(std::string_view field);
 
 // Appends to the file, starting a new line first when the file does not end with one.
 bool appendLine(const std::filesystem::path& path, std::string_view line);

@@ -5,34 +5,6 @@
 #include "records/data_file.h"
 
 namespace vuxa {
-namespace {
-
-// Blanks ignored, an optional minus, then digits; nothing else.
-std::optional<int> readNumber(std::string_view text) {
-    int value = 0;
-    bool negative = false;
-    bool digits = false;
-    for (const char c : text) {
-        if (c == ' ') {
-            continue;
-        }
-        if (c == '-' && !negative && !digits) {
-            negative = true;
-        } else if (c >= '0' && c <= '9') {
-            digits = true;
-            value = value * 10 + (c - '0');
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
-}
-
-}  // namespace
-
 std::string pieceField(std::int16_t position, std::int16_t orientation) {
     std::string pos = (position >= 0 ? " " : "") + std::to_string(position);
     if (pos.size() > 3) {
@@ -57,8 +29,8 @@ std::optional<Placements> parseRecord(std::string_view line, const Tables& table
     }
     Placements placements{};
     for (int p = 0; p < kPieceCount; ++p) {
-        const std::optional<int> pos = readNumber(line.substr(1 + 4 * p, 3));
-        const std::optional<int> dir = readNumber(line.substr(4 + 4 * p, 1));
+        const std::optional<int> pos = readFieldNumber(line.substr(1 + 4 * p, 3));
+        const std::optional<int> dir = readFieldNumber(line.substr(4 + 4 * p, 1));
         if (!pos || !dir || !placementFits(tables, p, *dir, *pos)) {
             return std::nullopt;
         }

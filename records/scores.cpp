@@ -47,27 +47,14 @@ std::optional<std::int16_t> readScoreTime(const std::string& line) {
         return std::nullopt;
     }
     const std::string field = line.substr(kNameBytes, 5);
-    int value = 0;
-    bool negative = false;
-    bool digits = false;
-    for (const char c : field) {
-        if (c == ' ') {
-            continue;
-        }
-        if (c == '-' && !digits && !negative) {
-            negative = true;
-        } else if (c >= '0' && c <= '9') {
-            digits = true;
-            value = value * 10 + (c - '0');
-        } else {
-            return std::nullopt;
-        }
+    if (field.find_first_not_of(' ') == std::string::npos) {
+        return 0;  // a field of blanks reads 0, as the original reader did
     }
-    if ((negative && !digits) || value > 32767) {
+    const std::optional<int> value = readFieldNumber(field);
+    if (!value || *value > 32767 || *value < -32768) {
         return std::nullopt;
     }
-    // A field of blanks reads 0, as the original reader did.
-    return static_cast<std::int16_t>(negative ? -value : value);
+    return static_cast<std::int16_t>(*value);
 }
 
 bool Scores::LoadScores() {

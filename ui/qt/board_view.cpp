@@ -99,17 +99,7 @@ void BoardView::paintPicture(QPainter& p, const Picture& picture, const QRect& t
 void BoardView::paintEvent(QPaintEvent*) {
     const MainForm& f = form_.game().form();
     QPainter p(this);
-    // Sunken border: grey and black above and left, white and light grey below and right.
-    const int w = width();
-    const int h = height();
-    p.fillRect(0, 0, w, 1, QColor(128, 128, 128));
-    p.fillRect(0, 0, 1, h, QColor(128, 128, 128));
-    p.fillRect(1, 1, w - 2, 1, QColor(0, 0, 0));
-    p.fillRect(1, 1, 1, h - 2, QColor(0, 0, 0));
-    p.fillRect(0, h - 1, w, 1, QColor(255, 255, 255));
-    p.fillRect(w - 1, 0, 1, h, QColor(255, 255, 255));
-    p.fillRect(1, h - 2, w - 2, 1, QColor(192, 192, 192));
-    p.fillRect(w - 2, 1, 1, h - 2, QColor(192, 192, 192));
+    pictures::paintSunkenBorder(p, rect());
 
     p.translate(kBorder, kBorder);
     p.setClipRect(0, 0, kInnerWidth, kInnerHeight);

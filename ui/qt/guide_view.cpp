@@ -29,14 +29,7 @@ void GuideView::paintEvent(QPaintEvent*) {
     const int w = width();
     const int h = height();
     p.fillRect(rect(), Qt::white);
-    p.fillRect(0, 0, w, 1, QColor(128, 128, 128));
-    p.fillRect(0, 0, 1, h, QColor(128, 128, 128));
-    p.fillRect(1, 1, w - 2, 1, QColor(0, 0, 0));
-    p.fillRect(1, 1, 1, h - 2, QColor(0, 0, 0));
-    p.fillRect(0, h - 1, w, 1, QColor(255, 255, 255));
-    p.fillRect(w - 1, 0, 1, h, QColor(255, 255, 255));
-    p.fillRect(1, h - 2, w - 2, 1, QColor(192, 192, 192));
-    p.fillRect(w - 2, 1, 1, h - 2, QColor(192, 192, 192));
+    pictures::paintSunkenBorder(p, rect());
     const qreal dpr = devicePixelRatioF();
     if (dpr != cachedDpr_) {
         cachedDpr_ = dpr;

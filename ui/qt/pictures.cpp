@@ -494,4 +494,16 @@ QImage builtInPhoto() {
     return QImage(QStringLiteral(":/assets/photo.jpg"));
 }
 
+void paintSunkenBorder(QPainter& p, const QRect& r) {
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    p.fillRect(x, y, w, 1, QColor(128, 128, 128));
+    p.fillRect(x, y, 1, h, QColor(128, 128, 128));
+    p.fillRect(x + 1, y + 1, w - 2, 1, QColor(0, 0, 0));
+    p.fillRect(x + 1, y + 1, 1, h - 2, QColor(0, 0, 0));
+    p.fillRect(x, y + h - 1, w, 1, QColor(255, 255, 255));
+    p.fillRect(x + w - 1, y, 1, h, QColor(255, 255, 255));
+    p.fillRect(x + 1, y + h - 2, w - 2, 1, QColor(192, 192, 192));
+    p.fillRect(x + w - 2, y + 1, 1, h - 2, QColor(192, 192, 192));
+}
+
 }  // namespace vuxa::pictures

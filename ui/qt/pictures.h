@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPixmap>
 
+class QPainter;
+class QRect;
+
 namespace vuxa::pictures {
 
 // Every picture of the main window, drawn by us with QPainter. Sizes are logical pixels; each
@@ -37,5 +40,8 @@ QIcon appIcon();
 
 // The built-in 320 x 240 photo, from the resource ":/assets/photo.jpg".
 QImage builtInPhoto();
+
+// The sunken edge of a picture box, two pixels wide, just inside the rectangle.
+void paintSunkenBorder(QPainter& painter, const QRect& rect);
 
 }  // namespace vuxa::pictures
