@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QListWidget>
+#include <QStandardPaths>
 
 #include "tests/ui/qt/qt_support.h"
 #include "ui/qt/secondary_windows.h"
@@ -290,6 +291,16 @@ private slots:
         QCOMPARE(sucor->list()->count(), 1);  // the header alone
         first->close();
         QTRY_VERIFY(tk.window(Window::Gaid) == nullptr);
+    }
+
+    void dataDirectory() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCOMPARE(QString::fromStdString(chooseDataDir(w->data.path()).string()), w->data.path());
+        const QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QCOMPARE(QString::fromStdString(chooseDataDir(w->data.path() + "/no/such/dir").string()),
+                 fallback);
+        QVERIFY(QDir(fallback).exists());
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void picturesThatAreNotPictures() {
