@@ -44,11 +44,7 @@ private:
 
     // Drags the current piece by whole cells with the mouse; the release fixes it.
     void dragBy(QtWorld& w, int cells, int rows) {
-        int shown = 0;
-        while (!w.form().PicturePeace[shown].Visible) {
-            ++shown;
-        }
-        const QPoint from = w.cursorCentre(shown);
+        const QPoint from = w.cursorCentre(w.shownCursorCell());
         const QPoint to = from + QPoint(cells * 32 + 9, rows * 32 - 7);  // snapping absorbs these
         QTest::mousePress(w.handle(), Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(w.handle(), (from + to) / 2);
@@ -82,13 +78,8 @@ private slots:
                 if (p % 3 == 0) {
                     w.clickWidget("ComFix");
                 } else {
-                    w.click(w.cursorCentre([&] {
-                        int i = 0;
-                        while (!w.form().PicturePeace[i].Visible) {
-                            ++i;
-                        }
-                        return i;
-                    }()));  // a plain left click on the piece fixes it
+                    // A plain left click on the piece fixes it.
+                    w.click(w.cursorCentre(w.shownCursorCell()));
                 }
             }
             QCOMPARE(int(w.app->state.CurPiece), -1);

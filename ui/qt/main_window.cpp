@@ -242,8 +242,6 @@ template <typename Handler>
 void MainWindow::run(Handler handler) {
     handler();
     refresh();
-    board_->update();
-    guide_->update();
 }
 
 void MainWindow::refresh() {

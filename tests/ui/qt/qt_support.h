@@ -47,6 +47,14 @@ struct QtWorld {
         return window().board()->mapTo(
             &window(), (inner + QPointF(BoardView::kBorder, BoardView::kBorder)).toPoint());
     }
+    // The first cursor cell the current piece shows.
+    int shownCursorCell() {
+        int i = 0;
+        while (i < kBoxCells - 1 && !form().PicturePeace[i].Visible) {
+            ++i;
+        }
+        return i;
+    }
     // The centre of cursor cell i as it lies now.
     QPoint cursorCentre(int i) {
         const CursorCell& c = form().PicturePeace[i];
