@@ -16,7 +16,8 @@ inline constexpr const char* kRegisterFileName = "PATERN.log";
 void EnsureFile(const std::filesystem::path& path);
 
 // Reads one data file line by line (CR LF or LF endings). Lines longer than the cap are cut to
-// it, so a file that is not ours cannot make one line eat the memory.
+// it, so a file that is not ours cannot make one line eat the memory. Only a regular file is
+// read: a directory, a device or a FIFO (which would block for ever) counts as unreadable.
 class LineReader {
 public:
     explicit LineReader(const std::filesystem::path& path, std::size_t maxLineBytes = 4096);
@@ -25,31 +26,38 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     bool opened() const { return file_ != nullptr; }
-    // The end-of-file test: true when no further line can be read.
+    // True when the file is there but could not be read to its end (it could not be opened,
+    // is no regular file, or a read failed): the lines read so far are then not the whole file,
+    // and nothing should be written on the strength of them. A missing file is not a failure.
+    bool failed() const { return failed_; }
+    // The end-of-file test: true when no further line can be read, at the end or after a failure.
     bool atEnd();
     // Reads the next line without its line ending. False at the end.
     bool next(std::string& line);
 
 private:
-    // Reads the next block; false at the end of the file.
+    // Reads the next block; false at the end of the file or on a failure.
     bool fill();
 
     std::FILE* file_ = nullptr;
+    bool failed_ = false;
     std::size_t maxLineBytes_;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
 };
 
-// Writes the whole file through a temporary file in the same directory that is renamed over the
-// old one, so a failed write leaves the old file whole. False on any failure.
+// Writes the whole file through a new temporary file in the same directory that is renamed over
+// the old one, so a failed write leaves the old file whole. A link is followed and its target
+// replaced, so the link stays. False on any failure; no temporary file is then left.
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
 
 // A decimal number in a fixed-width field: blanks ignored, an optional minus before the digits,
 // nothing else. No value for anything else, for a field without digits or one of over 9 digits.
 std::optional<int> readFieldNumber(std::string_view field);
 
-// Appends to the file, starting a new line first when the file does not end with one.
+// Appends the line and its CR LF, starting a new line first when the file does not end with one.
+// On a failure the file is cut back to its old length, so no part of the line stays in it.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
 
 }  // namespace vuxa

@@ -54,17 +54,16 @@ void Patterns::RegisterPattern() {
     EnsureFile(file_);
     {
         LineReader reader(file_);
-        std::error_code ec;
-        if (!reader.opened() && std::filesystem::exists(file_, ec)) {
-            // Without reading the register we cannot tell a new tiling from a known one.
-            f.LabelMsg = msg::kRegisterNotRead;
-            return;
-        }
         std::string line;
         while (reader.next(line)) {
             if (line == record) {
                 return;
             }
+        }
+        if (reader.failed()) {
+            // Without reading the whole register we cannot tell a new tiling from a known one.
+            f.LabelMsg = msg::kRegisterNotRead;
+            return;
         }
     }
     tk_.messageBox(msg::kNewPattern, std::string(msg::kNewPatternTitle), Buttons::Ok);
@@ -100,11 +99,6 @@ void Patterns::ShowPattern() {
     EnsureFile(file_);
     f.ImagePic = Picture{PictureKind::Normal};
     LineReader reader(file_);
-    std::error_code ec;
-    if (!reader.opened() && std::filesystem::exists(file_, ec)) {
-        f.LabelMsg = msg::kRegisterNotRead;
-        return;
-    }
     int n = 0;
     bool unreadable = false;
     std::string line;
@@ -130,7 +124,12 @@ void Patterns::ShowPattern() {
         }
     }
     if (reader.atEnd()) {
-        f.LabelMsg = unreadable ? f.LabelMsg.text() + msg::kPatternsEnd : msg::kPatternsEnd;
+        if (reader.failed()) {
+            // A read error is not the end: the register may go on past it.
+            f.LabelMsg = msg::kRegisterNotRead;
+        } else {
+            f.LabelMsg = unreadable ? f.LabelMsg.text() + msg::kPatternsEnd : msg::kPatternsEnd;
+        }
     }
 }
 

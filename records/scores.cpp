@@ -61,10 +61,6 @@ bool Scores::LoadScores() {
     EnsureFile(file_);
     ScoreCount = 0;
     LineReader reader(file_);
-    std::error_code ec;
-    if (!reader.opened() && std::filesystem::exists(file_, ec)) {
-        return false;
-    }
     std::string line;
     // Only the first ten readable lines count; a longer file cannot overrun the table.
     while (ScoreCount < kMaxScores && reader.next(line)) {
@@ -75,6 +71,11 @@ bool Scores::LoadScores() {
         ++ScoreCount;
         ScoreTime[ScoreCount] = *time;
         ScoreLine[ScoreCount] = line;
+    }
+    if (reader.failed()) {
+        // Part of a table is no table: saving it would drop the lines that were not read.
+        ScoreCount = 0;
+        return false;
     }
     return true;
 }

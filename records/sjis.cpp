@@ -1,6 +1,7 @@
 #include "records/sjis.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/ucnv_err.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
@@ -87,6 +88,66 @@ UChar32 lookAlike(UChar32 c) {
     }
 }
 
+// ICU's own stop callback lets default-ignorable characters (zero width space, variation
+// selectors, ...) through as if they were nothing, so a name would lose them without a word.
+// This one stops at every character that has no code, those included.
+void stopAtEveryUnmappable(const void*, UConverterFromUnicodeArgs*, const UChar*, int32_t, UChar32,
+                           UConverterCallbackReason, UErrorCode*) {}
+
+// Every byte that is no character reads as U+FFFD. ICU's substitution writes U+001A for some
+// single bytes, which a real 0x1A must be told from.
+void replacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
+                          UConverterCallbackReason reason, UErrorCode* status) {
+    if (reason > UCNV_IRREGULAR) {
+        return;  // reset, close or clone: nothing to write
+    }
+    static const UChar fffd = 0xFFFD;
+    *status = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &fffd, 1, 0, status);
+}
+
+// ICU's table follows IBM in rotating three control codes (0x1A reads U+001C, 0x1C reads
+// U+007F, 0x7F reads U+001A). Code page 932 on Windows maps each to itself; these undo the
+// rotation on either side of the converter.
+char16_t windowsToIcuControl(char16_t unit) {
+    switch (unit) {
+        case 0x1A:
+            return 0x1C;
+        case 0x1C:
+            return 0x7F;
+        case 0x7F:
+            return 0x1A;
+        default:
+            return unit;
+    }
+}
+
+char16_t icuToWindowsControl(char16_t unit) {
+    switch (unit) {
+        case 0x1C:
+            return 0x1A;
+        case 0x7F:
+            return 0x1C;
+        case 0x1A:
+            return 0x7F;
+        default:
+            return unit;
+    }
+}
+
+Converter openStoppingConverter() {
+    Converter conv = openConverter();
+    if (!conv) {
+        return nullptr;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(conv.get(), stopAtEveryUnmappable, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    return conv;
+}
+
 bool mappable(UConverter* conv, UChar32 c) {
     UChar units[2];
     int32_t n = 0;
@@ -109,21 +170,19 @@ bool isLeadByte(unsigned char byte) {
 }
 
 std::optional<std::string> fromUtf8(std::string_view utf8) {
-    Converter conv = openConverter();
+    Converter conv = openStoppingConverter();
     if (!conv) {
         return std::nullopt;
     }
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                          &status);
-    if (U_FAILURE(status)) {
-        return std::nullopt;
-    }
-    const std::u16string utf16 = utf8ToUtf16(utf8);
+    std::u16string utf16 = utf8ToUtf16(utf8);
     if (utf16.find(u'\uFFFD') != std::u16string::npos) {
         return std::nullopt;  // not valid UTF-8 to begin with
     }
+    for (auto& unit : utf16) {
+        unit = windowsToIcuControl(unit);
+    }
     std::string out(utf16.size() * 2 + 1, '\0');
+    UErrorCode status = U_ZERO_ERROR;
     const int32_t length = ucnv_fromUChars(conv.get(), out.data(), static_cast<int32_t>(out.size()),
                                            reinterpret_cast<const UChar*>(utf16.data()),
                                            static_cast<int32_t>(utf16.size()), &status);
@@ -141,10 +200,7 @@ std::string toUtf8(std::string_view bytes) {
     }
     std::u16string utf16(bytes.size() + 1, u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    // The default substitution callback writes U+FFFD for an illegal sequence (U+001A for some
-    // unassigned single bytes); make every bad byte read as U+FFFD alike.
-    ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr,
-                        &status);
+    ucnv_setToUCallBack(conv.get(), replacementCharacter, nullptr, nullptr, nullptr, &status);
     const int32_t length = ucnv_toUChars(conv.get(), reinterpret_cast<UChar*>(utf16.data()),
                                          static_cast<int32_t>(utf16.size()), bytes.data(),
                                          static_cast<int32_t>(bytes.size()), &status);
@@ -153,9 +209,7 @@ std::string toUtf8(std::string_view bytes) {
     }
     utf16.resize(static_cast<std::size_t>(length));
     for (auto& unit : utf16) {
-        if (unit == u'\x1A') {
-            unit = u'\uFFFD';
-        }
+        unit = icuToWindowsControl(unit);
     }
     return utf16ToUtf8(utf16);
 }
@@ -175,14 +229,11 @@ std::string mapLookAlikes(std::string_view utf8) {
 }
 
 std::string dropUnmappable(std::string_view utf8) {
-    Converter conv = openConverter();
+    Converter conv = openStoppingConverter();
     std::string out;
     if (!conv) {
         return out;
     }
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                          &status);
     int32_t i = 0;
     const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
     const auto n = static_cast<int32_t>(utf8.size());

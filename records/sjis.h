@@ -6,9 +6,11 @@
 
 namespace vuxa::sjis {
 
-// UTF-8 to code page 932 ("windows-31j"). No value when a character has no code there.
+// UTF-8 to code page 932 ("windows-31j"), as Windows maps it. No value when a character has no
+// code there, an invisible one (U+200B, U+FEFF, a variation selector) as much as any other.
 std::optional<std::string> fromUtf8(std::string_view utf8);
-// Code page 932 to UTF-8; bytes that are not valid code page 932 become U+FFFD.
+// Code page 932 to UTF-8 as Windows reads it (each byte below 0x80 is the code point of the same
+// number); bytes that are not valid code page 932 become U+FFFD.
 std::string toUtf8(std::string_view bytes);
 // Replaces the characters that Windows stores by a look-alike of code page 932 (the wave dash
 // U+301C becomes U+FF5E, and so on), so that text typed on this system maps like it does there.

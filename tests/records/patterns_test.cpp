@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/records/file_faults.h"
 #include "tests/support/files.h"
 #include "tests/support/fixture.h"
 #include "tests/support/tiling.h"
@@ -85,15 +86,46 @@ TEST_F(PatternsTest, MirrorAndHalfTurnAreNewPatterns) {
     EXPECT_NE(all.substr(102, 49), all.substr(51, 49));
 }
 
-TEST_F(PatternsTest, AppendBeginsANewLineAndFailureIsReported) {
+TEST_F(PatternsTest, AppendBeginsANewLine) {
     writeAll(file(), "P-112 101 -37-194  30 250-160 300  83  50 222 26X");  // no final break
     play(test::kExample);
     EXPECT_EQ(readAll(file()).substr(49), std::string("\r\n") + kExampleRecord + "\r\n");
+}
 
-    std::filesystem::remove(file());
-    std::filesystem::create_directory(file());  // cannot be appended to
-    play(test::mirrored(test::kExample));
+// A disk that fills up during the append leaves the register as it was: no fragment of the
+// record stays to spoil the line the next append writes.
+TEST_F(PatternsTest, FailedAppendIsReportedAndLeavesNoFragment) {
+    const std::string before = std::string(kExampleRecord) + "\r\n";
+    writeAll(file(), before);
+    {
+        test::FileSizeLimit limit(before.size() + 20);
+        play(test::mirrored(test::kExample));
+    }
+    EXPECT_EQ(w.tk.boxes.back().text, msg::kNewPattern) << "the tiling is still announced";
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kPatternNotSaved);
+    EXPECT_EQ(readAll(file()), before);
+
+    play(test::mirrored(test::kExample));
+    const std::string all = readAll(file());
+    ASSERT_EQ(all.size(), 2u * 51u);
+    EXPECT_EQ(all.substr(0, 51), before);
+    EXPECT_TRUE(parseRecord(all.substr(51, 49), w.tables));
+}
+
+// Without reading the register a new tiling cannot be told from a known one, and the viewer
+// cannot tell its last record.
+TEST_F(PatternsTest, UnreadableRegisterIsReported) {
+    std::filesystem::create_directory(file());
+    play(test::kExample);
+    for (const auto& box : w.tk.boxes) {
+        EXPECT_NE(box.text, msg::kNewPattern);
+    }
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kRegisterNotRead);
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+
+    w.records.patterns.menuPatern_Click();
+    w.form.ComPatern_Click();
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kRegisterNotRead);
 }
 
 TEST_F(PatternsTest, ViewerShowsRecordsOneByOne) {

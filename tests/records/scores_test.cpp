@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "records/sjis.h"
+#include "tests/records/file_faults.h"
 #include "tests/support/files.h"
 #include "tests/support/fixture.h"
 
 namespace vuxa {
 namespace {
 
+namespace fs = std::filesystem;
 using test::readAll;
 using test::writeAll;
 
@@ -162,6 +164,36 @@ TEST_F(ScoresTest, UnstorableCharacterAsksAgain) {
     EXPECT_EQ(lines().at(0).substr(0, 4), "\x91\xBE\x98\x59");
 }
 
+// Characters that take no room on screen still have no code in the file: the player is told
+// and asked again with them removed, as for any other such character.
+TEST_F(ScoresTest, InvisibleCharactersAreNotDroppedSilently) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string askedAgainWith;
+    };
+    const Case cases[] = {
+        {"zero width space", "太\u200B郎", "太郎"},
+        {"byte order mark and soft hyphen", "\uFEFF太\u00AD郎", "太郎"},
+        {"variation selector", "葛\U000E0100", "葛"},
+        {"nothing else", "\u200B\uFEFF\uFE0F\uFFF0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(file(), "");
+        w.tk.prompts.clear();
+        w.tk.boxes.clear();
+        w.g.ElapsedSec = 10;
+        w.tk.inputs = {c.typed, ""};
+        w.records.scores.EnterScore();
+        ASSERT_EQ(w.tk.boxes.size(), 1u);
+        EXPECT_EQ(w.tk.boxes[0].text, msg::kNameUnmappable);
+        ASSERT_EQ(w.tk.prompts.size(), 2u);
+        EXPECT_EQ(w.tk.prompts[1].defaultText, c.askedAgainWith);
+        EXPECT_EQ(readAll(file()), "") << "nothing stored until a name is given";
+    }
+}
+
 TEST_F(ScoresTest, FilesWeDidNotWrite) {
     std::string content;
     for (int i = 0; i < 12; ++i) {
@@ -210,12 +242,54 @@ TEST_F(ScoresTest, HugeFileIsReadWithinBounds) {
 TEST_F(ScoresTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     store({30, 40});
     const std::string before = readAll(file());
-    std::filesystem::path temp = file();
-    temp += ".tmp";
-    std::filesystem::create_directory(temp);  // the temporary file cannot be created
-    enter(10, "new");
+    {
+        test::FileSizeLimit limit(before.size() + 10);  // the disk fills up during the save
+        enter(10, "new");
+    }
     EXPECT_EQ(readAll(file()), before);
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kScoreNotSaved);
+    EXPECT_EQ(test::entriesOf(w.dir.path()), std::vector<std::string>{kScoreFileName})
+        << "no temporary file is left behind";
+}
+
+// A file that cannot be read is not an empty table: saving one line over it would lose the
+// ten it holds.
+TEST_F(ScoresTest, UnreadableFileIsReportedAndNeverReplaced) {
+    const std::pair<const char*, void (*)(const fs::path&)> cases[] = {
+        {"a directory in its place", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a read error", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(file());
+        plant(file());
+        const fs::file_type type = fs::symlink_status(file()).type();
+        w.tk.prompts.clear();
+        enter(10, "new");
+        EXPECT_TRUE(w.tk.prompts.empty()) << "no name is asked for a score that cannot be kept";
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kScoreNotRead);
+        EXPECT_EQ(fs::symlink_status(file()).type(), type);
+        EXPECT_EQ(test::entriesOf(w.dir.path()), std::vector<std::string>{kScoreFileName});
+
+        w.records.scores.ShowScores();
+        EXPECT_EQ(w.tk.scoreRows, std::vector<std::string>{msg::kScoreHeader});
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kScoreNotRead);
+    }
+}
+
+// A score file kept elsewhere through a link goes on receiving the scores.
+TEST_F(ScoresTest, LinkedFileKeepsItsLink) {
+    fs::create_directory(w.dir.path() / "data");
+    const fs::path real = w.dir.path() / "data" / "real.log";
+    writeAll(real, buildScoreLine("old", 30, w.tk.clock) + "\r\n");
+    fs::create_symlink("data/real.log", file());
+    enter(10, "new");
+    EXPECT_EQ(w.f.LabelMsg.text(), "");
+    EXPECT_TRUE(fs::is_symlink(file()));
+    const auto stored = lines();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].substr(0, 3), "new");
+    EXPECT_EQ(stored[1].substr(0, 3), "old");
 }
 
 TEST_F(ScoresTest, EnsureFileCreatesOnlyWhatIsMissing) {

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "records/data_file.h"
+#include "tests/records/file_faults.h"
+#include "tests/support/files.h"
+#include "tests/support/fixture.h"
+
+namespace vuxa {
+namespace {
+
+namespace fs = std::filesystem;
+using test::entriesOf;
+using test::readAll;
+using test::writeAll;
+
+class DataFileTest : public ::testing::Test {
+protected:
+    fs::path at(const std::string& name) const { return dir.path() / name; }
+
+    test::TempDir dir;
+};
+
+// Whatever lies at the name a temporary file might take is left alone: the save makes a file
+// of its own.
+TEST_F(DataFileTest, TemporaryFileIsCreatedNewNotOpenedByName) {
+    struct Case {
+        const char* name;
+        void (*plant)(const fs::path& temp, const fs::path& victim);
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const fs::path& temp, const fs::path& victim) { fs::create_symlink(victim, temp); }},
+        {"a link to nowhere",
+         [](const fs::path& temp, const fs::path& victim) {
+             fs::create_symlink(victim.parent_path() / "created-through-link", temp);
+         }},
+        {"a directory", [](const fs::path& temp, const fs::path&) { fs::create_directory(temp); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir d;
+        const fs::path file = d.path() / "VUXA.log";
+        const fs::path victim = d.path() / "victim";
+        writeAll(file, "old\r\n");
+        writeAll(victim, "precious");
+        c.plant(d.path() / "VUXA.log.tmp", victim);
+        const auto before = entriesOf(d.path());
+
+        EXPECT_TRUE(writeFileReplacing(file, "new\r\n"));
+        EXPECT_EQ(readAll(file), "new\r\n");
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_EQ(readAll(victim), "precious");
+        EXPECT_EQ(entriesOf(d.path()), before) << "nothing created, nothing left behind";
+    }
+}
+
+// A score file kept elsewhere through a link stays linked: the link's target is replaced.
+TEST_F(DataFileTest, LinkedFileKeepsItsLink) {
+    struct Case {
+        const char* name;
+        fs::path linkTarget;  // as written into the link
+    };
+    const Case cases[] = {
+        {"relative", "data/real.log"},
+        {"absolute", dir.path() / "data/real.log"},
+        {"through a second link", "second.log"},
+    };
+    fs::create_directory(at("data"));
+    fs::create_symlink("data/real.log", at("second.log"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(at("data/real.log"), "old\r\n");
+        fs::remove(at("VUXA.log"));
+        fs::create_symlink(c.linkTarget, at("VUXA.log"));
+
+        EXPECT_TRUE(writeFileReplacing(at("VUXA.log"), "new\r\n"));
+        EXPECT_TRUE(fs::is_symlink(at("VUXA.log")));
+        EXPECT_EQ(fs::read_symlink(at("VUXA.log")), c.linkTarget);
+        EXPECT_EQ(readAll(at("data/real.log")), "new\r\n");
+        EXPECT_EQ(entriesOf(at("data")), std::vector<std::string>{"real.log"});
+        EXPECT_EQ(entriesOf(dir.path()),
+                  (std::vector<std::string>{"VUXA.log", "data", "second.log"}));
+    }
+}
+
+TEST_F(DataFileTest, FailedReplaceKeepsTheOldFileAndLeavesNothingBehind) {
+    writeAll(at("VUXA.log"), "old\r\n");
+    {
+        const std::string big(4096, 'x');
+        test::FileSizeLimit limit(1000);  // the disk fills up during the write
+        EXPECT_FALSE(writeFileReplacing(at("VUXA.log"), big));
+    }
+    EXPECT_EQ(readAll(at("VUXA.log")), "old\r\n");
+    EXPECT_EQ(entriesOf(dir.path()), std::vector<std::string>{"VUXA.log"});
+
+    fs::create_directories(at("PATERN.log/inside"));  // a directory cannot be renamed over
+    EXPECT_FALSE(writeFileReplacing(at("PATERN.log"), "new\r\n"));
+    EXPECT_EQ(entriesOf(dir.path()), (std::vector<std::string>{"PATERN.log", "VUXA.log"}));
+}
+
+// The new file is as readable as any file the user makes, and a replaced one keeps its mode.
+TEST_F(DataFileTest, ReplacedFileHasTheUsualPermissions) {
+    const mode_t mask = ::umask(022);
+    const bool created = writeFileReplacing(at("VUXA.log"), "a");
+    const fs::perms fresh = fs::status(at("VUXA.log")).permissions();
+    fs::permissions(at("VUXA.log"), fs::perms::owner_read | fs::perms::owner_write);
+    const bool replaced = writeFileReplacing(at("VUXA.log"), "b");
+    const fs::perms kept = fs::status(at("VUXA.log")).permissions();
+    ::umask(mask);
+
+    ASSERT_TRUE(created && replaced);
+    EXPECT_EQ(fresh, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                         fs::perms::others_read);
+    EXPECT_EQ(kept, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readAll(at("VUXA.log")), "b");
+}
+
+// An append that fails part-way leaves the file as it was, so no fragment of a record stays in
+// it and the next append starts where the last whole line ended.
+TEST_F(DataFileTest, FailedAppendLeavesNoTornLine) {
+    const std::string record = "P-112 101 -37-194  30 250-160 300  83  50 222 261";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::size_t room;  // bytes that still fit
+    };
+    const Case cases[] = {
+        {"no room at all", record + "\r\n", 0},
+        {"room for a part", record + "\r\n", 20},
+        {"room for all but the line end", record + "\r\n", 50},
+        {"room for half the line break we add", record, 1},
+        {"room for the line break we add", record, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(at("PATERN.log"), c.before);
+        {
+            test::FileSizeLimit limit(c.before.size() + c.room);
+            EXPECT_FALSE(appendLine(at("PATERN.log"), record));
+        }
+        EXPECT_EQ(readAll(at("PATERN.log")), c.before);
+        EXPECT_TRUE(appendLine(at("PATERN.log"), record));
+        const std::string joined = c.before.size() == record.size() ? "\r\n" : "";
+        EXPECT_EQ(readAll(at("PATERN.log")), c.before + joined + record + "\r\n");
+    }
+}
+
+TEST_F(DataFileTest, ReaderTellsAFailedReadFromTheEnd) {
+    writeAll(at("good.log"), "one\r\ntwo");
+    fs::create_directory(at("directory.log"));
+    fs::create_symlink("/proc/self/mem", at("io-error.log"));  // reads fail with EIO
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        bool failed;
+    };
+    const std::pair<const char*, Case> cases[] = {
+        {"good.log", {"a file", {"one", "two"}, false}},
+        {"missing.log", {"a missing file", {}, false}},
+        {"directory.log", {"a directory", {}, true}},
+        {"io-error.log", {"a read error", {}, true}},
+    };
+    for (const auto& [name, c] : cases) {
+        SCOPED_TRACE(c.name);
+        LineReader reader(at(name));
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.next(line)) {
+            lines.push_back(line);
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_EQ(reader.failed(), c.failed);
+    }
+}
+
+}  // namespace
+}  // namespace vuxa
