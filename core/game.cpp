@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -314,7 +315,7 @@ void Game::ComStart_Click() {
     g_.Minutes = 0;
     g_.Seconds = 0;
     f_.TextSucor.Text = "";
-    f_.Counter.Enabled = true;
+    f_.Counter.start();
 }
 
 void Game::imageGaid_Click(std::int16_t index) {
@@ -345,7 +346,7 @@ void Game::restartPractice(std::int16_t target) {
     g_.Minutes = 0;
     g_.Seconds = 0;
     f_.TextSucor.Text = "";
-    f_.Counter.Enabled = true;
+    f_.Counter.start();
     g_.PracticeCount = 0;
     ShowPiece();
 }
@@ -466,10 +467,10 @@ void Game::imageBase_Click(std::int16_t index) {
 }
 
 void Game::Counter_Timer() {
-    ++g_.ElapsedSec;
-    if (g_.ElapsedSec > 3600 || g_.ElapsedSec < 0) {
-        g_.ElapsedSec = 1;
+    if (g_.ElapsedSec >= kMaxElapsedSec) {
+        return;  // the clock stays at the longest time a score can hold
     }
+    g_.ElapsedSec = static_cast<std::int16_t>(std::max<int>(g_.ElapsedSec, 0) + 1);
     g_.Minutes = static_cast<std::int16_t>(g_.ElapsedSec / 60);
     g_.Seconds = static_cast<std::int16_t>(g_.ElapsedSec % 60);
     std::string text;

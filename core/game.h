@@ -9,6 +9,11 @@
 
 namespace vuxa {
 
+// The clock counts on past the hour and stops at the longest time a score line can hold: its
+// time field is five bytes with a leading blank, so four digits. Wrapping back to 1 would rank a
+// game of an hour and a second first in the score table.
+inline constexpr std::int16_t kMaxElapsedSec = 9999;
+
 // The game's program-wide numbers, all 16-bit and all 0 when the program starts.
 struct GameState {
     std::int16_t CurPiece = 0;

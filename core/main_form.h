@@ -66,6 +66,14 @@ struct TextBox {
 
 struct TimerControl {
     bool Enabled = false;
+    // Counts the starts that enable the timer, also those of a timer that is already running:
+    // each begins a whole interval anew, so the view restarts its clock when this changes.
+    std::uint32_t generation = 0;
+
+    void start() {
+        Enabled = true;
+        ++generation;
+    }
 };
 
 // The message line. Every write is counted, so that the input layer can tell a refusal written

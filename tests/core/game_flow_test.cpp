@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "tests/support/files.h"
 #include "tests/support/fixture.h"
 #include "tests/support/tiling.h"
 
@@ -132,10 +135,20 @@ TEST_F(GameFlowTest, CellLooksFollowThePlayStyle) {
     EXPECT_TRUE(w.f.menuchild.Checked);
 }
 
+// The clock counts on past the hour (a wrap to 1 would rank an hour and a second first) and
+// stops at the longest time a score line holds.
 TEST_F(GameFlowTest, ClockTexts) {
     const std::pair<int, const char*> cases[] = {
-        {1, " 1秒"},       {5, " 5秒"},         {59, " 59秒"},  {60, " 1分 0秒"},
-        {75, " 1分 15秒"}, {3600, " 60分 0秒"}, {3601, " 1秒"},
+        {1, " 1秒"},
+        {5, " 5秒"},
+        {59, " 59秒"},
+        {60, " 1分 0秒"},
+        {75, " 1分 15秒"},
+        {3599, " 59分 59秒"},
+        {3600, " 60分 0秒"},
+        {3601, " 60分 1秒"},
+        {kMaxElapsedSec, " 166分 39秒"},
+        {kMaxElapsedSec + 1, " 166分 39秒"},
     };
     start(0.0);
     int ticks = 0;
@@ -145,8 +158,48 @@ TEST_F(GameFlowTest, ClockTexts) {
             ++ticks;
         }
         EXPECT_EQ(w.f.TextSucor.Text, text) << n;
+        EXPECT_EQ(w.g.ElapsedSec, std::min(n, int{kMaxElapsedSec})) << n;
     }
-    EXPECT_EQ(w.g.ElapsedSec, 1);
+    EXPECT_TRUE(w.f.Counter.Enabled) << "the game goes on at the longest time";
+}
+
+// A game that outlasts the clock scores the longest time, in the five bytes of its field.
+TEST_F(GameFlowTest, LongestGameKeepsItsTimeField) {
+    start(0.0);
+    fixAllBut(test::kExample, 11);
+    for (int i = 0; i <= kMaxElapsedSec; ++i) {
+        w.game.Counter_Timer();
+    }
+    w.tk.inputs.push_back("たろう");
+    const auto places = test::placementsOf(w.tables, test::kExample);
+    w.fix(11, places[11].code, places[11].dir);
+    const std::string file = test::readAll(w.dir.path() / "VUXA.log");
+    ASSERT_GE(file.size(), 25u);
+    EXPECT_EQ(file.substr(20, 5), " 9999");
+    EXPECT_EQ(file.find("\r\n"), 37u) << "one line of 37 bytes";
+}
+
+// Every start of the clock begins a whole second, also of a clock that is running.
+TEST_F(GameFlowTest, ClockStartsCountEvenWhileRunning) {
+    start(0.0);
+    const std::uint32_t first = w.f.Counter.generation;
+    w.game.Counter_Timer();
+    w.tk.answers.push_back(Answer::No);
+    start(0.0);
+    EXPECT_EQ(w.f.Counter.generation, first) << "a restart answered No keeps the clock";
+    w.tk.answers.push_back(Answer::Yes);
+    start(0.0);
+    EXPECT_TRUE(w.f.Counter.Enabled);
+    EXPECT_EQ(w.f.Counter.generation, first + 1);
+    EXPECT_EQ(w.g.ElapsedSec, 0);
+
+    w.form.menuOmake_Click();
+    w.tk.answers.push_back(Answer::Yes);
+    start(0.0);
+    EXPECT_EQ(w.f.Counter.generation, first + 2);
+    w.game.imageGaid_Click(1);  // a new practice game on another target
+    EXPECT_EQ(w.g.TargetNo, 1);
+    EXPECT_EQ(w.f.Counter.generation, first + 3);
 }
 
 TEST_F(GameFlowTest, LastPieceEndsTheGameInOrder) {

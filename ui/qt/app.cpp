@@ -9,20 +9,48 @@
 #include <QTemporaryFile>
 #include <QTranslator>
 
+#include "ui/qt/accessibility.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
 
 namespace vuxa::qt {
 
-std::filesystem::path chooseDataDir(const QString& programDir) {
+namespace {
+
+bool writable(const QString& dir) {
     // Trying to create a file is the only test that sees read-only mounts and ACLs alike.
-    QTemporaryFile probe(QDir(programDir).filePath(QStringLiteral(".vuxa-write-test-XXXXXX")));
-    if (probe.open()) {
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".vuxa-write-test-XXXXXX")));
+    return probe.open();
+}
+
+// Installed by `cmake --install`: the menu entry that the same install puts under the prefix
+// lies where the build configured it, seen from the program's directory. A bin directory alone
+// would also claim a portable folder that happens to be called bin.
+bool installedCopy(const QDir& programDir) {
+    return QFileInfo(programDir.filePath(installedCopyMarker())).isFile();
+}
+
+bool holdsDataFiles(const QDir& dir) {
+    return QFileInfo::exists(dir.filePath(QStringLiteral("VUXA.log"))) ||
+           QFileInfo::exists(dir.filePath(QStringLiteral("PATERN.log")));
+}
+
+}  // namespace
+
+QString installedCopyMarker() {
+    return QStringLiteral(VUXA_INSTALLED_MARKER);
+}
+
+std::filesystem::path chooseDataDir(const QString& programDir) {
+    const QDir dir(programDir);
+    // Files an older copy kept beside an installed program stay in use, so no score is lost.
+    const bool besideProgram = !installedCopy(dir) || holdsDataFiles(dir);
+    if (besideProgram && writable(programDir)) {
         return std::filesystem::path(programDir.toStdString());
     }
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    return std::filesystem::path(dir.toStdString());
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return std::filesystem::path(data.toStdString());
 }
 
 App::App(const std::filesystem::path& dataDir, const QString& programDir)
@@ -39,6 +67,7 @@ void setUpApplication() {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VUXA_Quintet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vuxa-quintet"));
     installFontSubstitutes();
+    installLockedTextAccessibility();
     // The default font of every text that names none: the proportional Gothic at 9 points.
     QApplication::setFont(msPGothic(9));
     QGuiApplication::setWindowIcon(pictures::appIcon());

@@ -13,9 +13,16 @@
 
 namespace vuxa::qt {
 
-// Where the data files live: the program's own directory when it can be written there (a build
-// tree or a portable copy), else the per-user data directory.
+// Where the data files live. A copy installed under a prefix (its bin directory beside the
+// prefix's share/applications entry of the program) keeps them in the per-user data directory,
+// unless an older copy left its score file or register beside it. A build tree or a folder
+// holding a copy keeps them beside the program, where it can write; else in the per-user
+// data directory too.
 std::filesystem::path chooseDataDir(const QString& programDir);
+
+// The file that an install puts beside the program's bin directory, relative to that directory:
+// what tells an installed copy from a copy in a folder.
+QString installedCopyMarker();
 
 // The composition root: the state, the rules, the records, the form logic and the window.
 class App {

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "ui/form_main.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/qt_toolkit.h"
@@ -24,6 +26,23 @@ int buttonNumber(Qt::MouseButton b) {
         default:
             return 0;
     }
+}
+
+// Fills a logical rectangle with both of its edges on whole device pixels, and its thickness
+// across the shorter side as round(density) pixels. A plain fill of a one-pixel line at 1.5 lands
+// on half pixels and comes out one pixel thick one way and two the other.
+void fillLine(QPainter& p, const QRect& logical, const QColor& colour) {
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF d = toDevice.mapRect(QRectF(logical));
+    const int thickness = std::max(1, qRound(toDevice.m11()));
+    QRectF snapped(QPointF(qRound(d.left()), qRound(d.top())),
+                   QPointF(qRound(d.right()), qRound(d.bottom())));
+    if (logical.height() <= logical.width()) {
+        snapped.setHeight(thickness);
+    } else {
+        snapped.setWidth(thickness);
+    }
+    p.fillRect(toDevice.inverted().mapRect(snapped), colour);
 }
 
 }  // namespace
@@ -116,10 +135,10 @@ void BoardView::paintEvent(QPaintEvent*) {
         const int x = (i % 10) * kCell;
         const int y = (i / 10) * kCell;
         if (f.PicGameLines[i] & kTopLine) {
-            p.fillRect(x, y, kCell, 1, line);
+            fillLine(p, QRect(x, y, kCell, 1), line);
         }
         if (f.PicGameLines[i] & kLeftLine) {
-            p.fillRect(x, y, 1, kCell, line);
+            fillLine(p, QRect(x, y, 1, kCell), line);
         }
     }
     const QPixmap& cursor = cursorTile();
@@ -171,6 +190,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
     const QPointF at = inner(event->position());
     if (captured_) {
         // A second button while the first is held goes to the captured cell.
+        lastPress_ = {Hit::Cursor, *captured_};
         double x, y;
         cellPoint(*captured_, at, x, y);
         form_.cursorPressed(*captured_, buttonNumber(event->button()), x, y);
@@ -178,6 +198,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const Hit hit = hitTest(at);
+    lastPress_ = hit;
     switch (hit.kind) {
         case Hit::Cursor: {
             captured_ = static_cast<std::int16_t>(hit.index);
@@ -240,11 +261,28 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void BoardView::leaveEvent(QEvent*) {
+    // A press on another widget can be the first of Qt's pair; it landed on no control here.
+    lastPress_ = {};
+}
+
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPointF at = inner(event->position());
-    const Hit hit = hitTest(at);
-    // Only the cursor cells take a double click; elsewhere the second press of a double click
-    // is no click at all (so a piece fixed by the first click is not picked up by the second).
+    const Hit hit = captured_ ? Hit{Hit::Cursor, *captured_} : hitTest(inner(event->position()));
+    if (hit != lastPress_) {
+        if (lastPress_.kind == Hit::Cursor && hit.kind != Hit::Cursor &&
+            !form_.game().form().PicturePeace[lastPress_.index].Visible) {
+            // The first click fixed the piece and hid the cursor cell it landed on: the second
+            // press still belongs to that cell, and a hidden cell takes no events. So a left
+            // double click fixes the piece and leaves it fixed.
+            return;
+        }
+        // Qt pairs presses by time and distance only; a second press on another control (the
+        // cursor cells that a pick-up has just shown) is that control's first press.
+        mousePressEvent(event);
+        return;
+    }
+    // Of the controls here only the cursor cells take a double click; on a board cell or the
+    // picture the second press is no click at all.
     if (hit.kind == Hit::Cursor) {
         captured_ = static_cast<std::int16_t>(hit.index);
         form_.cursorDoubleClicked(*captured_);

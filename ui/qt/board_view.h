@@ -36,6 +36,7 @@ public:
     struct Hit {
         enum Kind { None, Cursor, Cell, Picture } kind = None;
         int index = -1;
+        bool operator==(const Hit&) const = default;
     };
     Hit hitTest(QPointF inner) const;
 
@@ -48,6 +49,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QPointF inner(const QPointF& widgetPos) const { return widgetPos - QPointF(kBorder, kBorder); }
@@ -62,6 +64,8 @@ private:
     std::function<void()> changed_;
     std::optional<std::int16_t> captured_;
     int pressedCell_ = -1;
+    // What the last press landed on: a double click counts only on the control of its first click.
+    Hit lastPress_;
     // Pictures drawn for the current device pixel ratio.
     qreal cachedDpr_ = 0;
     QPixmap normal_, gray_, mask_, omake_, cursor_;

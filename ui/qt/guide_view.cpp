@@ -58,15 +58,28 @@ int GuideView::guideAt(QPointF widgetPos) const {
 }
 
 void GuideView::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton ? guideAt(event->position()) : -1;
+    pressed_ = guideAt(event->position());
+    lastPress_ = pressed_;
 }
 
 void GuideView::mouseReleaseEvent(QMouseEvent* event) {
     const int pressed = pressed_;
     pressed_ = -1;
-    if (pressed >= 0 && event->button() == Qt::LeftButton &&
-        guideAt(event->position()) == pressed && clicked_) {
+    if (pressed >= 0 && guideAt(event->position()) == pressed && clicked_) {
         clicked_(pressed);
+    }
+}
+
+void GuideView::leaveEvent(QEvent*) {
+    // A press on another widget can be the first of Qt's pair; it landed on no image here.
+    lastPress_ = -1;
+}
+
+void GuideView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click on one image is one choice: its second press and release choose nothing.
+    // A second press on another image is a click of its own.
+    if (guideAt(event->position()) != lastPress_) {
+        mousePressEvent(event);
     }
 }
 

@@ -10,7 +10,8 @@
 
 namespace vuxa::qt {
 
-// The piece guide: twelve guide images on white; a click on a shown one chooses it.
+// The piece guide: twelve guide images on white; a click with any button on a shown one
+// chooses it.
 class GuideView : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     int guideAt(QPointF widgetPos) const;
@@ -33,6 +36,7 @@ private:
     const MainForm& form_;
     std::function<void(int)> clicked_;
     int pressed_ = -1;
+    int lastPress_ = -1;  // the image the last press landed on
     qreal cachedDpr_ = 0;
     std::array<QPixmap, kPieceCount> pictures_;
 };

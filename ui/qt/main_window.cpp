@@ -8,6 +8,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 #include "ui/form_main.h"
 #include "ui/qt/board_view.h"
@@ -52,6 +56,25 @@ QFrame* frame(QWidget* parent, const char* name, QRect geometry) {
     f->setFrameShadow(QFrame::Sunken);
     f->setGeometry(geometry);
     return f;
+}
+
+// Past 99 minutes the clock's text is wider than its box, which would scroll it to its end and
+// show 166 minutes as 66. Condensed, it shows whole.
+void setClockText(QLineEdit* box, const QString& text) {
+    QFont font = box->font();
+    font.setStretch(QFont::Unstretched);
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    // QLineEdit keeps two pixels free on either side of its text.
+    const int room =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide > room && room > 0) {
+        font.setStretch(std::max(50, 100 * room / wide));
+    }
+    box->setFont(font);
+    box->setText(text);
 }
 
 }  // namespace
@@ -148,9 +171,10 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     label3->setGeometry(twipsRect(300, 4020, 735, 195));
 
     textSucor_ = new QLineEdit(inner_);
+    // Locked before anything can ask for its accessible interface, which is chosen then.
+    textSucor_->setReadOnly(true);
     textSucor_->setObjectName(QStringLiteral("TextSucor"));
     textSucor_->setGeometry(twipsRect(1080, 3960, 945, 270));
-    textSucor_->setReadOnly(true);
     textSucor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     textSucor_->setFocusPolicy(Qt::NoFocus);
     textSucor_->setAccessibleName(QStringLiteral("経過時間"));
@@ -171,7 +195,7 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     counter_.setInterval(1000);
     connect(&counter_, &QTimer::timeout, this, [this] {
         form_.game().Counter_Timer();
-        textSucor_->setText(q(form_.game().form().TextSucor.Text));
+        setClockText(textSucor_, q(form_.game().form().TextSucor.Text));
     });
     redraw_.setTimerType(Qt::PreciseTimer);
     redraw_.setInterval(500);
@@ -262,9 +286,14 @@ void MainWindow::refresh() {
     menuOmake_->setChecked(f.menuOmake.Checked);
     menuchild_->setChecked(f.menuchild.Checked);
     menuadlt_->setChecked(f.menuadlt.Checked);
-    if (f.Counter.Enabled != counter_.isActive()) {
-        f.Counter.Enabled ? counter_.start() : counter_.stop();
+    // A start of a running clock begins a whole second anew: keeping the old phase would let the
+    // first second come at once and score a game a second short.
+    if (f.Counter.Enabled && (!counter_.isActive() || f.Counter.generation != counterGeneration_)) {
+        counter_.start();
+    } else if (!f.Counter.Enabled && counter_.isActive()) {
+        counter_.stop();
     }
+    counterGeneration_ = f.Counter.generation;
     if (f.Timer.Enabled != redraw_.isActive()) {
         f.Timer.Enabled ? redraw_.start() : redraw_.stop();
     }

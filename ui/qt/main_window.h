@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
 
 class QAction;
 class QLabel;
@@ -64,6 +65,7 @@ private:
     QAction* menuchild_ = nullptr;
     QAction* menuadlt_ = nullptr;
     QTimer counter_;
+    std::uint32_t counterGeneration_ = 0;  // the Counter start the running timer follows
     QTimer redraw_;
 };
 

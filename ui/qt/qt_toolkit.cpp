@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "core/main_form.h"
+#include "ui/qt/picture_file.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/secondary_windows.h"
 
@@ -92,9 +93,15 @@ QStringList QtToolkit::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            // "*.*" means every file here, as on Windows; Qt's pattern would want a dot in the
+            // name and hide "README" or "photo".
+            if (pattern.trimmed() == QLatin1String("*.*")) {
+                pattern = QStringLiteral("*");
+            }
+        }
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
     }
     return out;
 }
@@ -108,6 +115,8 @@ std::optional<std::string> QtToolkit::openFileDialog(const std::string& initialD
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDirectory(q(initialDir));
+    // The captions carry their patterns already; show them as written.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList filters = nameFilters(q(filter));
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) {
@@ -137,12 +146,18 @@ std::optional<std::uint32_t> QtToolkit::loadPicture(const std::string& path) {
     if (path.empty()) {
         return std::nullopt;
     }
-    QImageReader reader(q(path));
+    // Refused before decoding: what is not a regular file, and what claims more than the budget.
+    const std::unique_ptr<QFile> file = openPictureFile(path);
+    if (!file || !withinDecodeBudget(*file)) {
+        return std::nullopt;
+    }
+    // The format is told by the content, as it was for a file name with a misleading suffix.
+    QImageReader reader(file.get());
     reader.setAutoTransform(true);
     // Also bounds what a picture's header may ask for before a single pixel is decoded.
     QImageReader::setAllocationLimit(128);
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) {
+    if (!withinPixelBudget(size)) {
         return std::nullopt;
     }
     if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {

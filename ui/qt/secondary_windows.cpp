@@ -129,14 +129,14 @@ FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) {
 
     // No layout: the controls keep their places when the window is resized.
     auto* text = new QPlainTextEdit(this);
+    // Read-only, but the keyboard can still move through it and select, for copying and for
+    // screen readers. Locked first: its accessible interface is chosen when first asked for.
+    text->setReadOnly(true);
     text->setObjectName(QStringLiteral("Text1"));
     text->setGeometry(twips(180, 60, 7755, 4215));
     text->setFont(msGothic(9.75));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setPlainText(fromUtf8(help::text()));
-    // Read-only, but the keyboard can still move through it and select, for copying and for
-    // screen readers.
-    text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setAccessibleName(windowTitle());
     text->setAccessibleDescription(QStringLiteral("遊び方の説明文（読み取り専用）"));

@@ -6,7 +6,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 
 #include "tests/ui/qt/qt_support.h"
@@ -14,7 +18,9 @@
 
 using namespace vuxa;
 using namespace vuxa::qt;
+using vuxa::qt::test::nextPressSoon;
 using vuxa::qt::test::QtWorld;
+using vuxa::qt::test::settle;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -245,6 +251,253 @@ private slots:
         vuxa::qt::test::settle();
         QCOMPARE(w->app->state.PracticeCount, 1);
         QCOMPARE(w->app->mainForm.ImageBase[20].Tag, 1);
+    }
+
+    // A click on a fixed piece picks it up; a press at once on the cursor cell that now lies
+    // there is that cell's first press, not the second half of a double click, and drags.
+    void pickUpThenDragAtOnce_data() {
+        QTest::addColumn<bool>("quick");
+        QTest::newRow("press after the double-click interval") << false;
+        QTest::newRow("press within the double-click interval") << true;
+    }
+    void pickUpThenDragAtOnce() {
+        QFETCH(bool, quick);
+        w->clickWidget("ComStart");
+        w->click(w->guideCentre(0));  // the F at 13
+        const QPoint at = w->cursorCentre(12);
+        w->click(at);  // a normal game fixes on the release
+        QCOMPARE(w->app->state.CurPiece, -1);
+        QCOMPARE(w->app->state.Placement[0], 13);
+        w->click(at);  // the board cell under it: picked up, the cursor cells where it lay
+        QCOMPARE(w->app->state.CurPiece, 0);
+        QVERIFY(w->form().PicturePeace[12].Visible);
+
+        if (quick) {
+            nextPressSoon();
+        }
+        QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(w->handle(), at + QPoint(20, 0));
+        QTest::mouseMove(w->handle(), at + QPoint(32, 0));
+        QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, at + QPoint(32, 0));
+        settle();
+        QCOMPARE(w->app->state.CurPiece, -1);
+        QCOMPARE(w->app->state.Placement[0], 14);
+        QCOMPARE(w->form().ImageBase[13 + 2 * 10 + 2 + 1].Tag, 0);
+    }
+
+    // A left double click on the current piece in a normal game fixes it at the first release;
+    // the second press still belongs to the cursor cell that fix hid, so it does nothing and
+    // the piece stays fixed (not picked up again by the board cell now under the pointer).
+    void doubleClickOnThePieceInANormalGame() {
+        w->clickWidget("ComStart");
+        w->click(w->guideCentre(0));
+        QTest::mouseDClick(w->handle(), Qt::LeftButton, Qt::NoModifier, w->cursorCentre(12));
+        settle();
+        QCOMPARE(w->app->state.Placement[0], 13);
+        QCOMPARE(w->app->state.CurPiece, -1);
+        QCOMPARE(w->form().ImageBase[13 + 22].Tag, 0);  // under box cell 12
+    }
+
+    // Qt pairs a press beside the board with one on it; the first landed on no control of the
+    // board, so the second is a plain click of the cell.
+    void pressBesideTheBoardThenOnIt() {
+        w->clickWidget("ComStart");
+        w->click(w->guideCentre(6));  // the I, moved onto the top row
+        for (const char* b :
+             {"ComMove1_0", "ComMove1_0", "ComMove1_0", "ComMove1_1", "ComMove1_1", "ComMove1_1"}) {
+            w->clickWidget(b);
+        }
+        w->clickWidget("ComFix");
+        QCOMPARE(w->form().ImageBase[0].Tag, 6);
+        w->click(w->cellCentre(0));  // picked up by a click on cell 0
+        w->clickWidget("ComFix");
+        QCOMPARE(w->app->state.CurPiece, -1);
+
+        w->click(w->boardPoint({-4, 16}));  // the window's ground, left of cell 0
+        nextPressSoon();
+        w->click(w->boardPoint({0, 16}));
+        QCOMPARE(w->app->state.CurPiece, 6);
+    }
+
+    void guideChoosesWithAnyButton_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void guideChoosesWithAnyButton() {
+        QFETCH(Qt::MouseButton, button);
+        w->clickWidget("ComStart");
+        const int other = (w->app->state.CurPiece + 1) % kPieceCount;
+        w->click(w->guideCentre(other), button);
+        QCOMPARE(w->app->state.CurPiece, other);
+    }
+
+    // Guide images 4 and 5 overlap by four pixels, close enough for Qt to pair two presses; so
+    // are a press just above the guide and one on it.
+    void guideDoubleClickIsOneChoice_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QList<QPoint>>("presses");  // guide inner area; the last two at once
+        QTest::addColumn<QList<int>>("chosen");
+        const QPoint onFive(GuideView::guideRect(5).left() + 1, 16);
+        const QPoint onFourOnly(GuideView::guideRect(5).left() - 3, 16);
+        const QPoint aboveGuide(onFive.x(), -3);  // the window's ground
+        const QPoint topOfFive(onFive.x(), 1);
+        QTest::newRow("left, one image")
+            << Qt::LeftButton << QList<QPoint>{onFive, onFive} << QList<int>{5};
+        QTest::newRow("right, one image")
+            << Qt::RightButton << QList<QPoint>{onFive, onFive} << QList<int>{5};
+        QTest::newRow("two images")
+            << Qt::LeftButton << QList<QPoint>{onFive, onFourOnly} << QList<int>{5, 4};
+        QTest::newRow("beside the guide, then on an image clicked before")
+            << Qt::LeftButton << QList<QPoint>{onFive, aboveGuide, topOfFive} << QList<int>{5, 5};
+    }
+    void guideDoubleClickIsOneChoice() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QList<QPoint>, presses);
+        QFETCH(QList<int>, chosen);
+        QList<int> calls;
+        w->window().guide()->setClicked([&](int i) { calls << i; });
+        for (qsizetype k = 0; k < presses.size(); ++k) {
+            if (k == presses.size() - 1) {
+                nextPressSoon();
+            }
+            const QPoint at = w->window().guide()->mapTo(
+                &w->window(), presses[k] + QPoint(GuideView::kBorder, GuideView::kBorder));
+            QTest::mouseClick(w->handle(), button, Qt::NoModifier, at);
+        }
+        settle();
+        QCOMPARE(calls, chosen);
+    }
+
+    // "全てのファイル（*.*）" lists names without a dot too; the captions read as written.
+    void pictureDialogListsEveryFile() {
+        const QString readme = w->data.path() + QStringLiteral("/README");
+        QFile file(readme);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QStringList captions;
+        QStringList patterns;
+        bool enabled = false;
+        vuxa::qt::test::ModalScript answers({[&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                for (int i = 0; types && i < types->count(); ++i) {
+                    captions << types->itemText(i);
+                }
+                dialog->selectNameFilter(dialog->nameFilters().value(2));
+                if (auto* model = dialog->findChild<QFileSystemModel*>()) {
+                    patterns = model->nameFilters();
+                    // The model lists the directory from a thread of its own.
+                    enabled = QTest::qWaitFor([&] { return model->index(readme).isValid(); }) &&
+                              (model->flags(model->index(readme)) & Qt::ItemIsEnabled);
+                }
+            }
+            modal->close();
+        }});
+        w->window().findChild<QAction*>(QStringLiteral("menuPic"))->trigger();
+        QVERIFY(answers.finished());
+        QCOMPARE(captions, QStringList({"ＪＰＧ（*.jpg）", "ビットマップ（*.bmp）",
+                                        "全てのファイル（*.*）"}));
+        QVERIFY2(QDir::match(patterns, QStringLiteral("README")), qPrintable(patterns.join(' ')));
+        QVERIFY(enabled);
+    }
+
+    // What a screen reader or an automation tool may do with the two locked boxes: read and
+    // select, never write.
+    void lockedTextStaysLocked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("elapsed time") << QStringLiteral("TextSucor");
+        QTest::newRow("help text") << QStringLiteral("Text1");
+    }
+    void lockedTextStaysLocked() {
+        QFETCH(QString, name);
+        QWidget* box = nullptr;
+        if (name == QLatin1String("TextSucor")) {
+            w->clickWidget("ComStart");
+            w->app->game.Counter_Timer();
+            w->window().refresh();
+            settle();  // painted: a line edit places its text when it paints
+            box = w->window().findChild<QWidget*>(name);
+        } else {
+            w->window().findChild<QAction*>(QStringLiteral("menuGame"))->trigger();
+            QWidget* gaid = w->app->toolkit.window(Window::Gaid);
+            QVERIFY(gaid && QTest::qWaitForWindowExposed(gaid));
+            box = gaid->findChild<QWidget*>(name);
+        }
+        QVERIFY(box);
+        auto* line = qobject_cast<QLineEdit*>(box);
+        auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        auto shown = [&] { return line ? line->text() : plain->toPlainText(); };
+        const QString before = shown();
+        QVERIFY(before.size() >= 3);
+
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(a);
+        QVERIFY(a->state().readOnly);
+        QVERIFY(!a->state().editable);
+        a->setText(QAccessible::Value, QStringLiteral("x"));
+        if (QAccessibleEditableTextInterface* e = a->editableTextInterface()) {
+            e->insertText(0, QStringLiteral("x"));
+            e->replaceText(0, 1, QStringLiteral("y"));
+            e->deleteText(0, 2);
+        }
+        if (QAccessibleValueInterface* v = a->valueInterface()) {
+            v->setCurrentValue(QStringLiteral("x"));
+        }
+        QCOMPARE(shown(), before);
+        QVERIFY(!a->editableTextInterface());
+
+        // Still read, selected and placed as before.
+        QCOMPARE(a->text(QAccessible::Value), before);
+        QAccessibleTextInterface* t = a->textInterface();
+        QVERIFY(t);
+        QCOMPARE(t->characterCount(), before.size());
+        QCOMPARE(t->text(0, t->characterCount()), before);
+        t->setSelection(0, 1, 3);
+        QCOMPARE(line ? line->selectedText() : plain->textCursor().selectedText(),
+                 before.mid(1, 2));
+        int start = -1, end = -1;
+        t->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(1, 3));
+        const QRect second = t->characterRect(1);
+        QVERIFY(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(second.center()));
+        QCOMPARE(t->offsetAtPoint(second.topLeft() + QPoint(1, second.height() / 2)), 1);
+    }
+
+    // A separating line is one logical pixel: the same number of device pixels across a
+    // vertical line as down a horizontal one, at every density.
+    void separatingLinesEquallyThick_data() {
+        QTest::addColumn<qreal>("dpr");
+        for (const qreal dpr : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            QTest::addRow("@%g", dpr) << dpr;
+        }
+    }
+    void separatingLinesEquallyThick() {
+        QFETCH(qreal, dpr);
+        w->app->mainForm.PicGameLines[14] = kTopLine | kLeftLine;  // cell 14: x 128, y 32
+        // The whole window, so the board lies at its place: 21 pixels in, 31.5 device pixels at
+        // 1.5.
+        MainWindow& window = w->window();
+        QPixmap pixmap(window.size() * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        window.render(&pixmap);
+        const QImage image = pixmap.toImage();
+        const QPointF cell = window.board()->mapTo(
+            &window, QPointF(BoardView::kBorder + 128, BoardView::kBorder + 32));
+        const QColor line(192, 192, 192);
+        // Line-coloured device pixels on a short path through one line.
+        auto count = [&](QPointF through, QPoint step) {
+            int n = 0;
+            for (int k = -6; k <= 6; ++k) {
+                n += image.pixelColor((through * dpr).toPoint() + k * step) == line;
+            }
+            return n;
+        };
+        const int across = count(cell + QPointF(0, 16), {1, 0});
+        const int down = count(cell + QPointF(16, 0), {0, 1});
+        QCOMPARE(across, down);
+        QCOMPARE(across, std::max(1, qRound(dpr)));
     }
 
     void pressOnThePictureAfterTheEnd() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -23,6 +24,13 @@ namespace vuxa::qt::test {
 // release, so the next press starts a new click without waiting.
 inline void settle() {
     QCoreApplication::processEvents();
+}
+
+// Makes the next press come half the real double-click interval after the last release, as a
+// player's quick second press does, so Qt takes it as the second press of a double click.
+inline void nextPressSoon() {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::lastMouseTimestamp += interval / 2 - QTest::mouseDoubleClickInterval;
 }
 
 // A whole program with its real window, its data and settings in temporary directories.
