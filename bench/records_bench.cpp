@@ -3,13 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "records/data_file.h"
 #include "records/records.h"
-#include "tests/support/fake_toolkit.h"
 
 namespace {
 
@@ -17,18 +17,54 @@ using namespace vuxa;
 
 constexpr int kRecords = 10000;
 
-struct Bench {
-    std::filesystem::path dir;
-    test::FakeToolkit tk;
-    GameState g;
-    MainForm f;
-    Tables tables;
-    Game game{g, f, tables, tk};
-    Records records;
+// The platform as far as the measured commands reach it: every box answered Yes or Ok, no
+// settings, pictures or windows.
+class QuietToolkit : public Toolkit {
+public:
+    Answer messageBox(const std::string&, const std::optional<std::string>&,
+                      Buttons buttons) override {
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::string readSetting(const std::string&, const std::string&, const std::string&,
+                            const std::string& defaultValue) override {
+        return defaultValue;
+    }
+    void writeSetting(const std::string&, const std::string&, const std::string&,
+                      const std::string&) override {}
+    std::optional<std::uint32_t> loadPicture(const std::string&) override { return std::nullopt; }
+    void showWindow(Window) override {}
+    void unloadWindow(Window) override {}
+    void setScoreList(const std::vector<std::string>&) override {}
+    void processEvents() override {}
+    void endProgram() override {}
+    DateTime now() override { return {}; }
+    void reseedRandom() override {}
+    double nextRandom() override { return 0; }
+};
 
-    Bench()
-        : dir(std::filesystem::temp_directory_path() / "vuxa-bench"),
-          records((std::filesystem::create_directories(dir), game), tk, dir) {
+// A data directory of this run alone, removed with the benchmark.
+std::filesystem::path makeDataDir() {
+    std::string name = (std::filesystem::temp_directory_path() / "vuxa-bench-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return name;
+}
+
+struct Bench {
+    std::filesystem::path dir = makeDataDir();
+    QuietToolkit tk;
+    Game game{tk};
+    Records records{game, tk, dir};
+
+    Bench() {
         game.InitTables();
         // Distinct, well-formed records; the last one is the tiling RegisterPattern will look
         // for, so every call reads the whole register.
@@ -40,8 +76,8 @@ struct Bench {
             out << example.substr(0, 45) << field << "\r\n";
         }
         out << example << "\r\n";
-        const auto p = parseRecord(example, tables);
-        g.Placement = *p;
+        // The viewer's drawing of that tiling leaves it as the placements to register.
+        game.showTiling(*parseRecord(example, game.tables()));
     }
     ~Bench() {
         std::error_code ec;
@@ -86,7 +122,7 @@ void ShowPatternLastRecord(benchmark::State& state) {
         b.records.patterns.ViewIndex = kRecords - 1;
         b.records.patterns.ComPatern_Click();  // one press: to record 10,000
     }
-    if (b.f.LabelMsg.text() != msg::kPatternsEnd) {
+    if (b.game.form().LabelMsg.text() != msg::kPatternsEnd) {
         state.SkipWithError("the last record was not reached");
     }
 }
@@ -94,15 +130,13 @@ BENCHMARK(ShowPatternLastRecord);
 
 void MoveCommandRound(benchmark::State& state) {
     Bench& b = bench();
-    b.g.CurPiece = 0;
-    b.g.CurPos = 13;
-    b.g.CurDir = 0;
+    b.game.putInCursor(0, 13, 0);
     std::int16_t index = 1;
     for (auto _ : state) {
         b.game.ComMove1_Click(index);  // left, right, left, ...: each passes ShowPiece
         index = static_cast<std::int16_t>(3 - index);
     }
-    benchmark::DoNotOptimize(b.f.PicturePeace[0].Left);
+    benchmark::DoNotOptimize(b.game.form().PicturePeace.Left);
 }
 BENCHMARK(MoveCommandRound);
 

@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -8,8 +9,13 @@
 namespace vuxa {
 namespace {
 
-constexpr std::int16_t kFree = -1;
-constexpr std::int16_t kBlocked = 99;
+constexpr std::int16_t kFree = kFreeTag;
+constexpr std::int16_t kBlocked = kBlockedTag;
+
+// A twips place held to 16 bits, as the toolkit keeps control places.
+float held16(double v) {
+    return static_cast<float>(std::clamp(v, -32768.0, 32767.0));
+}
 
 // Stores v when it fits 16 bits; otherwise the old value stays (no overflow, no wrap).
 void storeIfFits(std::int16_t& target, int v) {
@@ -55,6 +61,57 @@ void Game::InitTables() {
     vuxa::InitTables(tables_);
 }
 
+CursorCell Game::cursorCell(int i) const {
+    const CursorBox& box = f_.PicturePeace;
+    CursorCell cell;
+    cell.Left = held16(static_cast<double>(box.Left) + (i % 5) * kTwipsPerCell);
+    cell.Top = held16(static_cast<double>(box.Top) + (i / 5) * kTwipsPerCell);
+    cell.Visible = box.Shown && i >= 0 && i < kBoxCells && validPiece(g_.CurPiece) &&
+                   validDir(g_.CurDir) && tables_.covers(g_.CurPiece, g_.CurDir, i);
+    return cell;
+}
+
+Changes Game::takeChanges() {
+    const MainForm& was = reportedForm_;
+    Changes c;
+    if (f_.ImageBase != was.ImageBase) {
+        c |= Change::Board;
+    }
+    if (f_.PicGameLines != was.PicGameLines) {
+        c |= Change::Lines;
+    }
+    if (f_.PicturePeace != was.PicturePeace || g_.CurPiece != reportedState_.CurPiece ||
+        g_.CurDir != reportedState_.CurDir) {
+        c |= Change::Cursor;
+    }
+    if (f_.ImageGaid != was.ImageGaid) {
+        c |= Change::Guide;
+    }
+    if (f_.LabelMsg.text() != was.LabelMsg.text()) {
+        c |= Change::Message;
+    }
+    if (f_.TextSucor != was.TextSucor) {
+        c |= Change::Clock;
+    }
+    if (f_.menuNormal != was.menuNormal || f_.menuOmake != was.menuOmake ||
+        f_.menuchild != was.menuchild || f_.menuadlt != was.menuadlt ||
+        f_.menuCount != was.menuCount) {
+        c |= Change::Menus;
+    }
+    if (f_.Label1 != was.Label1 || f_.ComPatern != was.ComPatern) {
+        c |= Change::Labels;
+    }
+    if (f_.Counter != was.Counter || f_.Timer != was.Timer) {
+        c |= Change::Timers;
+    }
+    if (f_.ImagePic != was.ImagePic || f_.ImagePhot != was.ImagePhot) {
+        c |= Change::Pictures;
+    }
+    reportedForm_ = f_;
+    reportedState_ = g_;
+    return c;
+}
+
 // ---- Board, cursor and move checking ----
 
 bool placementFits(const Tables& tables, int piece, int orientation, int code) {
@@ -67,7 +124,7 @@ bool placementFits(const Tables& tables, int piece, int orientation, int code) {
         if (!tables.covers(piece, orientation, i)) {
             continue;
         }
-        const int n = code + 10 * (i / 5) + i % 5;
+        const int n = boardCellOf(code, i);
         if (n < 0 || n > 59) {
             return false;
         }
@@ -113,22 +170,18 @@ void Game::PlacePiece() {
     } else {
         row = 3;
     }
-    const float left = static_cast<float>((code - 10 * row) * kTwipsPerCell);
-    const float top = static_cast<float>(row * kTwipsPerCell);
-    const bool drawable = validPiece(g_.CurPiece) && validDir(g_.CurDir);
-    for (int i = 0; i < kBoxCells; ++i) {
-        f_.PicturePeace[i].Left = left + static_cast<float>((i % 5) * kTwipsPerCell);
-        f_.PicturePeace[i].Top = top + static_cast<float>((i / 5) * kTwipsPerCell);
-    }
-    for (int i = 0; i < kBoxCells; ++i) {
-        f_.PicturePeace[i].Visible = drawable && tables_.covers(g_.CurPiece, g_.CurDir, i);
-    }
+    placeBox(static_cast<float>((code - 10 * row) * kTwipsPerCell),
+             static_cast<float>(row * kTwipsPerCell));
+    f_.PicturePeace.Shown = true;  // the cells that show follow from CurPiece and CurDir
+}
+
+void Game::placeBox(float left, float top) {
+    f_.PicturePeace.Left = left;
+    f_.PicturePeace.Top = top;
 }
 
 void Game::HidePiece() {
-    for (auto& cell : f_.PicturePeace) {
-        cell.Visible = false;
-    }
+    f_.PicturePeace.Shown = false;
 }
 
 void Game::ComMove1_Click(std::int16_t index) {
@@ -170,8 +223,43 @@ void Game::ComMove2_Click(std::int16_t index) {
     ShowPiece();
 }
 
-void Game::NormalizeOrientation() {
-    g_.CurDir = canonicalOrientation(g_.CurPiece, g_.CurDir);
+void Game::NormalizeOrientations() {
+    for (int p = 0; p < kPieceCount; ++p) {
+        g_.Placement[p + 12] = canonicalOrientation(static_cast<std::int16_t>(p), g_.Placement[p + 12]);
+    }
+    g_.CurPiece = kPieceCount - 1;
+    g_.CurDir = g_.Placement[kPieceCount - 1 + 12];
+}
+
+void Game::restoreOldPlacement() {
+    g_.CurPos = g_.OldPos;
+    g_.CurDir = g_.OldDir;
+}
+
+void Game::putInCursor(std::int16_t piece, std::int16_t pos, std::int16_t dir) {
+    g_.CurPiece = piece;
+    g_.CurPos = pos;
+    g_.CurDir = dir;
+    g_.OldPos = pos;
+    g_.OldDir = dir;
+    ShowPiece();
+}
+
+void Game::dragCursorTo(double left, double top) {
+    // Far beyond any screen, so the box keeps its shape and the numbers stay finite.
+    placeBox(static_cast<float>(std::clamp(std::nearbyint(left), -1e6, 1e6)),
+             static_cast<float>(std::clamp(std::nearbyint(top), -1e6, 1e6)));
+}
+
+void Game::dropCursor() {
+    g_.OldPos = g_.CurPos;
+    g_.OldDir = g_.CurDir;
+    const CursorCell corner = cursorCell(0);
+    const double column = std::floor(corner.Left / 480.0 + 0.5);
+    const double row = std::floor(corner.Top / 480.0 + 0.5);
+    const double code = std::clamp(column + 10 * row, -32768.0, 32767.0);
+    g_.CurPos = static_cast<std::int16_t>(code);
+    ShowPiece();
 }
 
 // ---- Cells and looks ----
@@ -229,13 +317,8 @@ void Game::menuchild_Click() {
     f_.menuchild.Checked = true;
 }
 
-bool Game::DrawPieceBorders() {
-    const BorderLines lines = computeBorderLines(f_);
-    if (lines == f_.PicGameLines) {
-        return false;
-    }
-    f_.PicGameLines = lines;
-    return true;
+void Game::DrawPieceBorders() {
+    f_.PicGameLines = computeBorderLines(f_);
 }
 
 // ---- Game flow ----
@@ -283,7 +366,7 @@ void Game::ComStart_Click() {
     } else {
         menuchild_Click();
     }
-    clearSurface();
+    f_.PicGameLines = {};  // a fresh board frame wipes every line
     if (g_.startMode == 1) {
         chooseTarget();
     }
@@ -334,7 +417,7 @@ void Game::imageGaid_Click(std::int16_t index) {
 }
 
 void Game::restartPractice(std::int16_t target) {
-    clearSurface();
+    f_.PicGameLines = {};  // a fresh board frame wipes every line
     g_.CurPos = -21;
     g_.CurDir = 0;
     g_.CurPiece = 2;
@@ -364,10 +447,10 @@ void Game::comFix_Click() {
         return;
     }
     for (int i = 0; i < kBoxCells; ++i) {
-        if (!f_.PicturePeace[i].Visible) {
+        if (!cursorCell(i).Visible) {
             continue;
         }
-        const int n = boardCellUnder(i);
+        const int n = boardCellOf(g_.CurPos, i);
         // A shown cell off the board cannot be fixed either: treat it as occupied.
         if (n < 0 || n >= kBoardCells || f_.ImageBase[n].Tag != kFree) {
             f_.LabelMsg = msg::kOverlap;
@@ -383,8 +466,8 @@ void Game::comFix_Click() {
 
 void Game::fixNormal() {
     for (int i = 0; i < kBoxCells; ++i) {
-        if (f_.PicturePeace[i].Visible) {
-            setCell(boardCellUnder(i), g_.CurPiece);
+        if (cursorCell(i).Visible) {
+            setCell(boardCellOf(g_.CurPos, i), g_.CurPiece);
         }
     }
     f_.ImageGaid[g_.CurPiece].Visible = false;
@@ -412,8 +495,8 @@ void Game::fixPractice() {
         ++g_.PracticeCount;
     }
     for (int i = 0; i < kBoxCells; ++i) {
-        if (f_.PicturePeace[i].Visible) {
-            setCell(boardCellUnder(i), g_.PracticeCount);
+        if (cursorCell(i).Visible) {
+            setCell(boardCellOf(g_.CurPos, i), g_.PracticeCount);
         }
     }
     if (firstFreeCell()) {
@@ -479,6 +562,88 @@ void Game::Counter_Timer() {
     }
     text += " " + std::to_string(g_.Seconds) + "秒";
     f_.TextSucor.Text = text;
+}
+
+// ---- Game kinds and the load ----
+
+void Game::menuNormal_Click() {
+    setGameKind(0);
+}
+
+void Game::menuOmake_Click() {
+    setGameKind(1);
+}
+
+void Game::setGameKind(std::int16_t mode) {
+    g_.GameMode = mode;
+    f_.Label1.Caption = mode == 0 ? msg::kNormalCaption : msg::kPracticeCaption;
+    f_.Label1.ForeColor = mode == 0 ? kRed : kBlue;
+    f_.menuNormal.Checked = mode == 0;
+    f_.menuOmake.Checked = mode != 0;
+}
+
+void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle) {
+    g_.GameMode = gameMode;
+    g_.PlayStyle = playStyle;
+    for (auto& cell : f_.ImageBase) {
+        cell.Tag = kFree;
+    }
+    if (g_.GameMode == 0) {
+        menuNormal_Click();
+    } else {
+        menuOmake_Click();
+    }
+    if (g_.PlayStyle == 0) {
+        menuchild_Click();
+    } else {
+        menuadlt_Click();
+    }
+    f_.ComPatern.Visible = false;
+    f_.Label1.Visible = true;
+    g_.startMode = g_.GameMode;
+    ResetBoard();
+    HidePiece();
+    f_.LabelMsg = msg::kStartHint;
+    g_.InGame = 0;
+    g_.MoveBlocked = 0;
+    f_.TextSucor.Text = "";
+    f_.Counter.Enabled = false;
+    f_.Timer.Enabled = true;
+}
+
+// ---- The pattern viewer ----
+
+void Game::openViewer() {
+    g_.InGame = 0;
+    f_.Counter.Enabled = false;
+    f_.TextSucor.Text = "";
+    f_.ComPatern.Visible = true;
+    f_.Label1.Visible = false;
+}
+
+void Game::showTiling(const Placements& placements) {
+    g_.Placement = placements;
+    HidePiece();
+    for (int p = 0; p < kPieceCount; ++p) {
+        // Laid out through the cursor box, as each piece is shown; its cells are then tagged.
+        g_.CurPiece = static_cast<std::int16_t>(p);
+        g_.CurPos = placements[p];
+        g_.CurDir = placements[p + 12];
+        PlacePiece();
+        for (int k = 0; k < kBoxCells; ++k) {
+            if (!cursorCell(k).Visible) {
+                continue;
+            }
+            const int n = boardCellOf(g_.CurPos, k);
+            if (n < 0 || n >= kBoardCells) {
+                continue;  // the register's reader passes only placements on the board
+            }
+            f_.ImageBase[n].Tag = static_cast<std::int16_t>(p);
+            f_.ImageBase[n].picture = Picture{PictureKind::Normal};
+            f_.PicGameLines[n] = 0;
+        }
+        HidePiece();
+    }
 }
 
 }  // namespace vuxa

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "core/changes.h"
 #include "core/main_form.h"
 #include "core/pieces.h"
 #include "core/toolkit.h"
@@ -13,6 +15,9 @@ namespace vuxa {
 // time field is five bytes with a leading blank, so four digits. Wrapping back to 1 would rank a
 // game of an hour and a second first in the score table.
 inline constexpr std::int16_t kMaxElapsedSec = 9999;
+
+inline constexpr std::int16_t kFreeTag = -1;
+inline constexpr std::int16_t kBlockedTag = 99;
 
 // The game's program-wide numbers, all 16-bit and all 0 when the program starts.
 struct GameState {
@@ -37,7 +42,11 @@ struct GameState {
     std::int16_t startMode = 0;
 
     std::int16_t activeMode() const { return InGame != 0 ? startMode : GameMode; }
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
+
+// Entries 0..11 position codes, 12..23 orientations, as Placement holds them.
+using Placements = std::array<std::int16_t, 24>;
 
 // What the end of a normal game hands on (the score table, then the register). Owned here so
 // that the core does not depend on the records.
@@ -57,7 +66,16 @@ inline constexpr const char* kRestartQuestion = "ゲームを再スタートし�
 inline constexpr const char* kRestartTitle = "スタートの確認";
 inline constexpr const char* kCompleted = "完成おめでとうございます";
 inline constexpr const char* kCompletedTitle = "完成おめでとう";
+inline constexpr const char* kStartHint = "スタートボタンでゲームが始まります";
+inline constexpr const char* kNormalCaption = "VUXA_Quintet";
+inline constexpr const char* kPracticeCaption = "VUXA_Omake";
 }  // namespace msg
+
+// The board cell that box cell i (0..24) covers with the box at position code `code`; may lie
+// off the board. The one place this formula is written.
+constexpr int boardCellOf(int code, int boxCell) {
+    return code + 10 * (boxCell / 5) + boxCell % 5;
+}
 
 // The edge test of ShowPiece: every covered cell on the board, in the rows of the box.
 bool placementFits(const Tables& tables, int piece, int orientation, int code);
@@ -65,17 +83,26 @@ bool placementFits(const Tables& tables, int piece, int orientation, int code);
 // The separating lines that the current tags call for.
 BorderLines computeBorderLines(const MainForm& form);
 
-// The puzzle's procedures and handlers, working on the shared state.
+// The owner of the puzzle's state: the 16-bit numbers, the main window's controls as data and
+// the tables. Its commands are the only writers; after any of them, takeChanges() tells what
+// differs from what was last reported, so the window repaints only that.
 class Game {
 public:
-    Game(GameState& state, MainForm& form, Tables& tables, Toolkit& toolkit)
-        : g_(state), f_(form), tables_(tables), tk_(toolkit) {}
+    explicit Game(Toolkit& toolkit) : tk_(toolkit) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     void setGameEnd(GameEnd* end) { end_ = end; }
 
-    GameState& state() { return g_; }
-    MainForm& form() { return f_; }
+    const GameState& state() const { return g_; }
+    const MainForm& form() const { return f_; }
     const Tables& tables() const { return tables_; }
+    // Cursor cell i as it lies and shows now.
+    CursorCell cursorCell(int i) const;
+
+    // What differs from the state last reported, field by field; the state now becomes the
+    // reported one.
+    Changes takeChanges();
 
     void InitTables();
 
@@ -85,7 +112,9 @@ public:
     void HidePiece();
     void ComMove1_Click(std::int16_t index);
     void ComMove2_Click(std::int16_t index);
-    void NormalizeOrientation();
+    // Brings every fixed piece's orientation to its canonical number, as the register stores
+    // them. CurPiece and CurDir end as the described loop over the pieces leaves them.
+    void NormalizeOrientations();
 
     // Game flow and practice.
     void ComStart_Click();
@@ -98,17 +127,44 @@ public:
     // Play styles and the separating lines.
     void menuadlt_Click();
     void menuchild_Click();
-    // Returns whether the lines shown changed, so the view repaints only then.
-    bool DrawPieceBorders();
-    bool Timer_Timer() { return DrawPieceBorders(); }
+    void Timer_Timer() { DrawPieceBorders(); }
+    void DrawPieceBorders();
 
-    // Gives cell i the tag and the look that matches it under the current play style.
-    void setCell(int i, std::int16_t tag);
-    void clearSurface() { f_.PicGameLines = {}; }
+    // Game kinds (the menu's check marks and the caption).
+    void menuNormal_Click();
+    void menuOmake_Click();
+
+    // The load sequence's part on the state: every cell free, the stored mode and style, an
+    // empty board, no piece, the start hint, the clock stopped and the redraw running.
+    void loadBoard(std::int16_t gameMode, std::int16_t playStyle);
+    // The background picture that the style with background shows (None for no picture).
+    void setPhoto(Picture photo) { f_.ImagePhot = photo; }
+
+    // The mouse's steps on the cursor box.
+    // Moves the whole box by whole twips (the drag), each cell held to 16 bits.
+    void dragCursorTo(double left, double top);
+    // The drop: snaps the box's top-left cell to the grid and shows the piece there.
+    void dropCursor();
+    // Puts back the placement of before the last move or turn.
+    void restoreOldPlacement();
+    // Takes a piece into the cursor at a placement, as a guide choice followed by moves and
+    // turns to it would (the placement is then also the one to return to).
+    void putInCursor(std::int16_t piece, std::int16_t pos, std::int16_t dir);
+
+    // The pattern viewer's steps.
+    void openViewer();
+    // Draws a registered tiling on the board: each piece's cells tagged and shown plain.
+    void showTiling(const Placements& placements);
+    void setPatternButton(bool visible) { f_.ComPatern.Visible = visible; }
+    void setBackgroundPlain() { f_.ImagePic = Picture{PictureKind::Normal}; }
+
+    void setMessage(std::string_view text) { f_.LabelMsg = text; }
+    void setCountChecked(bool checked) { f_.menuCount.Checked = checked; }
 
 private:
+    void setCell(int i, std::int16_t tag);
     void giveLook(int i);
-    int boardCellUnder(int boxCell) const { return g_.CurPos + 10 * (boxCell / 5) + boxCell % 5; }
+    void placeBox(float left, float top);
     bool firstFreeCell() const;
     void fixNormal();
     void fixPractice();
@@ -117,12 +173,16 @@ private:
     void chooseTarget();
     void restartPractice(std::int16_t target);
     void hideAllCells();
+    void setGameKind(std::int16_t mode);
 
-    GameState& g_;
-    MainForm& f_;
-    Tables& tables_;
     Toolkit& tk_;
     GameEnd* end_ = nullptr;
+    GameState g_;
+    MainForm f_;
+    Tables tables_;
+    // What takeChanges() last reported.
+    GameState reportedState_;
+    MainForm reportedForm_;
 };
 
 }  // namespace vuxa

@@ -9,9 +9,11 @@
 
 namespace vuxa {
 
+// Window coordinates are twips, 15 to a pixel; a board cell and a cursor cell are 480 square.
+inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kTwipsPerCell = 480;
-inline constexpr int kBoardWidthTwips = 4800;
-inline constexpr int kBoardHeightTwips = 2880;
+inline constexpr int kBoardWidthTwips = 10 * kTwipsPerCell;
+inline constexpr int kBoardHeightTwips = 6 * kTwipsPerCell;
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -34,34 +36,50 @@ struct BoardCell {
     std::int16_t Tag = 0;  // canonical decimal of the tag text; 0 until the load sets "-1"
     Picture picture{PictureKind::Normal};
     bool Visible = true;
+    friend bool operator==(const BoardCell&, const BoardCell&) = default;
 };
 
+// One cursor cell PicturePeace(i) as the view sees it; derived from the cursor box.
 struct CursorCell {
     float Left = 0;  // twips inside PicGame; the toolkit keeps single precision
     float Top = 0;
-    bool Visible = true;
+    bool Visible = false;
+};
+
+// The 25 cursor cells always move together, so the place of cell 0 and whether the piece is shown
+// describe them all; which of them show follows from CurPiece and CurDir (Game::cursorCell).
+struct CursorBox {
+    float Left = 0;  // cell 0, twips inside PicGame
+    float Top = 0;
+    bool Shown = false;
+    friend bool operator==(const CursorBox&, const CursorBox&) = default;
 };
 
 struct ImageView {
     bool Visible = true;
+    friend bool operator==(const ImageView&, const ImageView&) = default;
 };
 
 struct Label {
     std::string Caption;
     Rgb ForeColor;
     bool Visible = true;
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 struct Button {
     bool Visible = true;
+    friend bool operator==(const Button&, const Button&) = default;
 };
 
 struct MenuItem {
     bool Checked = false;
+    friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
 struct TextBox {
     std::string Text;
+    friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
 struct TimerControl {
@@ -74,6 +92,7 @@ struct TimerControl {
         Enabled = true;
         ++generation;
     }
+    friend bool operator==(const TimerControl&, const TimerControl&) = default;
 };
 
 // The message line. Every write is counted, so that the input layer can tell a refusal written
@@ -100,29 +119,22 @@ using BorderLines = std::array<std::uint8_t, kBoardCells>;
 inline constexpr std::uint8_t kTopLine = 1;
 inline constexpr std::uint8_t kLeftLine = 2;
 
-// What the rules read and write in the main window, as plain data. The view paints from it.
+// The main window's state as plain data. Game owns it and is its only writer; the views paint
+// from a const reference.
 struct MainForm {
-    MainForm();
-
     std::array<BoardCell, kBoardCells> ImageBase;
-    std::array<CursorCell, kBoxCells> PicturePeace;
+    CursorBox PicturePeace{0, 0, true};
     std::array<ImageView, kPieceCount> ImageGaid;
     MessageLine LabelMsg;
     TextBox TextSucor{"0"};
     Label Label1{"ＶＵＸＡ＿Ｑｕｉｎｔｅｔ", kRed, true};
     Button ComPatern;
     MenuItem menuNormal, menuOmake, menuchild, menuadlt;
+    MenuItem menuCount;  // "残りの解の数を表示"
     TimerControl Counter, Timer;
     Picture ImagePic{PictureKind::None};
     Picture ImagePhot{PictureKind::Photo, kBuiltInPhoto};
     BorderLines PicGameLines{};
 };
-
-inline MainForm::MainForm() {
-    for (int i = 0; i < kBoxCells; ++i) {
-        PicturePeace[i].Left = static_cast<float>((i % 5) * kTwipsPerCell);
-        PicturePeace[i].Top = static_cast<float>((i / 5) * kTwipsPerCell);
-    }
-}
 
 }  // namespace vuxa

@@ -11,7 +11,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // The windows other than the main one, plus the main one itself for show/bring-to-front.
-enum class Window { Main, Startup, Gaid, Version, Sucor };
+enum class Window { Main, Startup, Gaid, Version, Sucor, Collection };
 
 struct DateTime {
     int year = 2000;  // four digits
@@ -50,6 +50,8 @@ public:
     // Fills the score list of the score window (shown separately).
     virtual void setScoreList(const std::vector<std::string>& rows) = 0;
     virtual void processEvents() = 0;
+    // A new tiling went into the register, so a window that lists them can read it again.
+    virtual void registerChanged() {}
     virtual void endProgram() = 0;
 
     virtual DateTime now() = 0;

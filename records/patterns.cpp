@@ -41,15 +41,8 @@ std::optional<Placements> parseRecord(std::string_view line, const Tables& table
 }
 
 void Patterns::RegisterPattern() {
-    GameState& g = game_.state();
-    MainForm& f = game_.form();
-    for (int p = 0; p < kPieceCount; ++p) {
-        g.CurPiece = static_cast<std::int16_t>(p);
-        g.CurDir = g.Placement[p + 12];
-        game_.NormalizeOrientation();
-        g.Placement[p + 12] = g.CurDir;
-    }
-    const std::string record = buildRecord(g.Placement);
+    game_.NormalizeOrientations();
+    const std::string record = buildRecord(game_.state().Placement);
 
     EnsureFile(file_);
     {
@@ -62,42 +55,21 @@ void Patterns::RegisterPattern() {
         }
         if (reader.failed()) {
             // Without reading the whole register we cannot tell a new tiling from a known one.
-            f.LabelMsg = msg::kRegisterNotRead;
+            game_.setMessage(msg::kRegisterNotRead);
             return;
         }
     }
     tk_.messageBox(msg::kNewPattern, std::string(msg::kNewPatternTitle), Buttons::Ok);
     if (!appendLine(file_, record)) {
-        f.LabelMsg = msg::kPatternNotSaved;
+        game_.setMessage(msg::kPatternNotSaved);
+        return;
     }
-}
-
-void Patterns::drawRecord(const Placements& placements) {
-    GameState& g = game_.state();
-    MainForm& f = game_.form();
-    game_.HidePiece();
-    for (int p = 0; p < kPieceCount; ++p) {
-        g.CurPiece = static_cast<std::int16_t>(p);
-        g.CurPos = placements[p];
-        g.CurDir = placements[p + 12];
-        game_.PlacePiece();
-        for (int k = 0; k < kBoxCells; ++k) {
-            if (!f.PicturePeace[k].Visible) {
-                continue;
-            }
-            const int n = g.CurPos + (k / 5) * 10 + k % 5;
-            f.ImageBase[n].Tag = static_cast<std::int16_t>(p);
-            f.ImageBase[n].picture = Picture{PictureKind::Normal};
-            f.PicGameLines[n] = 0;
-        }
-        game_.HidePiece();
-    }
+    tk_.registerChanged();
 }
 
 void Patterns::ShowPattern() {
-    MainForm& f = game_.form();
     EnsureFile(file_);
-    f.ImagePic = Picture{PictureKind::Normal};
+    game_.setBackgroundPlain();
     LineReader reader(file_);
     int n = 0;
     bool unreadable = false;
@@ -111,42 +83,35 @@ void Patterns::ShowPattern() {
     }
     // Each line read names itself in the message line; only the last one is ever seen.
     if (n > 0) {
-        f.LabelMsg = " " + std::to_string(n) + msg::kPatternNumberSuffix;
+        game_.setMessage(" " + std::to_string(n) + msg::kPatternNumberSuffix);
     }
     if (n == ViewIndex && n > 0) {
         if (const std::optional<Placements> placements = parseRecord(line, game_.tables())) {
-            game_.state().Placement = *placements;
-            drawRecord(*placements);
+            game_.showTiling(*placements);
         } else {
             // A line we did not write is skipped rather than painted off the board.
             unreadable = true;
-            f.LabelMsg = " " + std::to_string(n) + msg::kBadPatternSuffix;
+            game_.setMessage(" " + std::to_string(n) + msg::kBadPatternSuffix);
         }
     }
     if (reader.atEnd()) {
         if (reader.failed()) {
             // A read error is not the end: the register may go on past it.
-            f.LabelMsg = msg::kRegisterNotRead;
+            game_.setMessage(msg::kRegisterNotRead);
         } else {
-            f.LabelMsg = unreadable ? f.LabelMsg.text() + msg::kPatternsEnd : msg::kPatternsEnd;
+            game_.setMessage(unreadable ? game_.form().LabelMsg.text() + msg::kPatternsEnd : msg::kPatternsEnd);
         }
     }
 }
 
 void Patterns::menuPatern_Click() {
-    GameState& g = game_.state();
-    MainForm& f = game_.form();
-    if (g.InGame == 1 && tk_.messageBox(msg::kViewerQuestion, std::string(msg::kViewerTitle),
+    if (game_.state().InGame == 1 && tk_.messageBox(msg::kViewerQuestion, std::string(msg::kViewerTitle),
                                         Buttons::YesNo) != Answer::Yes) {
         return;
     }
-    g.InGame = 0;
-    f.Counter.Enabled = false;
-    f.TextSucor.Text = "";
+    game_.openViewer();
     ViewIndex = 0;
-    f.ComPatern.Visible = true;
-    f.Label1.Visible = false;
-    f.LabelMsg = msg::kViewerHint;
+    game_.setMessage(msg::kViewerHint);
 }
 
 void Patterns::ComPatern_Click() {

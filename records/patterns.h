@@ -28,7 +28,6 @@ inline constexpr const char* kPatternNotSaved =
 inline constexpr const char* kRegisterNotRead = "登録パターン（PATERN.log）を読めませんでした";
 }  // namespace msg
 
-using Placements = std::array<std::int16_t, 24>;
 
 inline constexpr std::size_t kRecordLength = 49;
 
@@ -56,7 +55,6 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    void drawRecord(const Placements& placements);
 
     Game& game_;
     Toolkit& tk_;

@@ -110,11 +110,10 @@ std::optional<std::string> Scores::askName() {
     }
 }
 
-void Scores::EnterScore() {
-    const std::int16_t t = g_.ElapsedSec;
+void Scores::enterScore(std::int16_t t) {
     if (!LoadScores()) {
         // Writing now would replace a table we could not read.
-        f_.LabelMsg = msg::kScoreNotRead;
+        game_.setMessage(msg::kScoreNotRead);
         return;
     }
     int rank = 0;
@@ -130,7 +129,7 @@ void Scores::EnterScore() {
         }
         rank = ScoreCount + 1;
     }
-    f_.LabelMsg = rank == 1 ? msg::kNewRecord : msg::kScoreEntered;
+    game_.setMessage(rank == 1 ? msg::kNewRecord : msg::kScoreEntered);
     const std::optional<std::string> name = askName();
     if (!name) {
         return;
@@ -144,7 +143,7 @@ void Scores::EnterScore() {
     ScoreLine[rank] = line;
     ++ScoreCount;
     const bool saved = SaveScores();
-    f_.LabelMsg = saved ? "" : msg::kScoreNotSaved;
+    game_.setMessage(saved ? "" : msg::kScoreNotSaved);
     tk_.showWindow(Window::Main);
 }
 
@@ -165,7 +164,7 @@ void Scores::ShowScores() {
     }
     tk_.setScoreList(listRows());
     tk_.showWindow(Window::Sucor);
-    f_.LabelMsg = read ? msg::kTopTen : msg::kScoreNotRead;
+    game_.setMessage(read ? msg::kTopTen : msg::kScoreNotRead);
 }
 
 }  // namespace vuxa

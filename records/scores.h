@@ -37,14 +37,16 @@ std::optional<std::int16_t> readScoreTime(const std::string& line);
 // The top-ten table in "VUXA.log".
 class Scores {
 public:
-    Scores(GameState& state, MainForm& form, Toolkit& toolkit, std::filesystem::path file)
-        : g_(state), f_(form), tk_(toolkit), file_(std::move(file)) {}
+    Scores(Game& game, Toolkit& toolkit, std::filesystem::path file)
+        : game_(game), tk_(toolkit), file_(std::move(file)) {}
 
     // False when the file exists but could not be read; the table is then empty.
     bool LoadScores();
     // False when the file could not be written; the old file is then left whole.
     bool SaveScores();
-    void EnterScore();
+    void EnterScore() { enterScore(game_.state().ElapsedSec); }
+    // EnterScore for a game of `seconds`.
+    void enterScore(std::int16_t seconds);
     void ShowScores();
 
     // The rows of the score list: the header, then one row per stored line (UTF-8).
@@ -59,8 +61,7 @@ public:
 private:
     std::optional<std::string> askName();
 
-    GameState& g_;
-    MainForm& f_;
+    Game& game_;
     Toolkit& tk_;
     std::filesystem::path file_;
 };

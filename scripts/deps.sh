@@ -2,10 +2,11 @@
 # Installs the Debian packages that building, running and testing need (Debian 12).
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  libx11-dev
 )
 missing=()
 for p in "${packages[@]}"; do

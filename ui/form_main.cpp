@@ -1,5 +1,7 @@
 #include "ui/form_main.h"
 
+#include "ui/hints.h"
+
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -59,75 +61,40 @@ void FormMain::Main() {
 }
 
 void FormMain::loadPhoto() {
-    MainForm& f = game_.form();
     if (PhotoPath.empty()) {
-        f.ImagePhot = Picture{PictureKind::None};
+        game_.setPhoto(Picture{PictureKind::None});
         return;
     }
     if (const std::optional<std::uint32_t> id = tk_.loadPicture(PhotoPath)) {
-        f.ImagePhot = Picture{PictureKind::Photo, *id};
+        game_.setPhoto(Picture{PictureKind::Photo, *id});
     }
 }
 
 void FormMain::Form_Load() {
-    GameState& g = game_.state();
-    MainForm& f = game_.form();
-    g.GameMode = settingNumber(tk_.readSetting(kSettingsApp, kSettingsSection, "Game", "0"));
-    g.PlayStyle = settingNumber(tk_.readSetting(kSettingsApp, kSettingsSection, "Play", "0"));
+    const std::int16_t mode =
+        settingNumber(tk_.readSetting(kSettingsApp, kSettingsSection, "Game", "0"));
+    const std::int16_t style =
+        settingNumber(tk_.readSetting(kSettingsApp, kSettingsSection, "Play", "0"));
     PhotoPath = tk_.readSetting(kSettingsApp, kSettingsSection, "Phot", "");
     if (!PhotoPath.empty()) {
         if (const std::optional<std::uint32_t> id = tk_.loadPicture(PhotoPath)) {
-            f.ImagePhot = Picture{PictureKind::Photo, *id};
+            game_.setPhoto(Picture{PictureKind::Photo, *id});
         } else {
             PhotoPath.clear();  // the stored value stays, so the next start tries it again
         }
     }
-    for (auto& cell : f.ImageBase) {
-        cell.Tag = -1;
-    }
-    if (g.GameMode == 0) {
-        menuNormal_Click();
-    } else {
-        menuOmake_Click();
-    }
-    if (g.PlayStyle == 0) {
-        game_.menuchild_Click();
-    } else {
-        game_.menuadlt_Click();
-    }
-    f.ComPatern.Visible = false;
-    f.Label1.Visible = true;
-    g.startMode = g.GameMode;
-    game_.ResetBoard();
-    game_.HidePiece();
-    f.LabelMsg = msg::kStartHint;
-    g.InGame = 0;
-    g.MoveBlocked = 0;
-    f.TextSucor.Text = "";
-    f.Counter.Enabled = false;
-    f.Timer.Enabled = true;
+    game_.loadBoard(mode, style);
     game_.InitTables();
+    const std::string count = tk_.readSetting(kSettingsApp, kSettingsSection, "Count", "");
+    countStored_ = !count.empty();
+    CountShown = settingNumber(count) != 0;
+    game_.setCountChecked(CountShown);
+    if (CountShown) {
+        Solutions::startSharedBuild();  // off this thread, before the first game needs it
+    }
 }
 
 // ---- Menus and the end command ----
-
-void FormMain::menuNormal_Click() {
-    MainForm& f = game_.form();
-    game_.state().GameMode = 0;
-    f.Label1.Caption = "VUXA_Quintet";
-    f.Label1.ForeColor = kRed;
-    f.menuNormal.Checked = true;
-    f.menuOmake.Checked = false;
-}
-
-void FormMain::menuOmake_Click() {
-    MainForm& f = game_.form();
-    game_.state().GameMode = 1;
-    f.Label1.Caption = "VUXA_Omake";
-    f.Label1.ForeColor = kBlue;
-    f.menuNormal.Checked = false;
-    f.menuOmake.Checked = true;
-}
 
 void FormMain::ComEnd_Click() {
     if (tk_.messageBox(msg::kEndQuestion, std::nullopt, Buttons::YesNo) != Answer::Yes) {
@@ -138,6 +105,9 @@ void FormMain::ComEnd_Click() {
     tk_.writeSetting(kSettingsApp, kSettingsSection, "Play", std::to_string(g.PlayStyle));
     if (!PhotoPath.empty()) {
         tk_.writeSetting(kSettingsApp, kSettingsSection, "Phot", PhotoPath);
+    }
+    if (CountShown || countStored_) {
+        tk_.writeSetting(kSettingsApp, kSettingsSection, "Count", CountShown ? "1" : "0");
     }
     tk_.endProgram();
 }
@@ -151,6 +121,53 @@ void FormMain::menuPic_Click() {
     if (game_.state().PlayStyle == 1) {
         game_.menuadlt_Click();
     }
+}
+
+// ---- Hints ----
+
+void FormMain::menuCount_Click() {
+    CountShown = !CountShown;
+    game_.setCountChecked(CountShown);
+    if (CountShown) {
+        Solutions::startSharedBuild();
+    }
+}
+
+void FormMain::menuHint_Click() {
+    if (const std::optional<std::string> refusal = hintRefusal(game_)) {
+        game_.setMessage(*refusal);
+        return;
+    }
+    const std::optional<Hint> hint = hintFor(game_, Solutions::shared());
+    if (!hint) {
+        game_.setMessage(msg::kNoCompletion);
+        return;
+    }
+    // As if the player had chosen it from the guide and moved and turned it there.
+    game_.putInCursor(static_cast<std::int16_t>(hint->piece), hint->position, hint->orientation);
+    records_.ranked = false;
+}
+
+void FormMain::afterEvent() {
+    const GameState& g = game_.state();
+    const MainForm& f = game_.form();
+    std::array<std::int16_t, kBoardCells> tags{};
+    for (int k = 0; k < kBoardCells; ++k) {
+        tags[k] = f.ImageBase[k].Tag;
+    }
+    const bool running = g.InGame == 1 && g.activeMode() == 0;
+    const bool started = f.Counter.generation != seenStarts_ && running && g.ElapsedSec == 0;
+    const bool placed = tags != seenTags_;
+    const bool refused = f.LabelMsg.writes() != seenWrites_ && !f.LabelMsg.empty();
+    seenStarts_ = f.Counter.generation;
+    seenTags_ = tags;
+    if (started) {
+        records_.ranked = true;  // a new game, no hint given yet
+    }
+    if (CountShown && running && (started || placed) && !refused) {
+        game_.setMessage(countMessage(Solutions::shared().count(fixedPieces(game_))));
+    }
+    seenWrites_ = f.LabelMsg.writes();
 }
 
 // ---- Mouse ----
@@ -170,47 +187,32 @@ void FormMain::picturePeace_MouseMove(std::int16_t, double x, double y) {
     if (Dragging != 1) {
         return;
     }
-    MainForm& f = game_.form();
-    std::array<float, kBoxCells> left{};
-    std::array<float, kBoxCells> top{};
-    for (int i = 0; i < kBoxCells; ++i) {
-        left[i] = roundHalfEven16(f.PicturePeace[i].Left - (DragX - x));
-        top[i] = roundHalfEven16(f.PicturePeace[i].Top - (DragY - y));
-    }
-    for (int i = 0; i < kBoxCells; ++i) {
-        f.PicturePeace[i].Left = left[i];
-        f.PicturePeace[i].Top = top[i];
-    }
+    // Every cell moves by the same amount, so the box keeps its shape and the pointer its place
+    // inside the pressed cell.
+    const CursorCell corner = game_.cursorCell(0);
+    game_.dragCursorTo(corner.Left - (DragX - x), corner.Top - (DragY - y));
 }
 
 void FormMain::picturePeace_MouseUp(std::int16_t) {
     if (RightButton != 0) {
         return;
     }
-    GameState& g = game_.state();
-    const MainForm& f = game_.form();
     Dragging = 0;
-    g.OldPos = g.CurPos;
-    g.OldDir = g.CurDir;
-    const double column = std::floor(f.PicturePeace[0].Left / 480.0 + 0.5);
-    const double row = std::floor(f.PicturePeace[0].Top / 480.0 + 0.5);
-    g.CurPos = roundHalfEven16(column + 10 * row);
-    game_.ShowPiece();
-    if (g.activeMode() == 0) {
+    game_.dropCursor();
+    if (game_.state().activeMode() == 0) {
         game_.comFix_Click();
     }
 }
 
 void FormMain::picturePeace_Click(std::int16_t index) {
-    game_.form().LabelMsg = "";
+    game_.setMessage("");
     if (cursorShown(index) && RightButton == 1) {
         game_.ComMove2_Click(0);
     }
 }
 
 void FormMain::picturePeace_DblClick(std::int16_t index) {
-    GameState& g = game_.state();
-    game_.form().LabelMsg = "";
+    game_.setMessage("");
     if (!cursorShown(index)) {
         return;
     }
@@ -218,8 +220,7 @@ void FormMain::picturePeace_DblClick(std::int16_t index) {
         game_.comFix_Click();
     }
     if (RightButton == 1) {
-        g.CurPos = g.OldPos;
-        g.CurDir = g.OldDir;
+        game_.restoreOldPlacement();
         game_.ComMove2_Click(1);
     }
 }
@@ -234,7 +235,7 @@ void FormMain::ImagePic_MouseDown(double x, double y) {
 }
 
 bool FormMain::cursorShown(std::int16_t index) const {
-    return index >= 0 && index < kBoxCells && game_.form().PicturePeace[index].Visible;
+    return index >= 0 && index < kBoxCells && game_.cursorCell(index).Visible;
 }
 
 template <typename Step>
@@ -248,9 +249,8 @@ void FormMain::track(GestureMessage& gesture, Step step) {
 }
 
 void FormMain::finish(const GestureMessage& gesture) {
-    MessageLine& line = game_.form().LabelMsg;
-    if (line.empty() && gesture.refusal) {
-        line = *gesture.refusal;
+    if (game_.form().LabelMsg.empty() && gesture.refusal) {
+        game_.setMessage(*gesture.refusal);
     }
 }
 

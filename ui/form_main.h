@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +11,6 @@
 namespace vuxa {
 
 namespace msg {
-inline constexpr const char* kStartHint = "スタートボタンでゲームが始まります";
 inline constexpr const char* kEndQuestion = "ゲームを終了しますか？";
 inline constexpr const char* kPictureFilter =
     "ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*";
@@ -29,7 +29,9 @@ std::int16_t roundHalfEven16(double value);
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 
-// The main window's form logic: start-up and load, menus, the end command and the mouse.
+// The front: every handler the window runs lives here, whether it is the form's own (start-up,
+// menus, the end command, the mouse) or one of the puzzle's commands, which it hands on to the
+// state's owner. After each, the window asks the owner what changed.
 class FormMain {
 public:
     FormMain(Game& game, Records& records, Toolkit& toolkit, std::string programDir)
@@ -38,8 +40,10 @@ public:
     void Main();
     void Form_Load();
 
-    void menuNormal_Click();
-    void menuOmake_Click();
+    void menuNormal_Click() { game_.menuNormal_Click(); }
+    void menuOmake_Click() { game_.menuOmake_Click(); }
+    void menuchild_Click() { game_.menuchild_Click(); }
+    void menuadlt_Click() { game_.menuadlt_Click(); }
     void ComEnd_Click();
     void menuEnd_Click() { ComEnd_Click(); }
     void menuGame_Click() { tk_.showWindow(Window::Gaid); }
@@ -48,6 +52,24 @@ public:
     void menuPatern_Click() { records_.patterns.menuPatern_Click(); }
     void ComPatern_Click() { records_.patterns.ComPatern_Click(); }
     void menuPic_Click();
+
+    // The menu "ヒント": the count of tilings still possible (a check item), one piece of a
+    // solution, the collection of all tilings.
+    void menuCount_Click();
+    void menuHint_Click();
+    void menuCollection_Click() { tk_.showWindow(Window::Collection); }
+    // Runs after every handler: the count line after a start, a fix or a pick-up.
+    void afterEvent();
+
+    // The buttons, the guide, the board cells and the timers.
+    void ComMove1_Click(std::int16_t index) { game_.ComMove1_Click(index); }
+    void ComMove2_Click(std::int16_t index) { game_.ComMove2_Click(index); }
+    void comFix_Click() { game_.comFix_Click(); }
+    void ComStart_Click() { game_.ComStart_Click(); }
+    void imageGaid_Click(std::int16_t index) { game_.imageGaid_Click(index); }
+    void imageBase_Click(std::int16_t index) { game_.imageBase_Click(index); }
+    void Counter_Timer() { game_.Counter_Timer(); }
+    void Timer_Timer() { game_.Timer_Timer(); }
 
     // The cursor cells' mouse handlers, in the toolkit's event order.
     void picturePeace_MouseDown(std::int16_t index, int button, double x, double y);
@@ -67,7 +89,9 @@ public:
     void cursorReleased(std::int16_t index);
     void cursorDoubleClicked(std::int16_t index);
 
-    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    // What the commands since the last call changed (the game's report).
+    Changes takeChanges() { return game_.takeChanges(); }
     Records& records() { return records_; }
     const std::string& programDir() const { return programDir_; }
 
@@ -76,6 +100,7 @@ public:
     std::int16_t Dragging = 0;
     std::int16_t DragX = 0;
     std::int16_t DragY = 0;
+    bool CountShown = false;
 
 private:
     bool cursorShown(std::int16_t index) const;
@@ -96,6 +121,11 @@ private:
     std::string dialogPath_;  // the file name of the last use of the open dialog in this run
     GestureMessage doubleClickGesture_;
     bool afterDoubleClick_ = false;
+    bool countStored_ = false;  // "Count" was in the settings, so the end command keeps it
+    // What afterEvent saw last, to tell a start, a fix or a pick-up and a refusal written since.
+    std::uint32_t seenStarts_ = 0;
+    std::array<std::int16_t, kBoardCells> seenTags_{};
+    std::uint32_t seenWrites_ = 0;
 };
 
 }  // namespace vuxa

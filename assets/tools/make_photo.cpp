@@ -5,7 +5,7 @@
 //
 // The photo is drawn from a fixed seed, so running this again gives the same picture.
 
-#include "ui/qt/pictures.h"
+#include "ui/qt/pictures/pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,12 +19,6 @@
 
 #include <cmath>
 #include <numbers>
-
-// The icon comes from the program's own drawing code, which also loads the photo from the
-// resource file; that resource is what this tool makes, so it has nothing to register here.
-int qInitResources_assets() {
-    return 1;
-}
 
 namespace {
 

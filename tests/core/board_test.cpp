@@ -2,28 +2,24 @@
 
 #include <limits>
 
-#include "tests/support/fixture.h"
+#include "tests/support/core_world.h"
 #include "tests/support/tiling.h"
 
 namespace vuxa {
 namespace {
 
-using test::World;
+using test::CoreWorld;
 
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override { game.InitTables(); }
 
     void put(int piece, int pos, int dir) {
-        w.g.CurPiece = static_cast<std::int16_t>(piece);
-        w.g.CurPos = static_cast<std::int16_t>(pos);
-        w.g.CurDir = static_cast<std::int16_t>(dir);
-        w.g.OldPos = w.g.CurPos;
-        w.g.OldDir = w.g.CurDir;
-        game.ShowPiece();
+        game.putInCursor(static_cast<std::int16_t>(piece), static_cast<std::int16_t>(pos),
+                         static_cast<std::int16_t>(dir));
     }
 
-    World w;
+    CoreWorld w;
     Game& game = w.game;
 };
 
@@ -69,9 +65,9 @@ TEST_F(BoardTest, ShowPieceCoversTheCellsOfTheCode) {
     for (const auto& c : cases) {
         put(c.piece, c.pos, c.dir);
         EXPECT_EQ(w.cursorCells(), c.cells) << c.piece << " at " << c.pos;
-        EXPECT_EQ(w.f.PicturePeace[0].Left, c.left);
-        EXPECT_EQ(w.f.PicturePeace[0].Top, c.top);
-        EXPECT_EQ(w.f.PicturePeace[24].Left, c.left + 4 * 480);
+        EXPECT_EQ(game.cursorCell(0).Left, c.left);
+        EXPECT_EQ(game.cursorCell(0).Top, c.top);
+        EXPECT_EQ(game.cursorCell(24).Left, c.left + 4 * 480);
         EXPECT_EQ(w.f.LabelMsg.text(), "");
         EXPECT_EQ(w.g.MoveBlocked, 0);
     }
@@ -106,7 +102,7 @@ TEST_F(BoardTest, MoveAndTurnButtons) {
     };
     for (const auto& c : cases) {
         put(c.piece, c.pos, c.dir);
-        w.f.LabelMsg = "old";
+        game.setMessage("old");
         if (c.turn) {
             game.ComMove2_Click(static_cast<std::int16_t>(c.index));
         } else {
@@ -121,16 +117,24 @@ TEST_F(BoardTest, MoveAndTurnButtons) {
 }
 
 TEST_F(BoardTest, NoPieceSelected) {
-    put(0, 13, 0);
-    const auto before = w.f.PicturePeace;
-    w.g.CurPiece = -1;
-    w.g.MoveBlocked = 1;
+    // A refused step leaves MoveBlocked set; the fix then leaves no piece current.
+    w.load();
+    w.tk.randoms.push_back(0.0);
+    game.ComStart_Click();
+    for (int i = 0; i < 5; ++i) {
+        game.ComMove1_Click(0);  // up to the top edge and refused there
+    }
+    ASSERT_EQ(w.g.MoveBlocked, 1);
+    const std::int16_t fixedAt = w.g.CurPos;
+    game.comFix_Click();
+    ASSERT_EQ(w.g.CurPiece, -1);
+    const CursorCell before = game.cursorCell(7);
     game.ComMove1_Click(3);
     game.ComMove1_Click(3);
-    EXPECT_EQ(w.g.CurPos, 33);
+    EXPECT_EQ(w.g.CurPos, fixedAt + 20);
     EXPECT_EQ(w.g.MoveBlocked, 1);
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoPiece);
-    EXPECT_EQ(w.f.PicturePeace[7].Visible, before[7].Visible) << "nothing is drawn";
+    EXPECT_EQ(game.cursorCell(7).Visible, before.Visible) << "nothing is drawn";
 
     // Presses without end never leave 16 bits.
     for (int i = 0; i < 5000; ++i) {
@@ -154,16 +158,17 @@ TEST_F(BoardTest, AcceptedStepClearsTheRefusal) {
 }
 
 TEST_F(BoardTest, SeparatingLinesFollowTheTags) {
-    for (auto& cell : w.f.ImageBase) {
+    MainForm board;
+    for (auto& cell : board.ImageBase) {
         cell.Tag = -1;
     }
     // Two pieces side by side in row 0 (cells 0-1 piece 3, cell 2 piece 5) and one below.
-    w.f.ImageBase[0].Tag = 3;
-    w.f.ImageBase[1].Tag = 3;
-    w.f.ImageBase[2].Tag = 5;
-    w.f.ImageBase[10].Tag = 5;
-    w.f.ImageBase[12].Tag = 5;
-    const BorderLines lines = computeBorderLines(w.f);
+    board.ImageBase[0].Tag = 3;
+    board.ImageBase[1].Tag = 3;
+    board.ImageBase[2].Tag = 5;
+    board.ImageBase[10].Tag = 5;
+    board.ImageBase[12].Tag = 5;
+    const BorderLines lines = computeBorderLines(board);
     BorderLines expected{};
     expected[2] = kLeftLine;  // between 1 (piece 3) and 2 (piece 5)
     expected[10] = kTopLine;  // between 0 and 10
@@ -171,11 +176,11 @@ TEST_F(BoardTest, SeparatingLinesFollowTheTags) {
 
     // A full tiling: every edge between two pieces, 104 at most, none inside one.
     for (int k = 0; k < kBoardCells; ++k) {
-        w.f.ImageBase[k].Tag = static_cast<std::int16_t>(
+        board.ImageBase[k].Tag = static_cast<std::int16_t>(
             std::string("FUPNXVILYZWT").find(test::kExample[k / 10][k % 10]));
     }
     int count = 0;
-    const BorderLines full = computeBorderLines(w.f);
+    const BorderLines full = computeBorderLines(board);
     for (int k = 0; k < kBoardCells; ++k) {
         const char here = test::kExample[k / 10][k % 10];
         const bool top = k >= 10 && test::kExample[k / 10 - 1][k % 10] != here;
@@ -184,8 +189,20 @@ TEST_F(BoardTest, SeparatingLinesFollowTheTags) {
         count += top + left;
     }
     EXPECT_GT(count, 0);
-    EXPECT_TRUE(game.DrawPieceBorders());
-    EXPECT_FALSE(game.DrawPieceBorders()) << "nothing new to draw the second time";
+
+    // The half-second redraw reports new lines once: the second time nothing changed.
+    w.load();
+    w.tk.randoms.push_back(0.0);
+    game.ComStart_Click();
+    const auto places = test::placementsOf(w.tables, test::kExample);
+    for (int p = 0; p < 3; ++p) {
+        w.fix(p, places[p].code, places[p].dir);
+    }
+    game.takeChanges();
+    game.DrawPieceBorders();
+    EXPECT_TRUE(game.takeChanges().has(Change::Lines));
+    game.DrawPieceBorders();
+    EXPECT_FALSE(game.takeChanges().has(Change::Lines)) << "nothing new to draw the second time";
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/support/files.h"
-#include "tests/support/fixture.h"
+#include "tests/support/core_world.h"
 #include "tests/support/tiling.h"
 
 namespace vuxa {
@@ -18,17 +17,7 @@ protected:
         w.game.ComStart_Click();
     }
 
-    // Fixes every piece of the tiling but the one given (-1: all of them).
-    void fixAllBut(const test::Grid& grid, int skip) {
-        const auto places = test::placementsOf(w.tables, grid);
-        for (int p = 0; p < kPieceCount; ++p) {
-            if (p != skip) {
-                w.fix(p, places[p].code, places[p].dir);
-            }
-        }
-    }
-
-    test::World w;
+    test::CoreWorld w;
 };
 
 TEST_F(GameFlowTest, StartPutsARandomPieceAtThirteen) {
@@ -163,22 +152,6 @@ TEST_F(GameFlowTest, ClockTexts) {
     EXPECT_TRUE(w.f.Counter.Enabled) << "the game goes on at the longest time";
 }
 
-// A game that outlasts the clock scores the longest time, in the five bytes of its field.
-TEST_F(GameFlowTest, LongestGameKeepsItsTimeField) {
-    start(0.0);
-    fixAllBut(test::kExample, 11);
-    for (int i = 0; i <= kMaxElapsedSec; ++i) {
-        w.game.Counter_Timer();
-    }
-    w.tk.inputs.push_back("たろう");
-    const auto places = test::placementsOf(w.tables, test::kExample);
-    w.fix(11, places[11].code, places[11].dir);
-    const std::string file = test::readAll(w.dir.path() / "VUXA.log");
-    ASSERT_GE(file.size(), 25u);
-    EXPECT_EQ(file.substr(20, 5), " 9999");
-    EXPECT_EQ(file.find("\r\n"), 37u) << "one line of 37 bytes";
-}
-
 // Every start of the clock begins a whole second, also of a clock that is running.
 TEST_F(GameFlowTest, ClockStartsCountEvenWhileRunning) {
     start(0.0);
@@ -193,7 +166,7 @@ TEST_F(GameFlowTest, ClockStartsCountEvenWhileRunning) {
     EXPECT_EQ(w.f.Counter.generation, first + 1);
     EXPECT_EQ(w.g.ElapsedSec, 0);
 
-    w.form.menuOmake_Click();
+    w.game.menuOmake_Click();
     w.tk.answers.push_back(Answer::Yes);
     start(0.0);
     EXPECT_EQ(w.f.Counter.generation, first + 2);
@@ -202,43 +175,11 @@ TEST_F(GameFlowTest, ClockStartsCountEvenWhileRunning) {
     EXPECT_EQ(w.f.Counter.generation, first + 3);
 }
 
-TEST_F(GameFlowTest, LastPieceEndsTheGameInOrder) {
-    start(0.0);
-    fixAllBut(test::kExample, 11);
-    EXPECT_EQ(w.g.InGame, 1);
-    for (int i = 0; i < 75; ++i) {
-        w.game.Counter_Timer();
-    }
-    bool clockStoppedAtBox = false;
-    w.tk.onBox = [&](const test::FakeToolkit::Box&) {
-        clockStoppedAtBox = !w.f.Counter.Enabled && w.g.InGame == 0;
-    };
-    w.tk.inputs.push_back("たろう");
-    const auto places = test::placementsOf(w.tables, test::kExample);
-    w.fix(11, places[11].code, places[11].dir);
-    EXPECT_TRUE(clockStoppedAtBox);
-    EXPECT_EQ(w.g.ElapsedSec, 75);
-    ASSERT_GE(w.tk.events.size(), 3u);
-    EXPECT_EQ(w.tk.events[0], std::string("box:") + msg::kCompleted);
-    EXPECT_EQ(w.tk.events[1], std::string("input:") + msg::kNamePrompt);
-    for (const auto& cell : w.f.ImageBase) {
-        EXPECT_FALSE(cell.Visible);
-    }
-    // After the end nothing but a new start works.
-    w.game.comFix_Click();
-    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
-    w.game.imageBase_Click(0);
-    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
-    const std::size_t boxes = w.tk.boxes.size();
-    start(0.0);
-    EXPECT_EQ(w.tk.boxes.size(), boxes) << "no restart question after the end";
-}
-
 // The menu may switch the mode under a running game; the game goes on as it was started.
 TEST_F(GameFlowTest, ModeSwitchedDuringANormalGame) {
     start(0.0);
     w.fix(6, -16, 0);
-    w.form.menuOmake_Click();
+    w.game.menuOmake_Click();
     EXPECT_EQ(w.f.Label1.Caption, "VUXA_Omake");
     w.game.imageBase_Click(4);
     EXPECT_EQ(w.g.CurPiece, 6) << "the normal pick-up still works";

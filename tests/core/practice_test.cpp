@@ -3,57 +3,18 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/support/fixture.h"
+#include "tests/support/core_world.h"
+#include "tests/support/practice_tiling.h"
 #include "tests/support/tiling.h"
 
 namespace vuxa {
 namespace {
 
-// Four P placements that fill the outline of a target, found by search.
-std::vector<test::Place> tileWithP(const Tables& t, int target) {
-    std::set<int> free;
-    for (int k = 0; k < kBoardCells; ++k) {
-        if (t.insideTarget(target, k)) {
-            free.insert(k);
-        }
-    }
-    std::vector<test::Place> chosen;
-    std::function<bool()> search = [&]() -> bool {
-        if (free.empty()) {
-            return true;
-        }
-        const int first = *free.begin();
-        for (int d = 0; d < kOrientationCount; ++d) {
-            for (int code = -22; code <= 37; ++code) {
-                if (!placementFits(t, 2, d, code)) {
-                    continue;
-                }
-                const std::set<int> cells = test::cellsOf(t, 2, d, code);
-                if (!cells.count(first) || !std::all_of(cells.begin(), cells.end(),
-                                                        [&](int c) { return free.count(c); })) {
-                    continue;
-                }
-                for (int c : cells) {
-                    free.erase(c);
-                }
-                chosen.push_back({code, d});
-                if (search()) {
-                    return true;
-                }
-                chosen.pop_back();
-                free.insert(cells.begin(), cells.end());
-            }
-        }
-        return false;
-    };
-    return search() ? chosen : std::vector<test::Place>{};
-}
-
 class PracticeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         w.load();
-        w.form.menuOmake_Click();
+        w.game.menuOmake_Click();
     }
 
     void start(std::initializer_list<double> randoms) {
@@ -63,7 +24,7 @@ protected:
         w.game.ComStart_Click();
     }
 
-    test::World w;
+    test::CoreWorld w;
 };
 
 TEST_F(PracticeTest, StartDrawsAgainUntilATargetHasAnOutline) {
@@ -109,7 +70,7 @@ TEST_F(PracticeTest, EveryOutlineFillsWithFourPAndEndsTheGame) {
         w.game.imageGaid_Click(t);  // restarts at once, no question
         EXPECT_EQ(w.g.ElapsedSec, 0);
         EXPECT_TRUE(w.f.Counter.Enabled);
-        const auto pieces = tileWithP(w.tables, t);
+        const auto pieces = test::tileWithP(w.tables, t);
         ASSERT_EQ(pieces.size(), 4u);
         bool linesBeforeBox = false;
         w.tk.onBox = [&](const test::FakeToolkit::Box&) {
@@ -132,13 +93,13 @@ TEST_F(PracticeTest, EveryOutlineFillsWithFourPAndEndsTheGame) {
         EXPECT_FALSE(w.f.ImageBase[0].Visible);
     }
     EXPECT_TRUE(w.tk.prompts.empty()) << "practice keeps no score";
-    EXPECT_FALSE(std::filesystem::exists(w.records.patterns.file()));
+    EXPECT_EQ(w.ends.completed, 0) << "a practice board never reaches the register";
 }
 
 TEST_F(PracticeTest, AfterTheEnd) {
     start({0.0});
     w.game.imageGaid_Click(6);
-    for (const auto& p : tileWithP(w.tables, 6)) {
+    for (const auto& p : test::tileWithP(w.tables, 6)) {
         w.fix(2, p.code, p.dir);
     }
     ASSERT_EQ(w.tk.boxes.size(), 1u);
@@ -158,8 +119,8 @@ TEST_F(PracticeTest, AfterTheEnd) {
 TEST_F(PracticeTest, ModeSwitchedDuringPractice) {
     start({0.0});
     w.game.imageGaid_Click(6);
-    const auto pieces = tileWithP(w.tables, 6);
-    w.form.menuNormal_Click();
+    const auto pieces = test::tileWithP(w.tables, 6);
+    w.game.menuNormal_Click();
     w.fix(2, pieces[0].code, pieces[0].dir);
     EXPECT_EQ(w.g.PracticeCount, 1) << "still a practice fix";
     EXPECT_TRUE(w.f.ImageGaid[2].Visible);
@@ -169,7 +130,7 @@ TEST_F(PracticeTest, ModeSwitchedDuringPractice) {
         w.fix(2, pieces[n].code, pieces[n].dir);
     }
     EXPECT_TRUE(w.tk.prompts.empty()) << "a practice board never reaches the score table";
-    EXPECT_FALSE(std::filesystem::exists(w.records.patterns.file()));
+    EXPECT_EQ(w.ends.completed, 0) << "a practice board never reaches the register";
     // The next start follows the mode now chosen.
     w.tk.randoms.push_back(0.0);
     w.game.ComStart_Click();

@@ -19,7 +19,7 @@ private:
     // Takes the piece from the guide, turns it to `dir` and moves it to `code` with the buttons.
     void steer(QtWorld& w, int piece, int code, int dir) {
         w.click(w.guideCentre(piece));
-        QCOMPARE(int(w.app->state.CurPiece), piece);
+        QCOMPARE(int(w.state().CurPiece), piece);
         // At 13 every orientation fits: flip first, then rotate.
         if (dir >= 4) {
             w.clickWidget("ComMove2_1");
@@ -27,17 +27,17 @@ private:
         for (int i = 0; i < dir % 4; ++i) {
             w.clickWidget("ComMove2_0");
         }
-        QCOMPARE(int(w.app->state.CurDir), dir);
+        QCOMPARE(int(w.state().CurDir), dir);
         // Rows and columns each pass only through placements that fit.
         auto column = [](int c) { return ((c % 10) + 12) % 10 - 2; };
         const int targetColumn = column(code);
         const int targetRow = (code - targetColumn) / 10;
-        while ((w.app->state.CurPos - column(w.app->state.CurPos)) / 10 != targetRow) {
-            const int row = (w.app->state.CurPos - column(w.app->state.CurPos)) / 10;
+        while ((w.state().CurPos - column(w.state().CurPos)) / 10 != targetRow) {
+            const int row = (w.state().CurPos - column(w.state().CurPos)) / 10;
             w.clickWidget(row > targetRow ? "ComMove1_0" : "ComMove1_3");
         }
-        while (w.app->state.CurPos != code) {
-            w.clickWidget(w.app->state.CurPos > code ? "ComMove1_1" : "ComMove1_2");
+        while (w.state().CurPos != code) {
+            w.clickWidget(w.state().CurPos > code ? "ComMove1_1" : "ComMove1_2");
         }
         QCOMPARE(QString::fromStdString(w.form().LabelMsg.text()), QString());
     }
@@ -63,7 +63,7 @@ private slots:
         w.clickWidget("ComStart");
         QVERIFY(w.window().counter().isActive());
 
-        const auto places = vuxa::test::placementsOf(w.app->tables, vuxa::test::kExample);
+        const auto places = vuxa::test::placementsOf(w.app->game.tables(), vuxa::test::kExample);
         for (int p = 0; p < kPieceCount - 1; ++p) {
             const int code = places[p].code;
             const int dir = places[p].dir;
@@ -82,8 +82,8 @@ private slots:
                     w.click(w.cursorCentre(w.shownCursorCell()));
                 }
             }
-            QCOMPARE(int(w.app->state.CurPiece), -1);
-            QCOMPARE(int(w.app->state.Placement[p]), code);
+            QCOMPARE(int(w.state().CurPiece), -1);
+            QCOMPARE(int(w.state().Placement[p]), code);
         }
 
         QString completed, prompt, fresh;
@@ -112,11 +112,15 @@ private slots:
         QCOMPARE(patterns.readAll(),
                  QByteArray("P-112 101 -37-194  30 250-160 300  83  50 222 261\r\n"));
 
-        // The viewer draws that tiling: the tags and the lines between its pieces.
+        // The viewer draws that tiling: the tags and the lines between its pieces. A new game
+        // clears the board first, so the drawing below is the viewer's own.
+        w.clickWidget("ComStart");
+        vuxa::qt::test::ModalScript leave({vuxa::qt::test::press(QMessageBox::Yes)});
         w.window().findChild<QAction*>("menuPatern")->trigger();
+        QVERIFY(leave.finished());
         QVERIFY(w.window().findChild<QWidget*>("ComPatern")->isVisible());
-        for (auto& cell : w.app->mainForm.ImageBase) {
-            cell.Tag = -1;  // so the drawing below is the viewer's own
+        for (const BoardCell& cell : w.form().ImageBase) {
+            QCOMPARE(cell.Tag, kFreeTag);
         }
         w.clickWidget("ComPatern");
         for (int k = 0; k < kBoardCells; ++k) {

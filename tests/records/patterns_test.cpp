@@ -2,7 +2,7 @@
 
 #include "tests/records/file_faults.h"
 #include "tests/support/files.h"
-#include "tests/support/fixture.h"
+#include "tests/support/records_world.h"
 #include "tests/support/tiling.h"
 
 namespace vuxa {
@@ -30,7 +30,7 @@ protected:
         }
     }
 
-    test::World w;
+    test::RecordsWorld w;
 };
 
 TEST_F(PatternsTest, PieceFields) {
@@ -124,7 +124,7 @@ TEST_F(PatternsTest, UnreadableRegisterIsReported) {
     EXPECT_TRUE(std::filesystem::is_directory(file()));
 
     w.records.patterns.menuPatern_Click();
-    w.form.ComPatern_Click();
+    w.records.patterns.ComPatern_Click();
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kRegisterNotRead);
 }
 
@@ -144,11 +144,11 @@ TEST_F(PatternsTest, ViewerShowsRecordsOneByOne) {
     w.tk.randoms.push_back(0.0);
     w.game.ComStart_Click();
     w.tk.answers.push_back(Answer::No);
-    w.form.menuPatern_Click();
+    w.records.patterns.menuPatern_Click();
     EXPECT_EQ(w.g.InGame, 1) << "No leaves the game running";
     EXPECT_TRUE(w.f.Counter.Enabled);
 
-    w.form.menuPatern_Click();
+    w.records.patterns.menuPatern_Click();
     EXPECT_EQ(w.tk.boxes.back().text, msg::kViewerQuestion);
     EXPECT_EQ(w.g.InGame, 0);
     EXPECT_FALSE(w.f.Counter.Enabled);
@@ -165,7 +165,7 @@ TEST_F(PatternsTest, ViewerShowsRecordsOneByOne) {
     };
     const test::Grid mirror = test::mirrored(test::kExample);
     for (std::size_t n = 0; n < std::size(presses); ++n) {
-        w.form.ComPatern_Click();
+        w.records.patterns.ComPatern_Click();
         const test::Grid& grid = presses[n].first ? *presses[n].first : mirror;
         for (int k = 0; k < kBoardCells; ++k) {
             ASSERT_EQ(letterAt(k), grid[k / 10][k % 10]) << "press " << n + 1 << " cell " << k;
@@ -194,7 +194,7 @@ TEST_F(PatternsTest, ViewerSkipsLinesItCannotDraw) {
     w.records.patterns.menuPatern_Click();
     for (int n = 1; n <= 4; ++n) {
         const auto before = w.f.ImageBase;
-        w.form.ComPatern_Click();
+        w.records.patterns.ComPatern_Click();
         for (int k = 0; k < kBoardCells; ++k) {
             EXPECT_EQ(w.f.ImageBase[k].Tag, before[k].Tag) << "nothing painted";
         }
@@ -205,7 +205,7 @@ TEST_F(PatternsTest, ViewerSkipsLinesItCannotDraw) {
 
 TEST_F(PatternsTest, EmptyRegister) {
     w.records.patterns.menuPatern_Click();
-    w.form.ComPatern_Click();
+    w.records.patterns.ComPatern_Click();
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kPatternsEnd);
     EXPECT_TRUE(std::filesystem::exists(file()));
 }

@@ -3,7 +3,7 @@
 #include "records/sjis.h"
 #include "tests/records/file_faults.h"
 #include "tests/support/files.h"
-#include "tests/support/fixture.h"
+#include "tests/support/records_world.h"
 
 namespace vuxa {
 namespace {
@@ -40,12 +40,11 @@ protected:
     }
 
     void enter(int seconds, const std::string& name) {
-        w.g.ElapsedSec = static_cast<std::int16_t>(seconds);
         w.tk.inputs.push_back(name);
-        w.records.scores.EnterScore();
+        w.records.scores.enterScore(static_cast<std::int16_t>(seconds));
     }
 
-    test::World w;
+    test::RecordsWorld w;
 };
 
 struct RankCase {
@@ -69,7 +68,7 @@ TEST_F(ScoresTest, RankRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store(c.stored);
-        w.f.LabelMsg = "";
+        w.game.setMessage("");
         w.tk.prompts.clear();
         const std::string before = readAll(file());
         enter(c.time, "new");
@@ -92,9 +91,8 @@ TEST_F(ScoresTest, RankRules) {
 TEST_F(ScoresTest, MessageBeforeThePromptAndCancelRecordsNothing) {
     store({30});
     std::string messageAtPrompt;
-    w.g.ElapsedSec = 10;
     w.tk.inputs.push_back("");
-    w.records.scores.EnterScore();
+    w.records.scores.enterScore(10);
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNewRecord) << "the message stays after a cancel";
     EXPECT_EQ(lines().size(), 1u);
 }
@@ -154,9 +152,8 @@ TEST_F(ScoresTest, NamesThatDoNotFitAreMadeToFit) {
 }
 
 TEST_F(ScoresTest, UnstorableCharacterAsksAgain) {
-    w.g.ElapsedSec = 10;
     w.tk.inputs = {"한글太郎", "太郎"};
-    w.records.scores.EnterScore();
+    w.records.scores.enterScore(10);
     ASSERT_EQ(w.tk.prompts.size(), 2u);
     EXPECT_EQ(w.tk.prompts[1].defaultText, "太郎");
     ASSERT_EQ(w.tk.boxes.size(), 1u);
@@ -183,9 +180,8 @@ TEST_F(ScoresTest, InvisibleCharactersAreNotDroppedSilently) {
         writeAll(file(), "");
         w.tk.prompts.clear();
         w.tk.boxes.clear();
-        w.g.ElapsedSec = 10;
         w.tk.inputs = {c.typed, ""};
-        w.records.scores.EnterScore();
+        w.records.scores.enterScore(10);
         ASSERT_EQ(w.tk.boxes.size(), 1u);
         EXPECT_EQ(w.tk.boxes[0].text, msg::kNameUnmappable);
         ASSERT_EQ(w.tk.prompts.size(), 2u);

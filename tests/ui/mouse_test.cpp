@@ -19,7 +19,7 @@ protected:
     // A shown cursor cell of the current piece.
     std::int16_t shownCell() const {
         for (std::int16_t i = 0; i < kBoxCells; ++i) {
-            if (w.f.PicturePeace[i].Visible) {
+            if (w.game.cursorCell(i).Visible) {
                 return i;
             }
         }
@@ -44,6 +44,14 @@ protected:
         w.form.cursorReleased(i);
     }
 
+    // Ends the running game the way the viewer does, so that no game runs.
+    void stopGame() {
+        if (w.g.InGame != 0) {
+            w.tk.answers.push_back(Answer::Yes);
+            w.form.menuPatern_Click();
+        }
+    }
+
     test::World w;
 };
 
@@ -56,11 +64,8 @@ TEST_F(MouseTest, DropSnapsHalvesRightAndDown) {
     };
     for (const auto& [left, column] : cases) {
         w.form.menuOmake_Click();  // GameMode only: the drop does not fix (no game running)
-        w.g.InGame = 0;
-        w.g.CurPiece = 2;
-        w.g.CurPos = 12;
-        w.g.CurDir = 0;
-        w.game.ShowPiece();
+        stopGame();
+        w.game.putInCursor(2, 12, 0);
         // Drag so that cursor cell 0 lands at (left, 0): it starts at column 2, row 1, so the
         // code is the snapped column.
         const std::int16_t i = shownCell();
@@ -75,12 +80,12 @@ TEST_F(MouseTest, DragFollowsThePointerAndKeepsTheShape) {
     w.form.cursorPressed(i, kLeftButton, 100.4, 200.6);
     EXPECT_EQ(w.form.DragX, 100);
     EXPECT_EQ(w.form.DragY, 201);
-    const float left0 = w.f.PicturePeace[0].Left;
+    const float left0 = w.game.cursorCell(0).Left;
     w.form.cursorMoved(i, 350, 201);
     w.form.cursorMoved(i, 100, 201);  // the same screen point, seen from the moved cell
-    EXPECT_EQ(w.f.PicturePeace[0].Left, left0 + 250);
+    EXPECT_EQ(w.game.cursorCell(0).Left, left0 + 250);
     for (int k = 1; k < kBoxCells; ++k) {
-        EXPECT_EQ(w.f.PicturePeace[k].Left - w.f.PicturePeace[0].Left, (k % 5) * 480);
+        EXPECT_EQ(w.game.cursorCell(k).Left - w.game.cursorCell(0).Left, (k % 5) * 480);
     }
     EXPECT_EQ(w.g.CurPos, 13) << "no test runs during the drag";
 }
@@ -123,9 +128,9 @@ TEST_F(MouseTest, RightPressDuringADragIgnoresBothReleases) {
     w.form.cursorReleased(i);
     EXPECT_EQ(w.form.Dragging, 1);
     EXPECT_EQ(w.g.CurDir, 2);
-    const float before = w.f.PicturePeace[0].Left;
+    const float before = w.game.cursorCell(0).Left;
     w.form.cursorMoved(i, 580, 100);
-    EXPECT_EQ(w.f.PicturePeace[0].Left, before + 480) << "the box keeps following";
+    EXPECT_EQ(w.game.cursorCell(0).Left, before + 480) << "the box keeps following";
 }
 
 TEST_F(MouseTest, LeftDoubleClickInPracticeDropsThenFixes) {
@@ -148,7 +153,7 @@ TEST_F(MouseTest, LeftDoubleClickInPracticeDropsThenFixes) {
 
 TEST_F(MouseTest, EventsForHiddenCellsAreDropped) {
     std::int16_t hidden = 0;
-    while (w.f.PicturePeace[hidden].Visible) {
+    while (w.game.cursorCell(hidden).Visible) {
         ++hidden;
     }
     w.form.cursorPressed(hidden, kLeftButton, 0, 0);
@@ -165,7 +170,7 @@ TEST_F(MouseTest, PressOnThePictureUnderTheBoard) {
     EXPECT_EQ(w.f.LabelMsg.text(), "");
     w.form.ImagePic_MouseDown(2650, 1000);  // cell 25 holds the F
     EXPECT_EQ(w.g.CurPiece, 0);
-    w.g.InGame = 0;
+    stopGame();
     w.form.ImagePic_MouseDown(0, 0);
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
 }

@@ -11,7 +11,7 @@
 
 #include "ui/qt/accessibility.h"
 #include "ui/qt/fonts.h"
-#include "ui/qt/pictures.h"
+#include "ui/qt/pictures/pictures.h"
 
 namespace vuxa::qt {
 
@@ -58,7 +58,7 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
     game.setGameEnd(&records);
     window = std::make_unique<MainWindow>(form, toolkit);
     toolkit.setMainWindow(window.get());
-    toolkit.setBeforeModal([this] { window->refresh(); });
+    toolkit.setBeforeModal([this] { window->showChanges(); });
 }
 
 void setUpApplication() {
@@ -70,7 +70,7 @@ void setUpApplication() {
     installLockedTextAccessibility();
     // The default font of every text that names none: the proportional Gothic at 9 points.
     QApplication::setFont(msPGothic(9));
-    QGuiApplication::setWindowIcon(pictures::appIcon());
+    QGuiApplication::setWindowIcon(pictures::windowIcon());
     // The standard boxes' buttons in Japanese, like the rest of the interface.
     auto* translator = new QTranslator(qApp);
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),

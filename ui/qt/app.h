@@ -24,7 +24,7 @@ std::filesystem::path chooseDataDir(const QString& programDir);
 // what tells an installed copy from a copy in a folder.
 QString installedCopyMarker();
 
-// The composition root: the state, the rules, the records, the form logic and the window.
+// The composition root: the state's owner, the records, the front and the window.
 class App {
 public:
     App(const std::filesystem::path& dataDir, const QString& programDir);
@@ -32,14 +32,11 @@ public:
     // Start-up: splash, load sequence, main window.
     void start() {
         form.Main();
-        window->refresh();
+        window->showChanges();
     }
 
     QtToolkit toolkit;
-    GameState state;
-    MainForm mainForm;
-    Tables tables;
-    Game game{state, mainForm, tables, toolkit};
+    Game game{toolkit};
     Records records;
     FormMain form;
     std::unique_ptr<MainWindow> window;

@@ -5,17 +5,30 @@
 
 #include <algorithm>
 
+#include "core/game.h"
 #include "ui/form_main.h"
-#include "ui/qt/pictures.h"
+#include "ui/qt/pictures/pictures.h"
 #include "ui/qt/qt_toolkit.h"
 
 namespace vuxa::qt {
 namespace {
 
-constexpr int kInnerWidth = kBoardWidthTwips / 15;    // 320
-constexpr int kInnerHeight = kBoardHeightTwips / 15;  // 192
+constexpr int kInnerWidth = kBoardWidthTwips / kTwipsPerPixel;    // 320
+constexpr int kInnerHeight = kBoardHeightTwips / kTwipsPerPixel;  // 192
 // ImagePic reaches a little past the board: 4815 x 2895 twips.
 const QRect kPictureRect(0, 0, 321, 193);
+
+// The plain tiles cover their cell; the dot screen lets the picture under the board show.
+bool opaque(PictureKind kind) {
+    return kind == PictureKind::Normal || kind == PictureKind::Gray || kind == PictureKind::Omake;
+}
+
+// A tile without an alpha channel is copied, not blended: a drag repaints ten of them.
+QPixmap opaqueCopy(const QPixmap& tile) {
+    QPixmap copy = QPixmap::fromImage(tile.toImage().convertToFormat(QImage::Format_RGB32));
+    copy.setDevicePixelRatio(tile.devicePixelRatio());
+    return copy;
+}
 
 int buttonNumber(Qt::MouseButton b) {
     switch (b) {
@@ -47,8 +60,8 @@ void fillLine(QPainter& p, const QRect& logical, const QColor& colour) {
 
 }  // namespace
 
-BoardView::BoardView(FormMain& form, QtToolkit& toolkit, QWidget* parent)
-    : QWidget(parent), form_(form), tk_(toolkit) {
+BoardView::BoardView(const Game& game, const QtToolkit& toolkit, QWidget* parent)
+    : QWidget(parent), game_(game), tk_(toolkit) {
     setFixedSize(kInnerWidth + 2 * kBorder, kInnerHeight + 2 * kBorder);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,12 +73,13 @@ const QPixmap& BoardView::tile(PictureKind kind) {
     const qreal dpr = devicePixelRatioF();
     if (dpr != cachedDpr_) {
         cachedDpr_ = dpr;
-        normal_ = pictures::normalTile(dpr);
-        gray_ = pictures::grayTile(dpr);
+        normal_ = opaqueCopy(pictures::normalTile(dpr));
+        gray_ = opaqueCopy(pictures::grayTile(dpr));
         mask_ = pictures::dotScreen(dpr);
-        omake_ = pictures::omakeTile(dpr);
-        cursor_ = pictures::cursorTile(dpr);
+        omake_ = opaqueCopy(pictures::omakeTile(dpr));
+        cursor_ = opaqueCopy(pictures::cursorTile(dpr));
         stretched_ = QPixmap();
+        flatColours_ = {};
     }
     switch (kind) {
         case PictureKind::Gray:
@@ -84,12 +98,13 @@ const QPixmap& BoardView::cursorTile() {
     return cursor_;
 }
 
-void BoardView::paintPicture(QPainter& p, const Picture& picture, const QRect& target) {
+void BoardView::paintPicture(QPainter& p, const Picture& picture, const QRect& target,
+                             const QRect& visible) {
     switch (picture.kind) {
         case PictureKind::None:
             return;
         case PictureKind::Photo: {
-            // Stretch once per picture and density, not on every repaint.
+            // Stretch once per picture and density, then copy only the part to repaint.
             const qreal dpr = devicePixelRatioF();
             const QSize device(qRound(target.width() * dpr), qRound(target.height() * dpr));
             if (stretched_.isNull() || stretchedOf_ != picture || stretchedSize_ != device) {
@@ -103,37 +118,68 @@ void BoardView::paintPicture(QPainter& p, const Picture& picture, const QRect& t
                 stretchedOf_ = picture;
                 stretchedSize_ = device;
             }
-            p.drawPixmap(target.topLeft(), stretched_);
+            const QRect part = visible & target;
+            const QRectF source((part.topLeft() - target.topLeft()) * dpr,
+                                QSizeF(part.size()) * dpr);
+            p.drawPixmap(QRectF(part), stretched_, source);
             return;
         }
-        default: {
-            // A plain tile stretched over the target is its flat colour.
-            const QPixmap& t = tile(picture.kind);
-            p.drawPixmap(target, t, QRectF(0, 0, t.width(), t.height()));
+        default:
+            // A plain tile stretched over the target is its flat colour: fill, do not scale.
+            p.fillRect(visible & target, flatColour(picture.kind));
             return;
-        }
     }
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
-    const MainForm& f = form_.game().form();
+QColor BoardView::flatColour(PictureKind kind) {
+    const QPixmap& t = tile(kind);
+    const auto k = static_cast<std::size_t>(kind);
+    if (!flatColours_[k].isValid()) {
+        flatColours_[k] = t.toImage().pixelColor(t.width() / 2, t.height() / 2);
+    }
+    return flatColours_[k];
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    const MainForm& f = game_.form();
+    // Only what lies in the area to repaint is drawn: a drag repaints a few cells, not the board.
+    const QRegion dirty = event->region().translated(-kBorder, -kBorder);
+    const QRect inner(0, 0, kInnerWidth, kInnerHeight);
     QPainter p(this);
     pictures::paintSunkenBorder(p, rect());
 
     p.translate(kBorder, kBorder);
-    p.setClipRect(0, 0, kInnerWidth, kInnerHeight);
-    p.fillRect(0, 0, kInnerWidth, kInnerHeight, QColor(128, 128, 128));
-    paintPicture(p, f.ImagePic, kPictureRect);
+    p.setClipRegion(dirty & inner);
+    // The ground (grey, then ImagePic) shows only where no opaque cell lies over it.
+    QRegion ground = dirty & inner;
+    const QRect area = ground.boundingRect();
     for (int i = 0; i < kBoardCells; ++i) {
+        const QRect cellRect((i % 10) * kCell, (i / 10) * kCell, kCell, kCell);
         const BoardCell& cell = f.ImageBase[i];
-        if (cell.Visible && cell.picture.kind != PictureKind::None) {
-            p.drawPixmap(QPoint((i % 10) * kCell, (i / 10) * kCell), tile(cell.picture.kind));
+        if (cell.Visible && opaque(cell.picture.kind) && area.intersects(cellRect)) {
+            ground -= cellRect;
         }
+    }
+    if (!ground.isEmpty()) {
+        p.save();
+        p.setClipRegion(ground);
+        const QRect groundRect = ground.boundingRect();
+        p.fillRect(groundRect, QColor(128, 128, 128));
+        paintPicture(p, f.ImagePic, kPictureRect, groundRect);
+        p.restore();
     }
     const QColor line(192, 192, 192);
     for (int i = 0; i < kBoardCells; ++i) {
         const int x = (i % 10) * kCell;
         const int y = (i / 10) * kCell;
+        const QRect cellRect(x, y, kCell, kCell);
+        if (!dirty.intersects(cellRect)) {
+            continue;
+        }
+        const BoardCell& cell = f.ImageBase[i];
+        if (cell.Visible && cell.picture.kind != PictureKind::None) {
+            p.drawPixmap(cellRect.topLeft(), tile(cell.picture.kind));
+        }
         if (f.PicGameLines[i] & kTopLine) {
             fillLine(p, QRect(x, y, kCell, 1), line);
         }
@@ -142,22 +188,49 @@ void BoardView::paintEvent(QPaintEvent*) {
         }
     }
     const QPixmap& cursor = cursorTile();
-    for (const CursorCell& c : f.PicturePeace) {
+    for (int i = 0; i < kBoxCells; ++i) {
+        const CursorCell c = game_.cursorCell(i);
         if (c.Visible) {
-            p.drawPixmap(QPointF(c.Left / 15.0, c.Top / 15.0), cursor);
+            p.drawPixmap(QPointF(c.Left / kTwipsPerPixel, c.Top / kTwipsPerPixel), cursor);
         }
     }
 }
 
+QRegion BoardView::cursorRegion() const {
+    QRegion region;
+    for (int i = 0; i < kBoxCells; ++i) {
+        const CursorCell c = game_.cursorCell(i);
+        if (c.Visible) {
+            const QRectF r(c.Left / kTwipsPerPixel + kBorder, c.Top / kTwipsPerPixel + kBorder,
+                           kCell, kCell);
+            region += r.toAlignedRect();
+        }
+    }
+    return region;
+}
+
+void BoardView::cursorChanged() {
+    const QRegion now = cursorRegion();
+    // One rectangle around where the piece was and is: a plain clip keeps the painter's fast
+    // paths (a clip of many rectangles costs more than the few extra pixels).
+    update((paintedCursor_ | now).boundingRect());
+    paintedCursor_ = now;
+}
+
+void BoardView::boardChanged() {
+    update();
+    paintedCursor_ = cursorRegion();
+}
+
 BoardView::Hit BoardView::hitTest(QPointF at) const {
-    const MainForm& f = form_.game().form();
+    const MainForm& f = game_.form();
     if (at.x() < 0 || at.y() < 0 || at.x() >= kInnerWidth || at.y() >= kInnerHeight) {
         return {};
     }
     const double tx = twips(at.x());
     const double ty = twips(at.y());
     for (int i = kBoxCells - 1; i >= 0; --i) {
-        const CursorCell& c = f.PicturePeace[i];
+        const CursorCell c = game_.cursorCell(i);
         if (c.Visible && tx >= c.Left && tx < c.Left + kTwipsPerCell && ty >= c.Top &&
             ty < c.Top + kTwipsPerCell) {
             return {Hit::Cursor, i};
@@ -174,16 +247,9 @@ BoardView::Hit BoardView::hitTest(QPointF at) const {
 }
 
 void BoardView::cellPoint(int index, const QPointF& at, double& x, double& y) const {
-    const CursorCell& c = form_.game().form().PicturePeace[index];
+    const CursorCell c = game_.cursorCell(index);
     x = twips(at.x()) - c.Left;
     y = twips(at.y()) - c.Top;
-}
-
-void BoardView::done() {
-    update();
-    if (changed_) {
-        changed_();
-    }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
@@ -193,27 +259,24 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
         lastPress_ = {Hit::Cursor, *captured_};
         double x, y;
         cellPoint(*captured_, at, x, y);
-        form_.cursorPressed(*captured_, buttonNumber(event->button()), x, y);
-        done();
+        emit cursorPressed(*captured_, buttonNumber(event->button()), x, y);
         return;
     }
     const Hit hit = hitTest(at);
     lastPress_ = hit;
     switch (hit.kind) {
         case Hit::Cursor: {
-            captured_ = static_cast<std::int16_t>(hit.index);
+            captured_ = hit.index;
             double x, y;
             cellPoint(hit.index, at, x, y);
-            form_.cursorPressed(*captured_, buttonNumber(event->button()), x, y);
-            done();
+            emit cursorPressed(hit.index, buttonNumber(event->button()), x, y);
             break;
         }
         case Hit::Cell:
             pressedCell_ = hit.index;
             break;
         case Hit::Picture:
-            form_.ImagePic_MouseDown(twips(at.x()), twips(at.y()));
-            done();
+            emit picturePressed(twips(at.x()), twips(at.y()));
             break;
         case Hit::None:
             break;
@@ -222,32 +285,27 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = inner(event->position());
-    std::optional<std::int16_t> target = captured_;
+    std::optional<int> target = captured_;
     if (!target) {
         const Hit hit = hitTest(at);
         if (hit.kind != Hit::Cursor) {
             return;
         }
-        target = static_cast<std::int16_t>(hit.index);
-    }
-    if (form_.Dragging != 1) {
-        return;  // nothing would move: spare the repaint
+        target = hit.index;
     }
     double x, y;
     cellPoint(*target, at, x, y);
-    form_.cursorMoved(*target, x, y);
-    done();
+    emit cursorMoved(*target, x, y);
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = inner(event->position());
     if (captured_) {
-        const std::int16_t index = *captured_;
+        const int index = *captured_;
         if (event->buttons() == Qt::NoButton) {
             captured_.reset();
         }
-        form_.cursorReleased(index);
-        done();
+        emit cursorReleased(index);
         return;
     }
     if (pressedCell_ >= 0) {
@@ -255,8 +313,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
         pressedCell_ = -1;
         const Hit hit = hitTest(at);
         if (hit.kind == Hit::Cell && hit.index == pressed) {
-            form_.game().imageBase_Click(static_cast<std::int16_t>(pressed));
-            done();
+            emit cellClicked(pressed);
         }
     }
 }
@@ -270,7 +327,7 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
     const Hit hit = captured_ ? Hit{Hit::Cursor, *captured_} : hitTest(inner(event->position()));
     if (hit != lastPress_) {
         if (lastPress_.kind == Hit::Cursor && hit.kind != Hit::Cursor &&
-            !form_.game().form().PicturePeace[lastPress_.index].Visible) {
+            !game_.cursorCell(lastPress_.index).Visible) {
             // The first click fixed the piece and hid the cursor cell it landed on: the second
             // press still belongs to that cell, and a hidden cell takes no events. So a left
             // double click fixes the piece and leaves it fixed.
@@ -284,9 +341,8 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
     // Of the controls here only the cursor cells take a double click; on a board cell or the
     // picture the second press is no click at all.
     if (hit.kind == Hit::Cursor) {
-        captured_ = static_cast<std::int16_t>(hit.index);
-        form_.cursorDoubleClicked(*captured_);
-        done();
+        captured_ = hit.index;
+        emit cursorDoubleClicked(hit.index);
     }
 }
 

@@ -1,36 +1,35 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "core/main_form.h"
 
 namespace vuxa {
-class FormMain;
+class Game;
 }
 
 namespace vuxa::qt {
 
 class QtToolkit;
 
-// The board frame: paints the frame, the picture under the board, the cells, the separating
-// lines and the cursor cells from the form's state, and turns mouse events into the handlers'
-// calls in their order, holding the capture on a pressed cursor cell.
+// PicGame, the board frame: paints the frame, the picture under the board, the cells, the
+// separating lines and the cursor cells from the game's state, read only. It turns the mouse into
+// signals in the order the handlers expect, holding the capture on a pressed cursor cell; it runs
+// no rule itself.
 class BoardView : public QWidget {
     Q_OBJECT
 public:
-    BoardView(FormMain& form, QtToolkit& toolkit, QWidget* parent = nullptr);
-
-    // Called after every handler the view runs, so the window can show what changed.
-    void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+    BoardView(const Game& game, const QtToolkit& toolkit, QWidget* parent = nullptr);
 
     // The frame's border; the board's inner area starts here.
     static constexpr int kBorder = 2;
-    static constexpr int kCell = 32;
+    static constexpr int kCell = kTwipsPerCell / kTwipsPerPixel;
 
     // What lies under a point of the inner area (logical pixels), topmost first.
     struct Hit {
@@ -41,7 +40,23 @@ public:
     Hit hitTest(QPointF inner) const;
 
     // Inner-area pixel to twips.
-    static double twips(double px) { return px * 15.0; }
+    static double twips(double px) { return px * kTwipsPerPixel; }
+
+    // Repaints what the cursor box covered and what it covers now, and nothing else.
+    void cursorChanged();
+    // Repaints the whole board (cells, lines, pictures).
+    void boardChanged();
+
+signals:
+    // Cursor cell `index`: x and y in twips inside that cell; button 1 left, 2 right, 0 other.
+    void cursorPressed(int index, int button, double x, double y);
+    void cursorMoved(int index, double x, double y);
+    void cursorReleased(int index);
+    void cursorDoubleClicked(int index);
+    // A press and release on the same board cell.
+    void cellClicked(int index);
+    // A press on the picture under the board, in twips inside it.
+    void picturePressed(double x, double y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,20 +70,26 @@ private:
     QPointF inner(const QPointF& widgetPos) const { return widgetPos - QPointF(kBorder, kBorder); }
     const QPixmap& tile(PictureKind kind);
     const QPixmap& cursorTile();
-    void paintPicture(QPainter& p, const Picture& picture, const QRect& target);
+    // Paints `picture` stretched over `target`, the part inside `visible` only.
+    void paintPicture(QPainter& p, const Picture& picture, const QRect& target,
+                      const QRect& visible);
+    QColor flatColour(PictureKind kind);
     void cellPoint(int index, const QPointF& at, double& x, double& y) const;
-    void done();
+    // The widget area the shown cursor cells cover.
+    QRegion cursorRegion() const;
 
-    FormMain& form_;
-    QtToolkit& tk_;
-    std::function<void()> changed_;
-    std::optional<std::int16_t> captured_;
+    const Game& game_;
+    const QtToolkit& tk_;
+    std::optional<int> captured_;
     int pressedCell_ = -1;
     // What the last press landed on: a double click counts only on the control of its first click.
     Hit lastPress_;
+    // The cursor area as last painted, to be repainted when the cursor moves away.
+    QRegion paintedCursor_;
     // Pictures drawn for the current device pixel ratio.
     qreal cachedDpr_ = 0;
     QPixmap normal_, gray_, mask_, omake_, cursor_;
+    std::array<QColor, 6> flatColours_;
     QPixmap stretched_;
     Picture stretchedOf_{};
     QSize stretchedSize_;

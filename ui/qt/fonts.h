@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "core/main_form.h"
+
 namespace vuxa::qt {
 
 // The windows name "ＭＳ ゴシック" and "ＭＳ Ｐゴシック", which Linux does not have: map them to
@@ -16,9 +18,9 @@ void installFontSubstitutes();
 QFont msGothic(qreal points, bool bold = false, bool italic = false);
 QFont msPGothic(qreal points, bool bold = false, bool italic = false);
 
-// Twips to logical pixels (15 twips per pixel at the designed density).
+// Twips to logical pixels at the designed density.
 constexpr int px(int twips) {
-    return twips / 15;
+    return twips / kTwipsPerPixel;
 }
 
 }  // namespace vuxa::qt

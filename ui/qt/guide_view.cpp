@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/qt/pictures.h"
+#include "ui/qt/pictures/pictures.h"
 
 namespace vuxa::qt {
 namespace {
@@ -15,13 +15,13 @@ constexpr int kTop[kPieceCount] = {0, 0, 0, 0, 0, 0, 480, 480, 480, 480, 480, 48
 }  // namespace
 
 GuideView::GuideView(const MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
-    setFixedSize(2895 / 15, 1035 / 15);
+    setFixedSize(2895 / kTwipsPerPixel, 1035 / kTwipsPerPixel);
     setAccessibleName(QStringLiteral("ピースガイド"));
     setCursor(Qt::PointingHandCursor);
 }
 
 QRect GuideView::guideRect(int i) {
-    return QRect(kLeft[i] / 15, kTop[i] / 15, 32, 32);
+    return QRect(kLeft[i] / kTwipsPerPixel, kTop[i] / kTwipsPerPixel, 32, 32);
 }
 
 void GuideView::paintEvent(QPaintEvent*) {
@@ -65,8 +65,8 @@ void GuideView::mousePressEvent(QMouseEvent* event) {
 void GuideView::mouseReleaseEvent(QMouseEvent* event) {
     const int pressed = pressed_;
     pressed_ = -1;
-    if (pressed >= 0 && guideAt(event->position()) == pressed && clicked_) {
-        clicked_(pressed);
+    if (pressed >= 0 && guideAt(event->position()) == pressed) {
+        emit guideClicked(pressed);
     }
 }
 

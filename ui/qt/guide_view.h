@@ -4,24 +4,24 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 #include "core/main_form.h"
 
 namespace vuxa::qt {
 
-// The piece guide: twelve guide images on white; a click with any button on a shown one
-// chooses it.
+// PicGaid, the piece guide: the twelve guide images ImageGaid on white, painted from the form's
+// state; a click with any button on a shown one is reported as guideClicked.
 class GuideView : public QWidget {
     Q_OBJECT
 public:
     GuideView(const MainForm& form, QWidget* parent = nullptr);
 
-    void setClicked(std::function<void(int)> clicked) { clicked_ = std::move(clicked); }
-
     // The place of guide image i inside the inner area, in logical pixels.
     static QRect guideRect(int i);
     static constexpr int kBorder = 2;
+
+signals:
+    void guideClicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,7 +34,6 @@ private:
     int guideAt(QPointF widgetPos) const;
 
     const MainForm& form_;
-    std::function<void(int)> clicked_;
     int pressed_ = -1;
     int lastPress_ = -1;  // the image the last press landed on
     qreal cachedDpr_ = 0;

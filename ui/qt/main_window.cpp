@@ -13,11 +13,12 @@
 
 #include <algorithm>
 
+#include "solutions/solutions.h"
 #include "ui/form_main.h"
 #include "ui/qt/board_view.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/guide_view.h"
-#include "ui/qt/pictures.h"
+#include "ui/qt/pictures/pictures.h"
 #include "ui/qt/qt_toolkit.h"
 
 namespace vuxa::qt {
@@ -94,12 +95,26 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     pal.setColor(QPalette::Button, QColor(192, 192, 192));
     inner_->setPalette(pal);
 
-    MainForm& f = form_.game().form();
-
-    board_ = new BoardView(form_, tk_, inner_);
+    board_ = new BoardView(form_.game(), tk_, inner_);
     board_->setObjectName(QStringLiteral("PicGame"));
     board_->move(px(315), px(240));
-    board_->setChanged([this] { refresh(); });
+    connect(board_, &BoardView::cursorPressed, this, [this](int i, int button, double x, double y) {
+        run([&] { form_.cursorPressed(static_cast<std::int16_t>(i), button, x, y); });
+    });
+    connect(board_, &BoardView::cursorMoved, this, [this](int i, double x, double y) {
+        run([&] { form_.cursorMoved(static_cast<std::int16_t>(i), x, y); });
+    });
+    connect(board_, &BoardView::cursorReleased, this, [this](int i) {
+        run([&] { form_.cursorReleased(static_cast<std::int16_t>(i)); });
+    });
+    connect(board_, &BoardView::cursorDoubleClicked, this, [this](int i) {
+        run([&] { form_.cursorDoubleClicked(static_cast<std::int16_t>(i)); });
+    });
+    connect(board_, &BoardView::cellClicked, this, [this](int i) {
+        run([&] { form_.imageBase_Click(static_cast<std::int16_t>(i)); });
+    });
+    connect(board_, &BoardView::picturePressed, this,
+            [this](double x, double y) { run([&] { form_.ImagePic_MouseDown(x, y); }); });
 
     frame(inner_, "Frame1", twipsRect(5295, 150, 2175, 3045));
     frame(inner_, "Frame2", twipsRect(5295, 3210, 2175, 1125));
@@ -126,9 +141,9 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
         connect(b, &QPushButton::clicked, this, [this, index] {
             run([&] {
                 if (index < 0) {
-                    form_.game().comFix_Click();
+                    form_.comFix_Click();
                 } else {
-                    form_.game().ComMove1_Click(index);
+                    form_.ComMove1_Click(index);
                 }
             });
         });
@@ -136,15 +151,15 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     QPushButton* rotate = button("ComMove2_0", 5580, 1980, 1575, 495, QStringLiteral("回  転"),
                                  QStringLiteral("ピースの９０度回転"));
     connect(rotate, &QPushButton::clicked, this,
-            [this] { run([&] { form_.game().ComMove2_Click(0); }); });
+            [this] { run([&] { form_.ComMove2_Click(0); }); });
     QPushButton* flip = button("ComMove2_1", 5580, 2520, 1575, 495, QStringLiteral("反  転"),
                                QStringLiteral("ピースの裏返し"));
     connect(flip, &QPushButton::clicked, this,
-            [this] { run([&] { form_.game().ComMove2_Click(1); }); });
+            [this] { run([&] { form_.ComMove2_Click(1); }); });
     QPushButton* start =
         button("ComStart", 5580, 3360, 1575, 435, QStringLiteral("スタート"), QString());
     connect(start, &QPushButton::clicked, this,
-            [this] { run([&] { form_.game().ComStart_Click(); }); });
+            [this] { run([&] { form_.ComStart_Click(); }); });
     QPushButton* end =
         button("ComEnd", 5580, 3840, 1575, 435, QStringLiteral("終    了"), QString());
     connect(end, &QPushButton::clicked, this, [this] { run([&] { form_.ComEnd_Click(); }); });
@@ -159,11 +174,11 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     connect(comPatern_, &QPushButton::clicked, this,
             [this] { run([&] { form_.ComPatern_Click(); }); });
 
-    guide_ = new GuideView(f, inner_);
+    guide_ = new GuideView(form_.game().form(), inner_);
     guide_->setObjectName(QStringLiteral("PicGaid"));
     guide_->move(px(2280), px(3300));
-    guide_->setClicked([this](int i) {
-        run([&] { form_.game().imageGaid_Click(static_cast<std::int16_t>(i)); });
+    connect(guide_, &GuideView::guideClicked, this, [this](int i) {
+        run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); });
     });
 
     auto* label3 = new QLabel(QStringLiteral("経過時間"), inner_);
@@ -193,21 +208,17 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
 
     counter_.setTimerType(Qt::PreciseTimer);
     counter_.setInterval(1000);
-    connect(&counter_, &QTimer::timeout, this, [this] {
-        form_.game().Counter_Timer();
-        setClockText(textSucor_, q(form_.game().form().TextSucor.Text));
-    });
+    connect(&counter_, &QTimer::timeout, this, [this] { run([&] { form_.Counter_Timer(); }); });
     redraw_.setTimerType(Qt::PreciseTimer);
     redraw_.setInterval(500);
-    connect(&redraw_, &QTimer::timeout, this, [this] {
-        // Repaint only when the lines to draw differ from those shown: idle costs nothing.
-        if (form_.game().Timer_Timer()) {
-            board_->update();
-        }
-    });
+    // The board repaints only when the lines to draw differ from those shown: idle costs nothing.
+    connect(&redraw_, &QTimer::timeout, this, [this] { run([&] { form_.Timer_Timer(); }); });
 
     setFixedSize(sizeHint());
-    refresh();
+    form_.takeChanges();
+    apply(Changes{Change::Board} | Change::Lines | Change::Cursor | Change::Guide |
+          Change::Message | Change::Clock | Change::Menus | Change::Labels | Change::Timers |
+          Change::Pictures);
 }
 
 QPushButton* MainWindow::button(const char* name, int left, int top, int width, int height,
@@ -245,9 +256,9 @@ void MainWindow::buildMenus() {
     QMenu* play = option->addMenu(QStringLiteral("ゲームスタイル"));
     play->setObjectName(QStringLiteral("menuPlay"));
     menuchild_ = item(play, "menuchild", QStringLiteral("背景無し"),
-                      [this] { form_.game().menuchild_Click(); });
+                      [this] { form_.menuchild_Click(); });
     menuadlt_ = item(play, "menuadlt", QStringLiteral("背景有り"),
-                     [this] { form_.game().menuadlt_Click(); });
+                     [this] { form_.menuadlt_Click(); });
     for (QAction* a : {menuNormal_, menuOmake_, menuchild_, menuadlt_}) {
         a->setCheckable(true);
     }
@@ -255,6 +266,18 @@ void MainWindow::buildMenus() {
     item(option, "menuPic", QStringLiteral("背景の読込"), [this] { form_.menuPic_Click(); });
     option->addSeparator();
     item(option, "menuEnd", QStringLiteral("ゲームの終了"), [this] { form_.menuEnd_Click(); });
+
+    QMenu* hint = menuBar()->addMenu(QStringLiteral("ヒント"));
+    hint->setObjectName(QStringLiteral("menuHintTop"));
+    // The tilings are enumerated off this thread when first wanted, so that a choice in this
+    // menu finds them ready.
+    connect(hint, &QMenu::aboutToShow, this, [] { Solutions::startSharedBuild(); });
+    menuCount_ = item(hint, "menuCount", QStringLiteral("残りの解の数を表示"),
+                      [this] { form_.menuCount_Click(); });
+    menuCount_->setCheckable(true);
+    item(hint, "menuHint", QStringLiteral("ピースを１つ教える"), [this] { form_.menuHint_Click(); });
+    item(hint, "menuCollection", QStringLiteral("解の一覧"),
+         [this] { form_.menuCollection_Click(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("HELP"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -265,40 +288,60 @@ void MainWindow::buildMenus() {
 template <typename Handler>
 void MainWindow::run(Handler handler) {
     handler();
-    refresh();
+    form_.afterEvent();
+    showChanges();
 }
 
-void MainWindow::refresh() {
+void MainWindow::showChanges() {
+    apply(form_.takeChanges());
+}
+
+void MainWindow::apply(Changes changes) {
     const MainForm& f = form_.game().form();
-    label1_->setText(q(f.Label1.Caption));
-    QPalette pal = label1_->palette();
-    pal.setColor(QPalette::WindowText, color(f.Label1.ForeColor));
-    label1_->setPalette(pal);
-    label1_->setVisible(f.Label1.Visible);
-    comPatern_->setVisible(f.ComPatern.Visible);
-    if (textSucor_->text() != q(f.TextSucor.Text)) {
-        textSucor_->setText(q(f.TextSucor.Text));
+    if (changes.has(Change::Labels)) {
+        label1_->setText(q(f.Label1.Caption));
+        QPalette pal = label1_->palette();
+        pal.setColor(QPalette::WindowText, color(f.Label1.ForeColor));
+        label1_->setPalette(pal);
+        label1_->setVisible(f.Label1.Visible);
+        comPatern_->setVisible(f.ComPatern.Visible);
     }
-    if (labelMsg_->text() != q(f.LabelMsg.text())) {
+    if (changes.has(Change::Clock)) {
+        setClockText(textSucor_, q(f.TextSucor.Text));
+    }
+    if (changes.has(Change::Message)) {
         labelMsg_->setText(q(f.LabelMsg.text()));
     }
-    menuNormal_->setChecked(f.menuNormal.Checked);
-    menuOmake_->setChecked(f.menuOmake.Checked);
-    menuchild_->setChecked(f.menuchild.Checked);
-    menuadlt_->setChecked(f.menuadlt.Checked);
-    // A start of a running clock begins a whole second anew: keeping the old phase would let the
-    // first second come at once and score a game a second short.
-    if (f.Counter.Enabled && (!counter_.isActive() || f.Counter.generation != counterGeneration_)) {
-        counter_.start();
-    } else if (!f.Counter.Enabled && counter_.isActive()) {
-        counter_.stop();
+    if (changes.has(Change::Menus)) {
+        menuNormal_->setChecked(f.menuNormal.Checked);
+        menuOmake_->setChecked(f.menuOmake.Checked);
+        menuchild_->setChecked(f.menuchild.Checked);
+        menuadlt_->setChecked(f.menuadlt.Checked);
+        menuCount_->setChecked(f.menuCount.Checked);
     }
-    counterGeneration_ = f.Counter.generation;
-    if (f.Timer.Enabled != redraw_.isActive()) {
-        f.Timer.Enabled ? redraw_.start() : redraw_.stop();
+    if (changes.has(Change::Timers)) {
+        // A start of a running clock begins a whole second anew: keeping the old phase would let
+        // the first second come at once and score a game a second short.
+        if (f.Counter.Enabled &&
+            (!counter_.isActive() || f.Counter.generation != counterGeneration_)) {
+            counter_.start();
+        } else if (!f.Counter.Enabled && counter_.isActive()) {
+            counter_.stop();
+        }
+        counterGeneration_ = f.Counter.generation;
+        if (f.Timer.Enabled != redraw_.isActive()) {
+            f.Timer.Enabled ? redraw_.start() : redraw_.stop();
+        }
     }
-    board_->update();
-    guide_->update();
+    if (changes.has(Change::Board) || changes.has(Change::Lines) ||
+        changes.has(Change::Pictures)) {
+        board_->boardChanged();
+    } else if (changes.has(Change::Cursor)) {
+        board_->cursorChanged();
+    }
+    if (changes.has(Change::Guide)) {
+        guide_->update();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

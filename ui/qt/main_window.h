@@ -4,6 +4,9 @@
 #include <QTimer>
 
 #include <array>
+
+#include "core/changes.h"
+#include "core/main_form.h"
 #include <cstdint>
 
 class QAction;
@@ -22,15 +25,16 @@ class BoardView;
 class GuideView;
 class QtToolkit;
 
-// frmMain: every control at its place, the menu tree and the two timers. It holds no rule:
-// each event calls a handler, then refresh() shows the state the handler left.
+// frmMain: every control at its place, the menu tree and the two timers. It holds no rule: each
+// event runs one handler of the front, then shows what the game reports as changed.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(FormMain& form, QtToolkit& toolkit);
 
-    // Brings every control in line with the form's state.
-    void refresh();
+    // Shows what changed since the last time; the one route from the state to the screen (also
+    // taken just before a modal box opens, so the window shows what the box asks about).
+    void showChanges();
 
     BoardView* board() const { return board_; }
     GuideView* guide() const { return guide_; }
@@ -38,8 +42,8 @@ public:
     QTimer& counter() { return counter_; }
     QTimer& redraw() { return redraw_; }
 
-    static constexpr int kInnerWidth = 7740 / 15;
-    static constexpr int kInnerHeight = 5085 / 15;
+    static constexpr int kInnerWidth = 7740 / kTwipsPerPixel;
+    static constexpr int kInnerHeight = 5085 / kTwipsPerPixel;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +51,7 @@ protected:
 private:
     template <typename Handler>
     void run(Handler handler);
+    void apply(Changes changes);
     QPushButton* button(const char* name, int left, int top, int width, int height,
                         const QString& caption, const QString& tooltip);
     void buildMenus();
@@ -64,6 +69,7 @@ private:
     QAction* menuOmake_ = nullptr;
     QAction* menuchild_ = nullptr;
     QAction* menuadlt_ = nullptr;
+    QAction* menuCount_ = nullptr;
     QTimer counter_;
     std::uint32_t counterGeneration_ = 0;  // the Counter start the running timer follows
     QTimer redraw_;

@@ -13,8 +13,17 @@
 
 #include "core/main_form.h"
 #include "ui/qt/picture_file.h"
-#include "ui/qt/pictures.h"
 #include "ui/qt/secondary_windows.h"
+
+// The resource lives in a static library, so nothing would pull it into the program unless
+// somebody names its initialiser; this has to sit outside any namespace.
+static void registerAssets() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
 
 namespace vuxa::qt {
 namespace {
@@ -34,11 +43,16 @@ void centre(QWidget* w) {
     w->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
+// The built-in 320 x 240 photo, from the resource compiled into the program. It stays out of the
+// pictures library: the asset tool that draws photo.jpg links that library.
+QImage loadBuiltInPhoto() {
+    registerAssets();
+    return QImage(QStringLiteral(":/assets/photo.jpg"));
+}
+
 }  // namespace
 
-QtToolkit::QtToolkit() : random_(std::random_device{}()) {
-    pictures_[kBuiltInPhoto] = pictures::builtInPhoto();
-}
+QtToolkit::QtToolkit() : random_(std::random_device{}()) {}
 
 QtToolkit::~QtToolkit() {
     for (auto& [id, w] : windows_) {
@@ -169,14 +183,22 @@ std::optional<std::uint32_t> QtToolkit::loadPicture(const std::string& path) {
     }
     const std::uint32_t id = nextPicture_++;
     pictures_[id] = std::move(image);
-    // Only the newest pictures can still be on screen; keep the built-in one and a few more.
-    while (pictures_.size() > 4) {
-        pictures_.erase(std::next(pictures_.begin()));
+    // Only the newest pictures can still be on screen; the built-in one is always there.
+    while (pictures_.size() > 3) {
+        pictures_.erase(pictures_.begin());
     }
     return id;
 }
 
 QImage QtToolkit::picture(std::uint32_t id) const {
+    if (id == kBuiltInPhoto) {
+        // Decoded when first shown rather than at start-up, which the board without a
+        // background never needs.
+        if (builtInPhoto_.isNull()) {
+            builtInPhoto_ = loadBuiltInPhoto();
+        }
+        return builtInPhoto_;
+    }
     const auto it = pictures_.find(id);
     return it == pictures_.end() ? QImage() : it->second;
 }

@@ -66,6 +66,7 @@ private:
     std::map<Window, QPointer<QWidget>> windows_;
     QStringList scoreRows_;
     std::map<std::uint32_t, QImage> pictures_;
+    mutable QImage builtInPhoto_;
     std::uint32_t nextPicture_ = 1;
     std::function<void()> beforeModal_;
     std::function<void()> end_;

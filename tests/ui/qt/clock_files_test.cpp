@@ -129,11 +129,11 @@ private slots:
         QVERIFY(counter.isActive());
         // Half a second into the first second.
         QTRY_VERIFY_WITH_TIMEOUT(counter.remainingTime() <= 500, 5000);
-        QVERIFY(w.app->state.ElapsedSec == 0);
+        QVERIFY(w.state().ElapsedSec == 0);
         if (practice) {
             QVERIFY(w.form().ImageGaid[0].Visible);
             w.click(w.guideCentre(0));
-            QCOMPARE(w.app->state.TargetNo, 0);
+            QCOMPARE(w.state().TargetNo, 0);
         } else {
             ModalScript answers({test::press(QMessageBox::Yes)});
             w.clickWidget("ComStart");
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(counter.isActive());
         QVERIFY2(counter.remainingTime() > 900,
                  qPrintable(QString::number(counter.remainingTime())));
-        QCOMPARE(w.app->state.ElapsedSec, std::int16_t{0});
+        QCOMPARE(w.state().ElapsedSec, std::int16_t{0});
         QCOMPARE(w.window().findChild<QLineEdit*>(QStringLiteral("TextSucor"))->text(), QString());
     }
 
@@ -152,8 +152,13 @@ private slots:
         w.app->start();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
         w.clickWidget("ComStart");
-        w.app->state.ElapsedSec = kMaxElapsedSec - 1;
-        QTRY_COMPARE_WITH_TIMEOUT(w.app->state.ElapsedSec, kMaxElapsedSec, 5000);
+        // A second short of the longest time; the window's own clock then gives the last.
+        for (int s = w.state().ElapsedSec; s < kMaxElapsedSec - 1; ++s) {
+            w.app->form.Counter_Timer();
+        }
+        w.window().showChanges();
+        QCOMPARE(w.state().ElapsedSec, std::int16_t{kMaxElapsedSec - 1});
+        QTRY_COMPARE_WITH_TIMEOUT(w.state().ElapsedSec, kMaxElapsedSec, 5000);
         auto* box = w.window().findChild<QLineEdit*>(QStringLiteral("TextSucor"));
         QCOMPARE(box->text(), QStringLiteral(" 166分 39秒"));
         QStyleOptionFrame option;

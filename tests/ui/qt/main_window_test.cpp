@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 
+#include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
 #include "ui/qt/secondary_windows.h"
 
@@ -22,11 +23,62 @@ using vuxa::qt::test::nextPressSoon;
 using vuxa::qt::test::QtWorld;
 using vuxa::qt::test::settle;
 
+namespace {
+
+// What a widget has painted since the last clear: how often, and the areas asked for.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+
+    int count() const { return count_; }
+    const QRegion& region() const { return region_; }
+    void clear() {
+        count_ = 0;
+        region_ = QRegion();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::Paint) {
+            ++count_;
+            region_ += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    int count_ = 0;
+    QRegion region_;
+};
+
+}  // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<QtWorld> w;
+
+    // Puts a piece in the cursor at a placement and fixes it, as moves and turns to it would.
+    void fix(int piece, int code, int dir) {
+        w->app->game.putInCursor(static_cast<std::int16_t>(piece), static_cast<std::int16_t>(code),
+                                 static_cast<std::int16_t>(dir));
+        w->app->form.comFix_Click();
+    }
+
+    // The board view's area under the cursor cells shown now.
+    QRegion cursorArea() {
+        QRegion area;
+        for (int i = 0; i < kBoxCells; ++i) {
+            if (w->app->game.cursorCell(i).Visible) {
+                area += w->cursorRect(i)
+                            .translated(BoardView::kBorder, BoardView::kBorder)
+                            .toAlignedRect();
+            }
+        }
+        return area;
+    }
 
     QColor boardPixel(QPointF inner) {
         const QImage image = w->window().board()->grab().toImage();
@@ -132,6 +184,10 @@ private slots:
                                "  背景の読込",
                                "  -",
                                "  ゲームの終了",
+                               "ヒント",
+                               "  残りの解の数を表示",
+                               "  ピースを１つ教える",
+                               "  解の一覧",
                                "HELP",
                                "  ゲームの遊び方",
                                "  バージョン情報",
@@ -152,9 +208,9 @@ private slots:
         QCOMPARE(read("Label1").section('|', 0, 0), QStringLiteral("VUXA_Quintet"));
         QCOMPARE(read("ComMove1_0").section('|', 0, 0), QStringLiteral("上方向に移動"));
         QCOMPARE(read("ComStart").section('|', 0, 0), QStringLiteral("スタート"));
-        w->app->game.ComStart_Click();
-        w->app->game.Counter_Timer();
-        w->window().refresh();
+        w->app->form.ComStart_Click();
+        w->app->form.Counter_Timer();
+        w->window().showChanges();
         QCOMPARE(read("TextSucor").section('|', 1, 1), QStringLiteral(" 1秒"));
     }
 
@@ -163,36 +219,36 @@ private slots:
         QCOMPARE(boardPixel({16, 16}), QColor(128, 128, 128));  // free, without background
         w->app->toolkit.reseedRandom();
         w->clickWidget("ComStart");
-        QVERIFY(w->app->mainForm.Counter.Enabled);
+        QVERIFY(w->form().Counter.Enabled);
         QVERIFY(w->window().counter().isActive());
-        const int piece = w->app->state.CurPiece;
-        const CursorCell& c = w->form().PicturePeace[12];
+        const int piece = w->state().CurPiece;
+        const CursorCell c = w->app->game.cursorCell(12);
         QVERIFY(c.Visible || piece >= 0);
         // Fix the I lying along the top row, then look at its cells.
-        w->app->game.imageGaid_Click(6);
+        w->app->form.imageGaid_Click(6);
         for (const char* button :
              {"ComMove1_0", "ComMove1_0", "ComMove1_0", "ComMove1_1", "ComMove1_1", "ComMove1_1"}) {
             w->clickWidget(button);
         }
-        QCOMPARE(w->app->state.CurPos, -20);
+        QCOMPARE(w->state().CurPos, -20);
         // The cursor tile over cell 0..4: green inside.
         QCOMPARE(boardPixel({16, 16}), QColor(0, 255, 0));
         w->clickWidget("ComFix");
-        QCOMPARE(w->app->mainForm.ImageBase[0].Tag, 6);
+        QCOMPARE(w->form().ImageBase[0].Tag, 6);
         QCOMPARE(boardPixel({16, 16}), QColor(255, 255, 128));  // covered
         QCOMPARE(boardPixel({16, 48}), QColor(128, 128, 128));  // free
         // With background: the dot screen over the photo.
-        w->app->game.menuadlt_Click();
-        w->window().refresh();
+        w->app->form.menuadlt_Click();
+        w->window().showChanges();
         QCOMPARE(boardPixel({0, 0}), QColor(128, 128, 128));
         QVERIFY(boardPixel({1, 0}) != QColor(128, 128, 128));
         QCOMPARE(boardPixel({16, 48}), QColor(255, 255, 128));  // free hides the photo
         // A second piece below the I: the separating line on its top edge.
-        w->app->game.imageGaid_Click(2);  // P at 13 covers 34..; two rows up it touches the I
+        w->app->form.imageGaid_Click(2);  // P at 13 covers 34..; two rows up it touches the I
         w->clickWidget("ComMove1_0");
         w->clickWidget("ComMove1_0");
         w->clickWidget("ComFix");
-        QVERIFY(w->app->mainForm.ImageBase[14].Tag == 2);
+        QVERIFY(w->form().ImageBase[14].Tag == 2);
         QTRY_COMPARE(boardPixel({4 * 32 + 16, 32}), QColor(192, 192, 192));
         QVERIFY(boardPixel({4 * 32 + 16, 31}) != QColor(192, 192, 192));
     }
@@ -201,18 +257,18 @@ private slots:
     void mouseSequences() {
         w->app->toolkit.reseedRandom();
         w->clickWidget("ComStart");
-        w->app->game.imageGaid_Click(0);  // F at 13, orientation 0: centre cell 12 on cell 25
-        w->window().refresh();
+        w->app->form.imageGaid_Click(0);  // F at 13, orientation 0: centre cell 12 on cell 25
+        w->window().showChanges();
 
         // Right click rotates.
         w->click(w->cursorCentre(12), Qt::RightButton);
-        QCOMPARE(w->app->state.CurDir, 1);
+        QCOMPARE(w->state().CurDir, 1);
 
         // Right double click: net one flip of the orientation before it.
         QTest::mouseDClick(w->handle(), Qt::RightButton, Qt::NoModifier, w->cursorCentre(12));
         vuxa::qt::test::settle();
-        QCOMPARE(w->app->state.CurDir, 5);
-        QCOMPARE(w->app->state.OldDir, 1);
+        QCOMPARE(w->state().CurDir, 5);
+        QCOMPARE(w->state().OldDir, 1);
 
         // Drag one cell right and a bit: the drop snaps, then the release fixes.
         const QPoint from = w->cursorCentre(12);
@@ -221,36 +277,35 @@ private slots:
         QTest::mouseMove(w->handle(), from + QPoint(40, 3));
         QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 3));
         vuxa::qt::test::settle();
-        QCOMPARE(w->app->state.CurPiece, -1);
-        QCOMPARE(w->app->state.Placement[0], 14);
-        QCOMPARE(w->app->mainForm.ImageBase[26].Tag, 0);
+        QCOMPARE(w->state().CurPiece, -1);
+        QCOMPARE(w->state().Placement[0], 14);
+        QCOMPARE(w->form().ImageBase[26].Tag, 0);
 
         // Pick it up by clicking a board cell, then a plain left click fixes it in place.
         w->click(w->cellCentre(26));
-        QCOMPARE(w->app->state.CurPiece, 0);
+        QCOMPARE(w->state().CurPiece, 0);
         w->click(w->cursorCentre(12));
-        QCOMPARE(w->app->state.CurPiece, -1);
+        QCOMPARE(w->state().CurPiece, -1);
 
         // Practice: a left double click drops, then fixes.
         w->app->form.menuOmake_Click();
         w->click(w->guideCentre(6));  // no game in practice yet: nothing
-        w->app->state.TargetNo = 6;
         QtWorld* world = w.get();
         vuxa::qt::test::ModalScript answers({vuxa::qt::test::press(QMessageBox::Yes)});
         world->clickWidget("ComStart");
         w->click(w->guideCentre(6));  // restart on the I outline, rows 2 and 3
-        QCOMPARE(w->app->state.TargetNo, 6);
+        QCOMPARE(w->state().TargetNo, 6);
         const QPoint corner = w->cursorCentre(11);  // the P's box cell 11 lies on board cell 0
         QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, corner);
         QTest::mouseMove(w->handle(), corner + QPoint(0, 64));
         QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, corner + QPoint(0, 64));
         vuxa::qt::test::settle();
-        QCOMPARE(w->app->state.CurPos, -1);
-        QCOMPARE(w->app->state.PracticeCount, 0);
+        QCOMPARE(w->state().CurPos, -1);
+        QCOMPARE(w->state().PracticeCount, 0);
         QTest::mouseDClick(w->handle(), Qt::LeftButton, Qt::NoModifier, w->cursorCentre(11));
         vuxa::qt::test::settle();
-        QCOMPARE(w->app->state.PracticeCount, 1);
-        QCOMPARE(w->app->mainForm.ImageBase[20].Tag, 1);
+        QCOMPARE(w->state().PracticeCount, 1);
+        QCOMPARE(w->form().ImageBase[20].Tag, 1);
     }
 
     // A click on a fixed piece picks it up; a press at once on the cursor cell that now lies
@@ -266,11 +321,11 @@ private slots:
         w->click(w->guideCentre(0));  // the F at 13
         const QPoint at = w->cursorCentre(12);
         w->click(at);  // a normal game fixes on the release
-        QCOMPARE(w->app->state.CurPiece, -1);
-        QCOMPARE(w->app->state.Placement[0], 13);
+        QCOMPARE(w->state().CurPiece, -1);
+        QCOMPARE(w->state().Placement[0], 13);
         w->click(at);  // the board cell under it: picked up, the cursor cells where it lay
-        QCOMPARE(w->app->state.CurPiece, 0);
-        QVERIFY(w->form().PicturePeace[12].Visible);
+        QCOMPARE(w->state().CurPiece, 0);
+        QVERIFY(w->app->game.cursorCell(12).Visible);
 
         if (quick) {
             nextPressSoon();
@@ -280,8 +335,8 @@ private slots:
         QTest::mouseMove(w->handle(), at + QPoint(32, 0));
         QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, at + QPoint(32, 0));
         settle();
-        QCOMPARE(w->app->state.CurPiece, -1);
-        QCOMPARE(w->app->state.Placement[0], 14);
+        QCOMPARE(w->state().CurPiece, -1);
+        QCOMPARE(w->state().Placement[0], 14);
         QCOMPARE(w->form().ImageBase[13 + 2 * 10 + 2 + 1].Tag, 0);
     }
 
@@ -293,8 +348,8 @@ private slots:
         w->click(w->guideCentre(0));
         QTest::mouseDClick(w->handle(), Qt::LeftButton, Qt::NoModifier, w->cursorCentre(12));
         settle();
-        QCOMPARE(w->app->state.Placement[0], 13);
-        QCOMPARE(w->app->state.CurPiece, -1);
+        QCOMPARE(w->state().Placement[0], 13);
+        QCOMPARE(w->state().CurPiece, -1);
         QCOMPARE(w->form().ImageBase[13 + 22].Tag, 0);  // under box cell 12
     }
 
@@ -311,12 +366,88 @@ private slots:
         QCOMPARE(w->form().ImageBase[0].Tag, 6);
         w->click(w->cellCentre(0));  // picked up by a click on cell 0
         w->clickWidget("ComFix");
-        QCOMPARE(w->app->state.CurPiece, -1);
+        QCOMPARE(w->state().CurPiece, -1);
 
         w->click(w->boardPoint({-4, 16}));  // the window's ground, left of cell 0
         nextPressSoon();
         w->click(w->boardPoint({0, 16}));
-        QCOMPARE(w->app->state.CurPiece, 6);
+        QCOMPARE(w->state().CurPiece, 6);
+    }
+
+    // A drag step repaints the board only where the cursor lay and lies now, and leaves the
+    // guide alone.
+    void dragRepaintsOnlyTheCursor() {
+        w->clickWidget("ComStart");
+        w->click(w->guideCentre(0));  // the F at 13
+        PaintLog board(w->window().board());
+        PaintLog guide(w->window().guide());
+        const QPoint from = w->cursorCentre(12);
+        QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, from);
+        settle();
+        const QRegion before = cursorArea();
+        board.clear();
+        guide.clear();
+
+        QTest::mouseMove(w->handle(), from + QPoint(20, 0));
+        settle();
+        const QRegion after = cursorArea();
+        QVERIFY(after != before);
+        QVERIFY(board.count() > 0);
+        // The rectangle around the piece's old and new cells, nothing else of the board.
+        const QRegion beyond = board.region() - (before | after).boundingRect();
+        QVERIFY2(
+            beyond.isEmpty(),
+            qPrintable(
+                QStringLiteral("painted beyond the cursor: %1").arg(QDebug::toString(beyond))));
+        QCOMPARE(guide.count(), 0);
+        QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, from + QPoint(20, 0));
+        settle();
+    }
+
+    // The guide is repainted when one of its images comes or goes, and only then.
+    void guideRepaintsOnlyWhenAnImageChanges_data() {
+        QTest::addColumn<QString>("first");  // a step before the one watched, or none
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("repainted");
+        QTest::newRow("move up") << ""
+                                 << "ComMove1_0" << false;
+        QTest::newRow("move right") << ""
+                                    << "ComMove1_2" << false;
+        QTest::newRow("rotate") << ""
+                                << "ComMove2_0" << false;
+        QTest::newRow("refused move") << "ComMove1_3"
+                                      << "ComMove1_3" << false;
+        QTest::newRow("choice of another piece") << ""
+                                                 << "guide 1" << false;
+        QTest::newRow("fix: the F leaves the guide") << ""
+                                                     << "ComFix" << true;
+        QTest::newRow("pick-up: the F comes back") << "ComFix"
+                                                   << "cell 35" << true;
+    }
+    void guideRepaintsOnlyWhenAnImageChanges() {
+        QFETCH(QString, first);
+        QFETCH(QString, step);
+        QFETCH(bool, repainted);
+        auto run = [&](const QString& what) {
+            if (what.startsWith(QLatin1String("guide "))) {
+                w->click(w->guideCentre(what.mid(6).toInt()));
+            } else if (what.startsWith(QLatin1String("cell "))) {
+                w->click(w->cellCentre(what.mid(5).toInt()));
+            } else {
+                w->clickWidget(qPrintable(what));
+            }
+        };
+        w->clickWidget("ComStart");
+        w->click(w->guideCentre(0));  // the F at 13
+        for (const QString& what : first.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            run(what);
+        }
+        PaintLog guide(w->window().guide());
+        const GameState was = w->state();
+        const std::string said = w->form().LabelMsg.text();
+        run(step);
+        QVERIFY(w->state() != was || w->form().LabelMsg.text() != said);  // the step did something
+        QCOMPARE(guide.count() > 0, repainted);
     }
 
     void guideChoosesWithAnyButton_data() {
@@ -328,9 +459,9 @@ private slots:
     void guideChoosesWithAnyButton() {
         QFETCH(Qt::MouseButton, button);
         w->clickWidget("ComStart");
-        const int other = (w->app->state.CurPiece + 1) % kPieceCount;
+        const int other = (w->state().CurPiece + 1) % kPieceCount;
         w->click(w->guideCentre(other), button);
-        QCOMPARE(w->app->state.CurPiece, other);
+        QCOMPARE(w->state().CurPiece, other);
     }
 
     // Guide images 4 and 5 overlap by four pixels, close enough for Qt to pair two presses; so
@@ -356,8 +487,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(QList<QPoint>, presses);
         QFETCH(QList<int>, chosen);
-        QList<int> calls;
-        w->window().guide()->setClicked([&](int i) { calls << i; });
+        QSignalSpy clicked(w->window().guide(), &GuideView::guideClicked);
         for (qsizetype k = 0; k < presses.size(); ++k) {
             if (k == presses.size() - 1) {
                 nextPressSoon();
@@ -367,6 +497,10 @@ private slots:
             QTest::mouseClick(w->handle(), button, Qt::NoModifier, at);
         }
         settle();
+        QList<int> calls;
+        for (const QList<QVariant>& arguments : clicked) {
+            calls << arguments.at(0).toInt();
+        }
         QCOMPARE(calls, chosen);
     }
 
@@ -415,8 +549,8 @@ private slots:
         QWidget* box = nullptr;
         if (name == QLatin1String("TextSucor")) {
             w->clickWidget("ComStart");
-            w->app->game.Counter_Timer();
-            w->window().refresh();
+            w->app->form.Counter_Timer();
+            w->window().showChanges();
             settle();  // painted: a line edit places its text when it paints
             box = w->window().findChild<QWidget*>(name);
         } else {
@@ -475,7 +609,15 @@ private slots:
     }
     void separatingLinesEquallyThick() {
         QFETCH(qreal, dpr);
-        w->app->mainForm.PicGameLines[14] = kTopLine | kLeftLine;  // cell 14: x 128, y 32
+        // The I along the top row, the U below its left half, the P beside the U: cell 14
+        // (x 128, y 32) has the I above and the U to its left.
+        w->clickWidget("ComStart");
+        fix(6, -20, 0);
+        fix(1, -10, 0);
+        fix(2, -7, 0);
+        w->app->form.Timer_Timer();
+        w->window().showChanges();
+        QCOMPARE(w->form().PicGameLines[14], kTopLine | kLeftLine);
         // The whole window, so the board lies at its place: 21 pixels in, 31.5 device pixels at
         // 1.5.
         MainWindow& window = w->window();
@@ -502,10 +644,21 @@ private slots:
 
     void pressOnThePictureAfterTheEnd() {
         // All cells hidden: a press on the picture runs the pick-up, which refuses.
-        for (auto& cell : w->app->mainForm.ImageBase) {
-            cell.Visible = false;
+        w->clickWidget("ComStart");
+        const auto places = vuxa::test::placementsOf(w->app->game.tables(), vuxa::test::kExample);
+        for (int p = 0; p < kPieceCount - 1; ++p) {
+            fix(p, places[p].code, places[p].dir);
         }
-        w->window().refresh();
+        vuxa::qt::test::ModalScript answers({vuxa::qt::test::press(QMessageBox::Ok),
+                                             vuxa::qt::test::type(QStringLiteral("山田")),
+                                             vuxa::qt::test::press(QMessageBox::Ok)});
+        fix(kPieceCount - 1, places[kPieceCount - 1].code, places[kPieceCount - 1].dir);
+        w->window().showChanges();
+        QVERIFY(answers.finished());
+        QCOMPARE(w->state().InGame, 0);
+        for (const BoardCell& cell : w->form().ImageBase) {
+            QVERIFY(!cell.Visible);
+        }
         w->click(w->cellCentre(0));
         QCOMPARE(QString::fromStdString(w->form().LabelMsg.text()),
                  QStringLiteral("ゲーム中以外は無効です"));

@@ -1,6 +1,10 @@
-#include "ui/qt/pictures.h"
+#include "ui/qt/pictures/pictures.h"
 
 #include <QtTest>
+
+#include "core/main_form.h"
+#include "ui/qt/app.h"
+#include "ui/qt/qt_toolkit.h"
 
 #include <cmath>
 #include <functional>
@@ -120,6 +124,8 @@ private slots:
     void appIcon_data();
     void appIcon();
     void builtInPhoto();
+    void builtInPhotoOutlivesLoadedPictures();
+    void windowIconAtTheDesignedSizes();
 };
 
 void PicturesTest::sizeAndRatio_data() {
@@ -430,7 +436,8 @@ void PicturesTest::appIcon() {
 }
 
 void PicturesTest::builtInPhoto() {
-    const QImage photo = vuxa::pictures::builtInPhoto();
+    const vuxa::qt::QtToolkit toolkit;
+    const QImage photo = toolkit.picture(vuxa::kBuiltInPhoto);
     QVERIFY(!photo.isNull());
     QCOMPARE(photo.size(), QSize(320, 240));
     QVERIFY(!photo.hasAlphaChannel());
@@ -450,6 +457,36 @@ void PicturesTest::builtInPhoto() {
     QVERIFY(red / count > 220);
     QVERIFY(red > green && red > blue);
     QVERIFY2(white > count / 50, qPrintable(QString::number(white)));
+}
+
+// Loaded pictures make room for newer ones; the built-in photo stays, since cells placed before
+// a picture was loaded still show it.
+void PicturesTest::builtInPhotoOutlivesLoadedPictures() {
+    QTemporaryDir dir;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString path = dir.filePath(QStringLiteral("blue.png"));
+    QVERIFY(picture.save(path));
+    vuxa::qt::QtToolkit toolkit;
+    std::optional<std::uint32_t> last;
+    for (int i = 0; i < 6; ++i) {
+        last = toolkit.loadPicture(path.toStdString());
+        QVERIFY(last);
+    }
+    QCOMPARE(toolkit.picture(*last).size(), QSize(8, 6));
+    QCOMPARE(toolkit.picture(vuxa::kBuiltInPhoto).size(), QSize(320, 240));
+}
+
+// Every window carries the application icon. On X11 each size the icon lists is drawn and sent
+// to the server for each window as it is created, so it lists the designed 16 and 32 only.
+void PicturesTest::windowIconAtTheDesignedSizes() {
+    vuxa::qt::setUpApplication();
+    const QIcon icon = QGuiApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    for (const int size : {16, 32}) {
+        QCOMPARE(pixels(icon.pixmap(QSize(size, size))),
+                 pixels(vuxa::pictures::appIconPicture(size, 1)));
+    }
 }
 
 QTEST_MAIN(PicturesTest)

@@ -47,7 +47,9 @@ struct QtWorld {
     }
 
     MainWindow& window() { return *app->window; }
-    const MainForm& form() { return app->mainForm; }
+    // The game's state, read only: only its commands write it.
+    const GameState& state() { return app->game.state(); }
+    const MainForm& form() { return app->game.form(); }
     QWindow* handle() { return app->window->windowHandle(); }
 
     // Window coordinates of a point of the board's inner area.
@@ -58,15 +60,18 @@ struct QtWorld {
     // The first cursor cell the current piece shows.
     int shownCursorCell() {
         int i = 0;
-        while (i < kBoxCells - 1 && !form().PicturePeace[i].Visible) {
+        while (i < kBoxCells - 1 && !app->game.cursorCell(i).Visible) {
             ++i;
         }
         return i;
     }
     // The centre of cursor cell i as it lies now.
-    QPoint cursorCentre(int i) {
-        const CursorCell& c = form().PicturePeace[i];
-        return boardPoint(QPointF(c.Left / 15.0 + 16, c.Top / 15.0 + 16));
+    QPoint cursorCentre(int i) { return boardPoint(cursorRect(i).center()); }
+    // Cursor cell i as it lies now, in the board's inner area (logical pixels).
+    QRectF cursorRect(int i) {
+        const CursorCell c = app->game.cursorCell(i);
+        return QRectF(c.Left / kTwipsPerPixel, c.Top / kTwipsPerPixel, BoardView::kCell,
+                      BoardView::kCell);
     }
     QPoint cellCentre(int k) { return boardPoint(QPointF((k % 10) * 32 + 16, (k / 10) * 32 + 16)); }
     QPoint guideCentre(int i) {

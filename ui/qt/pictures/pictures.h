@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 
 class QPainter;
@@ -9,7 +8,8 @@ class QRect;
 
 namespace vuxa::pictures {
 
-// Every picture of the main window, drawn by us with QPainter. Sizes are logical pixels; each
+// Every picture of the main window, drawn by us with QPainter (Qt Gui only, so the asset tool
+// draws the shipped icon files with the very same code). Sizes are logical pixels; each
 // function renders at the given device pixel ratio (1, 1.5, 2, ...) and returns a pixmap whose
 // devicePixelRatio() is set to it, so it paints crisp at that density.
 
@@ -21,7 +21,8 @@ QPixmap omakeTile(qreal dpr);
 QPixmap dotScreen(qreal dpr);
 // The 32 x 32 green cursor tile with its sunken inner square.
 QPixmap cursorTile(qreal dpr);
-// The 32 x 32 guide picture of piece 0..11 (F U P N X V I L Y Z W T).
+// The 32 x 32 guide picture of piece 0..11 (F U P N X V I L Y Z W T): orientation 0 of the
+// piece table.
 QPixmap guide(int piece, qreal dpr);
 
 enum class ButtonGlyph { Up, Left, Right, Down, Fix };
@@ -37,9 +38,10 @@ QIcon buttonIcon(ButtonGlyph glyph);
 QPixmap appIconPicture(int logicalSize, qreal dpr);
 // Icon that draws appIconPicture on demand; it lists 16 to 256 pixels as its sizes.
 QIcon appIcon();
-
-// The built-in 320 x 240 photo, from the resource ":/assets/photo.jpg".
-QImage builtInPhoto();
+// The same icon as the windows carry it, at the two sizes of the designed icon, 16 and 32
+// pixels. On X11 each size an icon lists is drawn and sent to the server for every window as it
+// is created: listing 16 to 256 pixels made that a sixth of the start-up.
+QIcon windowIcon();
 
 // The sunken edge of a picture box, two pixels wide, just inside the rectangle.
 void paintSunkenBorder(QPainter& painter, const QRect& rect);

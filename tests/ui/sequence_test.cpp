@@ -199,7 +199,7 @@ private:
         shown_ = 0;
         std::uint64_t shape = 0;
         for (int i = 0; i < kBoxCells; ++i) {
-            if (f_.PicturePeace[i].Visible) {
+            if (w_.game.cursorCell(i).Visible) {
                 shown_ |= std::uint64_t{1} << i;
             }
             if (g_.CurPiece >= 0 && g_.CurPiece < kPieceCount &&
@@ -212,11 +212,11 @@ private:
         }
         expect(g_.CurPiece >= 0, "cursor cells shown with no piece current");
         expect(shown_ == shape, "the shown cursor cells are not the shape of CurPiece/CurDir");
-        const float left = f_.PicturePeace[0].Left;
-        const float top = f_.PicturePeace[0].Top;
+        const float left = w_.game.cursorCell(0).Left;
+        const float top = w_.game.cursorCell(0).Top;
         for (int i = 0; i < kBoxCells; ++i) {
-            expect(f_.PicturePeace[i].Left == left + static_cast<float>((i % 5) * kTwipsPerCell) &&
-                       f_.PicturePeace[i].Top == top + static_cast<float>((i / 5) * kTwipsPerCell),
+            expect(w_.game.cursorCell(i).Left == left + static_cast<float>((i % 5) * kTwipsPerCell) &&
+                       w_.game.cursorCell(i).Top == top + static_cast<float>((i / 5) * kTwipsPerCell),
                    "the cursor cells are not laid out as one box", i);
         }
         if (within(g_.CurPos, -22, 37)) {
@@ -393,8 +393,8 @@ public:
 private:
     enum class Regime { Random, FinishNormal, FinishPractice };
 
-    GameState& g() { return w_.g; }
-    MainForm& f() { return w_.f; }
+    const GameState& g() { return w_.g; }
+    const MainForm& f() { return w_.f; }
 
     bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
@@ -487,7 +487,7 @@ private:
     }
     int shownCursorCell() const {
         for (int i = 0; i < kBoxCells; ++i) {
-            if (w_.f.PicturePeace[i].Visible) {
+            if (w_.game.cursorCell(i).Visible) {
                 return i;
             }
         }

@@ -1,4 +1,4 @@
-#include "ui/qt/pictures.h"
+#include "ui/qt/pictures/pictures.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -10,18 +10,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <string_view>
 #include <utility>
 
-// The resource lives in a static library, so nothing would pull it into the program unless
-// somebody names its initialiser; this has to sit outside any namespace.
-static void registerAssets() {
-    static const bool done = [] {
-        Q_INIT_RESOURCE(assets);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
+#include "core/pieces.h"
 
 namespace vuxa::pictures {
 
@@ -108,52 +99,68 @@ QPixmap flat(const QColor& color, qreal dpr) {
 
 // --- Guide pictures --------------------------------------------------------------------------
 
-using GuideRows = std::array<std::string_view, 3>;
-
-// Rows of unit squares from the top, as the guide under the board shows each piece.
-constexpr std::array<GuideRows, 12> kGuideShapes{{
-    {".#.", "###", "..#"},  // F
-    {"###", "#.#", ""},     // U
-    {"###", "##.", ""},     // P
-    {"..##", "###.", ""},   // N
-    {".#.", "###", ".#."},  // X
-    {"#..", "#..", "###"},  // V
-    {"#####", "", ""},      // I
-    {"#...", "####", ""},   // L
-    {".#..", "####", ""},   // Y
-    {"##.", ".#.", ".##"},  // Z
-    {"#..", "##.", ".##"},  // W
-    {".#.", ".#.", "###"},  // T
-}};
-
+// The guide under the board shows each piece as orientation 0 of the piece table.
+constexpr int kGuideOrientation = 0;
+// Box cell k lies in row k / 5 and column k % 5 of the 5 x 5 cursor box.
+constexpr int kBoxSide = 5;
 constexpr int kGuideUnit = 6;
 
-bool filled(const GuideRows& rows, int row, int column) {
-    if (row < 0 || row >= static_cast<int>(rows.size()))
-        return false;
-    const std::string_view text = rows[static_cast<std::size_t>(row)];
-    return column >= 0 && column < static_cast<int>(text.size()) &&
-           text[static_cast<std::size_t>(column)] == '#';
+// The squares of one piece, cropped to the rows and columns it covers.
+struct GuideShape {
+    std::array<std::array<bool, kBoxSide>, kBoxSide> cells{};
+    int rows = 0;
+    int columns = 0;
+
+    bool filled(int row, int column) const {
+        return row >= 0 && row < rows && column >= 0 && column < columns &&
+               cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+};
+
+const Tables& pieceTables() {
+    static const Tables tables = [] {
+        Tables t;
+        InitTables(t);
+        return t;
+    }();
+    return tables;
 }
 
-QPixmap drawGuide(const GuideRows& rows, qreal dpr) {
-    int rowCount = 0;
-    int columnCount = 0;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (!rows[r].empty()) {
-            rowCount = static_cast<int>(r) + 1;
-            columnCount = std::max(columnCount, static_cast<int>(rows[r].size()));
+GuideShape guideShape(int piece) {
+    const Tables& tables = pieceTables();
+    int top = kBoxSide, left = kBoxSide, bottom = -1, right = -1;
+    for (int k = 0; k < kBoxCells; ++k) {
+        if (tables.covers(piece, kGuideOrientation, k)) {
+            top = std::min(top, k / kBoxSide);
+            bottom = std::max(bottom, k / kBoxSide);
+            left = std::min(left, k % kBoxSide);
+            right = std::max(right, k % kBoxSide);
         }
     }
-    const int left = (kTile - kGuideUnit * columnCount) / 2;
-    const int top = (kTile - kGuideUnit * rowCount) / 2;
+    GuideShape shape;
+    if (bottom < 0)
+        return shape;
+    shape.rows = bottom - top + 1;
+    shape.columns = right - left + 1;
+    for (int k = 0; k < kBoxCells; ++k) {
+        if (tables.covers(piece, kGuideOrientation, k)) {
+            shape.cells[static_cast<std::size_t>(k / kBoxSide - top)]
+                       [static_cast<std::size_t>(k % kBoxSide - left)] = true;
+        }
+    }
+    return shape;
+}
+
+QPixmap drawGuide(const GuideShape& shape, qreal dpr) {
+    const int left = (kTile - kGuideUnit * shape.columns) / 2;
+    const int top = (kTile - kGuideUnit * shape.rows) / 2;
 
     Canvas canvas(kTile, dpr);
     canvas.fillAll(kWhite);
     const int t = canvas.line();
-    for (int r = 0; r < rowCount; ++r) {
-        for (int c = 0; c < columnCount; ++c) {
-            if (!filled(rows, r, c))
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int c = 0; c < shape.columns; ++c) {
+            if (!shape.filled(r, c))
                 continue;
             const QRect cell(
                 QPoint(canvas.edge(left + kGuideUnit * c), canvas.edge(top + kGuideUnit * r)),
@@ -162,17 +169,17 @@ QPixmap drawGuide(const GuideRows& rows, qreal dpr) {
             canvas.fill(cell, kGrey);
             // The outline follows the piece's border only, so the green runs on across
             // neighbouring squares.
-            const bool up = filled(rows, r - 1, c);
-            const bool down = filled(rows, r + 1, c);
-            const bool leftSide = filled(rows, r, c - 1);
-            const bool rightSide = filled(rows, r, c + 1);
+            const bool up = shape.filled(r - 1, c);
+            const bool down = shape.filled(r + 1, c);
+            const bool leftSide = shape.filled(r, c - 1);
+            const bool rightSide = shape.filled(r, c + 1);
             canvas.fill(
                 cell.adjusted(leftSide ? 0 : t, up ? 0 : t, rightSide ? 0 : -t, down ? 0 : -t),
                 kSpringGreen);
             // Close the outline at inner corners, where the border turns round a missing
             // diagonal neighbour.
             const auto corner = [&](bool across, bool along, int dr, int dc, QPoint at) {
-                if (across && along && !filled(rows, r + dr, c + dc))
+                if (across && along && !shape.filled(r + dr, c + dc))
                     canvas.fill(QRect(at, QSize(t, t)), kGrey);
             };
             corner(up, leftSide, -1, -1, cell.topLeft());
@@ -455,9 +462,9 @@ QPixmap cursorTile(qreal dpr) {
 }
 
 QPixmap guide(int piece, qreal dpr) {
-    if (piece < 0 || piece >= static_cast<int>(kGuideShapes.size()))
+    if (piece < 0 || piece >= kPieceCount)
         return flat(kWhite, dpr);
-    return drawGuide(kGuideShapes[static_cast<std::size_t>(piece)], dpr);
+    return drawGuide(guideShape(piece), dpr);
 }
 
 QPixmap buttonPicture(ButtonGlyph glyph, int logicalSize, qreal dpr) {
@@ -489,9 +496,8 @@ QIcon appIcon() {
                                               QSize(64, 64), QSize(128, 128), QSize(256, 256)}));
 }
 
-QImage builtInPhoto() {
-    registerAssets();
-    return QImage(QStringLiteral(":/assets/photo.jpg"));
+QIcon windowIcon() {
+    return QIcon(new DrawnIconEngine(&appIconPicture, {QSize(16, 16), QSize(32, 32)}));
 }
 
 void paintSunkenBorder(QPainter& p, const QRect& r) {

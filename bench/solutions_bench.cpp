@@ -1,0 +1,81 @@
+// Enumerating every tiling against the plain bitboard search of the baseline (timed in the same
+// run with the same flags), and the two queries the hint menu makes.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "solutions/solutions.h"
+
+#if VUXA_HAVE_BASELINE
+#include "baseline_solver.h"
+#endif
+
+namespace {
+
+using vuxa::PlacedPiece;
+using vuxa::Solutions;
+
+#if VUXA_HAVE_BASELINE
+void BM_BaselineCountCanonical(benchmark::State& state) {
+    const baseline_solver::Baseline baseline;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(baseline.countCanonical());
+    }
+}
+BENCHMARK(BM_BaselineCountCanonical)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+
+// All 9356 tilings with their class numbers and the index; argument: threads (0 = all).
+void BM_Enumerate(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const Solutions solutions(static_cast<unsigned>(state.range(0)));
+        bytes = solutions.memoryBytes();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Enumerate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Boards with a few pieces fixed, taken from tilings spread over the table, so that some
+// queries have many agreeing tilings and some few.
+std::vector<std::vector<PlacedPiece>> sampleBoards(const Solutions& solutions) {
+    std::vector<std::vector<PlacedPiece>> boards;
+    for (int t = 0; t < Solutions::kTilingCount; t += 587) {
+        std::vector<PlacedPiece> fixed;
+        for (const int piece : {0, 4, 6, 11}) {
+            fixed.push_back({piece, solutions.cellsOf(t, piece)});
+        }
+        fixed.resize(1 + t % 4);
+        boards.push_back(fixed);
+    }
+    return boards;
+}
+
+void BM_CountQuery(benchmark::State& state) {
+    const Solutions& solutions = Solutions::shared();
+    const auto boards = sampleBoards(solutions);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solutions.count(boards[i]));
+        i = (i + 1) % boards.size();
+    }
+}
+BENCHMARK(BM_CountQuery);
+
+// An agreeing tiling's piece on the first free cell, as the hint menu asks for it.
+void BM_HintQuery(benchmark::State& state) {
+    const Solutions& solutions = Solutions::shared();
+    const auto boards = sampleBoards(solutions);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solutions.hint(boards[i]));
+        i = (i + 1) % boards.size();
+    }
+}
+BENCHMARK(BM_HintQuery);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,123 @@
+// Cost of input in the real window at twice the density, painted into the offscreen backing
+// store: one drag move of the current piece, and one arrow-button press.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "ui/qt/app.h"
+#include "ui/qt/board_view.h"
+#include "ui/qt/guide_view.h"
+
+namespace {
+
+using vuxa::qt::App;
+using vuxa::qt::BoardView;
+
+// Counts a widget's paint events, to show what each input repaints.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void reportPaints(benchmark::State& state, const PaintCounter& board, const PaintCounter& guide) {
+    state.counters["board_paints"] =
+        benchmark::Counter(board.count, benchmark::Counter::kAvgIterations);
+    state.counters["guide_paints"] =
+        benchmark::Counter(guide.count, benchmark::Counter::kAvgIterations);
+}
+
+struct World {
+    QTemporaryDir data;
+    std::unique_ptr<App> app;
+
+    World() {
+        app = std::make_unique<App>(std::filesystem::path(data.path().toStdString()), data.path());
+        app->toolkit.setEndHook([] {});
+        app->start();
+        click(widgetCentre("ComStart"));
+    }
+    QWindow* handle() { return app->window->windowHandle(); }
+    QPoint widgetCentre(const char* name) {
+        auto* w = app->window->findChild<QWidget*>(QString::fromLatin1(name));
+        return w->mapTo(app->window.get(), w->rect().center());
+    }
+    // Window point of the centre of the first shown cursor cell.
+    QPoint cursorPoint() {
+        int i = 0;
+        while (i < vuxa::kBoxCells - 1 && !app->game.cursorCell(i).Visible) {
+            ++i;
+        }
+        const vuxa::CursorCell c = app->game.cursorCell(i);
+        const QPointF inner(c.Left / vuxa::kTwipsPerPixel + BoardView::kCell / 2.0,
+                            c.Top / vuxa::kTwipsPerPixel + BoardView::kCell / 2.0);
+        return app->window->board()->mapTo(
+            app->window.get(), (inner + QPointF(BoardView::kBorder, BoardView::kBorder)).toPoint());
+    }
+    void click(QPoint at) {
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    }
+};
+
+// One move of the held pointer and the repaint it causes; kept out of line so that a profiler
+// can collect this alone (valgrind --toggle-collect='*dragStep*').
+[[gnu::noinline]] void dragStep(QWindow* window, QPoint to) {
+    QTest::mouseMove(window, to);
+    QCoreApplication::processEvents();
+}
+
+void BM_DragMove(benchmark::State& state) {
+    World w;
+    const QPoint from = w.cursorPoint();
+    QTest::mousePress(w.handle(), Qt::LeftButton, Qt::NoModifier, from);
+    QCoreApplication::processEvents();
+    PaintCounter board(w.app->window->board());
+    PaintCounter guide(w.app->window->guide());
+    int step = 0;
+    for (auto _ : state) {
+        // One cell to the right and back, so every move really moves the piece.
+        dragStep(w.handle(), from + QPoint((++step % 2) * 32, 0));
+    }
+    reportPaints(state, board, guide);
+    QTest::mouseRelease(w.handle(), Qt::LeftButton, Qt::NoModifier, from);
+}
+BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
+
+void BM_ArrowPress(benchmark::State& state) {
+    World w;
+    const QPoint left = w.widgetCentre("ComMove1_1");
+    const QPoint right = w.widgetCentre("ComMove1_2");
+    PaintCounter board(w.app->window->board());
+    PaintCounter guide(w.app->window->guide());
+    int step = 0;
+    for (auto _ : state) {
+        w.click(++step % 2 ? right : left);
+    }
+    reportPaints(state, board, guide);
+}
+BENCHMARK(BM_ArrowPress)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    vuxa::qt::setUpApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,291 @@
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QRawFont>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "records/data_file.h"
+#include "ui/collection.h"
+#include "ui/qt/collection_window.h"
+
+using vuxa::Collection;
+using vuxa::Solutions;
+using vuxa::qt::BoardLook;
+using vuxa::qt::CollectionDelegate;
+using vuxa::qt::CollectionModel;
+using vuxa::qt::CollectionWindow;
+
+namespace {
+
+constexpr const char* kExample = "P-112 101 -37-194  30 250-160 300  83  50 222 261";
+
+int exampleTiling() {
+    return *Solutions::shared().find(kExample);
+}
+int exampleClass() {
+    return Solutions::nameOf(exampleTiling()).classNumber;
+}
+std::string imageRecord(int symmetry) {
+    return Solutions::shared().record(Solutions::imageOf(exampleTiling(), symmetry));
+}
+// The register of the example, its left-right mirror and its half turn.
+std::vector<std::string> threeImages() {
+    return {kExample, imageRecord(vuxa::kMirrorLeftRight), imageRecord(vuxa::kHalfTurn)};
+}
+
+QString fromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+struct Register {
+    QTemporaryDir dir;
+    std::filesystem::path path = std::filesystem::path(dir.path().toStdString()) /
+                                 vuxa::kRegisterFileName;
+
+    explicit Register(const std::vector<std::string>& lines) { append(lines); }
+    void append(const std::vector<std::string>& lines) {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        for (const std::string& line : lines) {
+            out << line << "\r\n";
+        }
+    }
+};
+
+bool loaded(CollectionWindow& w) {
+    return QTest::qWaitFor([&w] { return !w.loading(); }, 30000);
+}
+
+// The item of a class, brought into sight.
+QRect itemRect(CollectionWindow& w, int classNumber) {
+    const QModelIndex index = w.model()->index(classNumber - 1);
+    w.grid()->scrollTo(index);
+    return w.grid()->visualRect(index);
+}
+
+// The middle of the first cell of a class's small board, as the grid paints it.
+QColor firstCellColour(CollectionWindow& w, int classNumber) {
+    const QRect board = CollectionDelegate::boardRect(itemRect(w, classNumber));
+    const QImage shot = w.grid()->viewport()->grab().toImage();
+    return shot.pixelColor(board.topLeft() + QPoint(CollectionDelegate::kCell / 2,
+                                                    CollectionDelegate::kCell / 2));
+}
+
+QImage boardPicture(int tiling, int cell, qreal dpr, bool letters) {
+    QImage image(QSize(10 * cell, 6 * cell) * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    vuxa::qt::paintBoard(painter, QRectF(0, 0, 10 * cell, 6 * cell), &Solutions::shared(), tiling,
+                         BoardLook::Coloured, letters);
+    return image;
+}
+
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
+}  // namespace
+
+class CollectionWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // First: nothing in this process has built the solutions table yet.
+    void opensBeforeTheTableIsBuilt() {
+        QVERIFY(Solutions::sharedIfReady() == nullptr);
+        Register file({kExample});
+        CollectionWindow w(file.path);
+        w.show();
+        // The build runs elsewhere; the grid waits for it without blocking this thread.
+        QVERIFY(w.loading());
+        QCOMPARE(w.model()->rowCount(), 0);
+        QCOMPARE(w.heading()->text(), fromUtf8(vuxa::msg::kCollectionLoading));
+        QVERIFY(loaded(w));
+        QCOMPARE(w.model()->rowCount(), Solutions::kClassCount);
+        QCOMPARE(w.heading()->text(),
+                 QStringLiteral("発見した解：1 / 2339（鏡像と回転を区別すると 1 / 9356）"));
+    }
+
+    void headingAndGrid() {
+        Register file(threeImages());
+        CollectionWindow w(file.path);
+        QCOMPARE(w.windowTitle(), QStringLiteral("解の一覧"));
+        QVERIFY(w.isWindow());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(loaded(w));
+
+        QCOMPARE(w.heading()->text(),
+                 QStringLiteral("発見した解：1 / 2339（鏡像と回転を区別すると 3 / 9356）"));
+        QCOMPARE(QFontInfo(w.heading()->font()).family(), QStringLiteral("IPAPGothic"));
+        // Every character of the heading has a glyph in that font, so none shows as a box.
+        const QRawFont raw = QRawFont::fromFont(w.heading()->font());
+        for (const QChar c : w.heading()->text()) {
+            QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
+        }
+        QCOMPARE(w.showUnfound()->text(), QStringLiteral("未発見の解も見る"));
+        QVERIFY(!w.showUnfound()->isChecked());
+        QVERIFY(w.unreadable()->isHidden());
+
+        // One view over a model, not a widget per class.
+        QCOMPARE(w.model()->rowCount(), Solutions::kClassCount);
+        QCOMPARE(w.grid()->viewMode(), QListView::IconMode);
+        QVERIFY(w.grid()->uniformItemSizes());
+        QVERIFY(w.grid()->findChildren<QWidget*>().size() < 10);
+
+        const QModelIndex example = w.model()->index(exampleClass() - 1);
+        QCOMPARE(example.data(Qt::DisplayRole).toString(), QString::number(exampleClass()));
+        QCOMPARE(example.data(CollectionModel::LookRole).toInt(), int(BoardLook::Coloured));
+        const QModelIndex other = w.model()->index(exampleClass() == 1 ? 1 : 0);
+        QCOMPARE(other.data(CollectionModel::LookRole).toInt(), int(BoardLook::Outline));
+    }
+
+    void choosingAFoundClassShowsItLarge() {
+        Register file(threeImages());
+        CollectionWindow w(file.path);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(loaded(w));
+
+        QTest::mouseClick(w.grid()->viewport(), Qt::LeftButton, {},
+                          itemRect(w, exampleClass()).center());
+        QCOMPARE(w.solutionView()->classNumber(), exampleClass());
+        QVERIFY(w.grid()->selectionModel()->isSelected(w.model()->index(exampleClass() - 1)));
+        // Marked as chosen, its small board keeps its colours.
+        QCOMPARE(firstCellColour(w, exampleClass()),
+                 vuxa::qt::pieceColour(Solutions::shared().pieceAt(
+                     w.model()->shownTiling(exampleClass()), 0)));
+        QCOMPARE(w.chosenNumber()->text(), QStringLiteral("No. %1").arg(exampleClass()));
+
+        const int own = Solutions::nameOf(exampleTiling()).image;
+        const std::uint8_t images = (1 << own) | (1 << (own ^ vuxa::kMirrorLeftRight)) |
+                                    (1 << (own ^ vuxa::kHalfTurn));
+        QCOMPARE(w.chosenImages()->text(), fromUtf8(vuxa::foundImagesText(images)));
+        QCOMPARE(w.chosenImages()->text().count(QStringLiteral("・")), 2);
+        for (int k = 0; k < 4; ++k) {
+            const BoardLook want = (images >> k & 1) != 0 ? BoardLook::Coloured : BoardLook::Faded;
+            QCOMPARE(int(w.solutionView()->lookOf(k)), int(want));
+        }
+        // The large board shows a registered image, and another one on a click.
+        QVERIFY((images >> w.solutionView()->shownImage() & 1) != 0);
+        const int last = own ^ vuxa::kHalfTurn;
+        QTest::mouseClick(w.solutionView(), Qt::LeftButton, {},
+                          vuxa::qt::SolutionView::chipRect(last).center());
+        QCOMPARE(w.solutionView()->shownImage(), last);
+    }
+
+    // Through the grid's own painting: a found class in its colours, an unfound one an empty
+    // outline until the check box asks for it faded.
+    void checkBoxFadesUnfoundClassesIn() {
+        Register file(threeImages());
+        CollectionWindow w(file.path);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(loaded(w));
+        const Solutions& solutions = Solutions::shared();
+        const int unfound = exampleClass() == 1 ? 2 : 1;
+
+        const int shown = w.model()->shownTiling(exampleClass());
+        QCOMPARE(firstCellColour(w, exampleClass()),
+                 vuxa::qt::pieceColour(solutions.pieceAt(shown, 0)));
+        const QColor outline = firstCellColour(w, unfound);
+        QCOMPARE(outline, QColor(247, 247, 247));
+
+        w.showUnfound()->click();
+        QCOMPARE(w.model()->index(unfound - 1).data(CollectionModel::LookRole).toInt(),
+                 int(BoardLook::Faded));
+        const QColor full =
+            vuxa::qt::pieceColour(solutions.pieceAt(Solutions::tilingOf({unfound, 0}), 0));
+        const QColor faded = firstCellColour(w, unfound);
+        QVERIFY2(faded != outline && faded != full, qPrintable(faded.name()));
+        // Pale: between the piece's colour and white.
+        QVERIFY(faded.lightness() > full.lightness());
+        // The found one keeps its colours.
+        QCOMPARE(firstCellColour(w, exampleClass()),
+                 vuxa::qt::pieceColour(solutions.pieceAt(shown, 0)));
+
+        w.showUnfound()->click();
+        QCOMPARE(firstCellColour(w, unfound), outline);
+    }
+
+    // Letters where a cell is big enough on the device to read them: the small boards at 2x and
+    // the large one at any density.
+    void lettersWhereTheyRead_data() {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("letters");
+        QTest::newRow("small 1x") << CollectionDelegate::kCell << 1.0 << false;
+        QTest::newRow("small 2x") << CollectionDelegate::kCell << 2.0 << true;
+        QTest::newRow("large 1x") << vuxa::qt::SolutionView::kCell << 1.0 << true;
+        QTest::newRow("large 2x") << vuxa::qt::SolutionView::kCell << 2.0 << true;
+    }
+    void lettersWhereTheyRead() {
+        QFETCH(int, cell);
+        QFETCH(qreal, dpr);
+        QFETCH(bool, letters);
+        const QImage with = boardPicture(exampleTiling(), cell, dpr, true);
+        const QImage without = boardPicture(exampleTiling(), cell, dpr, false);
+        QCOMPARE(with != without, letters);
+    }
+
+    void newRegistrationsShowOnRefresh() {
+        Register file(threeImages());
+        CollectionWindow w(file.path);
+        w.show();
+        QVERIFY(loaded(w));
+        // Another class, a line that is no tiling, and the example again.
+        const int another = Solutions::tilingOf({exampleClass() == 1 ? 2 : 1, 3});
+        file.append({Solutions::shared().record(another), "P-112 101", kExample});
+        w.refresh();
+        QVERIFY(loaded(w));
+        QCOMPARE(w.heading()->text(),
+                 QStringLiteral("発見した解：2 / 2339（鏡像と回転を区別すると 4 / 9356）"));
+        QVERIFY(!w.unreadable()->isHidden());
+        QCOMPARE(w.unreadable()->text(), QStringLiteral("読み取れない行（表示しません）：1 行"));
+        QCOMPARE(w.model()->index(Solutions::nameOf(another).classNumber - 1)
+                     .data(CollectionModel::ImagesRole)
+                     .toInt(),
+                 1 << 3);
+    }
+
+    void grabsAreNeitherBlankNorBlack_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void grabsAreNeitherBlankNorBlack() {
+        QFETCH(qreal, dpr);
+        Register file(threeImages());
+        CollectionWindow w(file.path);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(loaded(w));
+        QTest::mouseClick(w.grid()->viewport(), Qt::LeftButton, {},
+                          itemRect(w, exampleClass()).center());
+        QPixmap picture(w.size() * dpr);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::black);
+        w.render(&picture);
+        const QImage image = picture.toImage();
+        QCOMPARE(image.size(), w.size() * dpr);
+        // At least the twelve piece colours, the window's greys and the text.
+        QVERIFY2(distinctColours(image) > 20, qPrintable(QString::number(distinctColours(image))));
+    }
+};
+
+QTEST_MAIN(CollectionWindowTest)
+#include "collection_window_test.moc"

@@ -1,0 +1,93 @@
+#include "ui/collection.h"
+
+#include <bit>
+#include <optional>
+
+#include "records/data_file.h"
+#include "records/patterns.h"
+
+namespace vuxa {
+
+int Collection::classesFound() const {
+    int n = 0;
+    for (const std::uint8_t mask : images) {
+        n += mask != 0 ? 1 : 0;
+    }
+    return n;
+}
+
+int Collection::tilingsFound() const {
+    int n = 0;
+    for (const std::uint8_t mask : images) {
+        n += std::popcount(mask);
+    }
+    return n;
+}
+
+Collection readCollection(const std::filesystem::path& registerFile, const Solutions& solutions,
+                          std::stop_token stop) {
+    Collection collection;
+    EnsureFile(registerFile);
+    // One byte over a record, with room for its CR: any longer line is cut to a length that no
+    // record has, so a huge line costs nothing and still counts as unreadable.
+    LineReader reader(registerFile, kRecordTextLength + 2);
+    std::string line;
+    while (reader.next(line)) {
+        if (stop.stop_requested()) {
+            collection.failed = true;
+            break;
+        }
+        ++collection.lines;
+        const std::optional<int> tiling = solutions.find(line);
+        if (!tiling) {
+            ++collection.unreadable;
+            continue;
+        }
+        const TilingName name = Solutions::nameOf(*tiling);
+        collection.images[name.classNumber - 1] |= static_cast<std::uint8_t>(1u << name.image);
+    }
+    if (reader.failed()) {
+        collection.failed = true;
+    }
+    if (collection.failed) {
+        collection.images.fill(0);
+    }
+    return collection;
+}
+
+std::string collectionHeading(const Collection& collection) {
+    if (collection.failed) {
+        return msg::kRegisterNotRead;
+    }
+    return "発見した解：" + std::to_string(collection.classesFound()) + " / " +
+           std::to_string(Solutions::kClassCount) + "（鏡像と回転を区別すると " +
+           std::to_string(collection.tilingsFound()) + " / " +
+           std::to_string(Solutions::kTilingCount) + "）";
+}
+
+std::string unreadableText(const Collection& collection) {
+    // After a failed read the count covers only part of the file.
+    if (collection.unreadable == 0 || collection.failed) {
+        return {};
+    }
+    return std::string(msg::kUnreadableLinesPrefix) + std::to_string(collection.unreadable) +
+           " 行";
+}
+
+std::string foundImagesText(std::uint8_t images) {
+    if ((images & 0xF) == 0) {
+        return msg::kNoImageFound;
+    }
+    std::string text = msg::kFoundImagesPrefix;
+    bool first = true;
+    for (int k = 0; k < 4; ++k) {
+        if ((images >> k & 1) != 0) {
+            text += first ? "" : "・";
+            text += kImageNames[k];
+            first = false;
+        }
+    }
+    return text;
+}
+
+}  // namespace vuxa

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <stop_token>
+#include <string>
+
+#include "solutions/solutions.h"
+
+namespace vuxa {
+
+namespace msg {
+inline constexpr const char* kCollectionTitle = "解の一覧";
+inline constexpr const char* kShowUnfound = "未発見の解も見る";
+inline constexpr const char* kCollectionLoading = "解を数えています…";
+inline constexpr const char* kFoundImagesPrefix = "登録済みの向き：";
+inline constexpr const char* kNoImageFound = "未発見の解です";
+inline constexpr const char* kUnreadableLinesPrefix = "読み取れない行（表示しません）：";
+}  // namespace msg
+
+// Names of the board's four symmetries, indexed like kIdentity .. kHalfTurn.
+inline constexpr std::array<const char*, 4> kImageNames = {"そのまま", "左右反転", "上下反転",
+                                                           "180度回転"};
+
+// What the register holds, counted by class: which of each class's four images the player has
+// found. Lines that are not tilings are counted, never placed in a class.
+struct Collection {
+    // Entry c - 1 for class c: bit k set when image k of the class is registered.
+    std::array<std::uint8_t, Solutions::kClassCount> images{};
+    int lines = 0;
+    int unreadable = 0;
+    // The register could not be read to its end; then nothing counts as found, so that a part
+    // is never shown as the whole.
+    bool failed = false;
+
+    std::uint8_t imagesOf(int classNumber) const { return images[classNumber - 1]; }
+    // X: classes with at least one image found.
+    int classesFound() const;
+    // Y: distinct tilings found (a line repeated counts once).
+    int tilingsFound() const;
+};
+
+// Reads the register through the bounded line reader. A stop request ends the read early and
+// marks the result failed, since it is then not the whole register.
+Collection readCollection(const std::filesystem::path& registerFile, const Solutions& solutions,
+                          std::stop_token stop = {});
+
+// "発見した解：X / 2339（鏡像と回転を区別すると Y / 9356）", or the read error.
+std::string collectionHeading(const Collection& collection);
+// The unreadable lines, or an empty text when there are none.
+std::string unreadableText(const Collection& collection);
+// "登録済みの向き：そのまま・左右反転" for the images in the mask, in image order.
+std::string foundImagesText(std::uint8_t images);
+
+}  // namespace vuxa

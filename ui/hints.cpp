@@ -1,0 +1,47 @@
+#include "ui/hints.h"
+
+#include <array>
+
+namespace vuxa {
+
+std::vector<PlacedPiece> fixedPieces(const Game& game) {
+    std::array<CellSet, kPieceCount> cells{};
+    const MainForm& f = game.form();
+    for (int k = 0; k < kBoardCells; ++k) {
+        const std::int16_t tag = f.ImageBase[k].Tag;
+        if (tag >= 0 && tag < kPieceCount) {
+            cells[tag] |= CellSet{1} << k;
+        }
+    }
+    std::vector<PlacedPiece> fixed;
+    for (int p = 0; p < kPieceCount; ++p) {
+        if (cells[p] != 0) {
+            fixed.push_back({p, cells[p]});
+        }
+    }
+    return fixed;
+}
+
+std::string countMessage(int n) {
+    if (n == 0) {
+        return msg::kNoCompletion;
+    }
+    return msg::kCountPrefix + std::to_string(n) + msg::kCountSuffix;
+}
+
+std::optional<std::string> hintRefusal(const Game& game) {
+    const GameState& g = game.state();
+    if (g.InGame == 0) {
+        return msg::kNotInGame;
+    }
+    if (g.activeMode() != 0) {
+        return msg::kNoHintInPractice;
+    }
+    return std::nullopt;
+}
+
+std::optional<Hint> hintFor(const Game& game, const Solutions& solutions) {
+    return solutions.hint(fixedPieces(game));
+}
+
+}  // namespace vuxa

@@ -1,0 +1,511 @@
+#include "ui/qt/collection_window.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "core/pieces.h"
+#include "ui/qt/fonts.h"
+
+namespace vuxa::qt {
+
+namespace {
+
+// Twelve hues spread round the wheel at one lightness, so that no two neighbours blur into one
+// and the dark letters read on every one.
+constexpr std::array<QRgb, kPieceCount> kPieceColours = {
+    0xE8776F,  // F coral
+    0xF5A55A,  // U orange
+    0xF2D35B,  // P gold
+    0xA5CF63,  // N lime
+    0x5DBE7E,  // X green
+    0x4CC2B5,  // V teal
+    0x5AADE0,  // I sky
+    0x7C8FE3,  // L periwinkle
+    0xA880DB,  // Y violet
+    0xD97CC6,  // Z orchid
+    0xC49A7A,  // W tan
+    0x9EADB8,  // T slate
+};
+const QColor kPieceLine(58, 58, 58);
+const QColor kLetter(32, 32, 32);
+const QColor kEmptyFill(247, 247, 247);
+const QColor kEmptyLine(176, 176, 176);
+const QColor kFoundText(32, 32, 32);
+const QColor kUnfoundText(128, 128, 128);
+constexpr qreal kFadedOpacity = 0.3;
+
+QString fromUtf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+qreal deviceRatio(const QPainter& painter) {
+    return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// The cell of a piece with the most neighbours of the same piece: where its letter sits best.
+int letterCell(const Solutions& solutions, int tiling, int piece) {
+    int best = -1;
+    int bestNeighbours = -1;
+    for (int k = 0; k < kBoardCells; ++k) {
+        if (solutions.pieceAt(tiling, k) != piece) {
+            continue;
+        }
+        const int row = k / 10;
+        const int column = k % 10;
+        int neighbours = 0;
+        neighbours += column > 0 && solutions.pieceAt(tiling, k - 1) == piece ? 1 : 0;
+        neighbours += column < 9 && solutions.pieceAt(tiling, k + 1) == piece ? 1 : 0;
+        neighbours += row > 0 && solutions.pieceAt(tiling, k - 10) == piece ? 1 : 0;
+        neighbours += row < 5 && solutions.pieceAt(tiling, k + 10) == piece ? 1 : 0;
+        if (neighbours > bestNeighbours) {
+            best = k;
+            bestNeighbours = neighbours;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+QColor pieceColour(int piece) {
+    return QColor::fromRgb(kPieceColours[static_cast<std::size_t>(piece)]);
+}
+
+void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solutions, int tiling,
+                BoardLook look, bool letters) {
+    painter.save();
+    // Only outlines: a brush left by the caller would wash over the board.
+    painter.setBrush(Qt::NoBrush);
+    const qreal dpr = deviceRatio(painter);
+    const qreal cell = rect.width() / 10.0;
+    // Whole device pixels, so that every edge is as sharp as its neighbours.
+    const qreal line = std::max(1.0, std::round(cell * dpr / 12.0)) / dpr;
+    const QRectF frame = rect.adjusted(line / 2, line / 2, -line / 2, -line / 2);
+    if (look == BoardLook::Outline || solutions == nullptr) {
+        painter.fillRect(rect, kEmptyFill);
+        painter.setPen(QPen(kEmptyLine, line));
+        painter.drawRect(frame);
+        painter.restore();
+        return;
+    }
+    if (look == BoardLook::Faded) {
+        painter.setOpacity(kFadedOpacity);
+    }
+    const auto cellRect = [&](int k) {
+        return QRectF(rect.left() + (k % 10) * cell, rect.top() + (k / 10) * cell, cell, cell);
+    };
+    for (int k = 0; k < kBoardCells; ++k) {
+        painter.fillRect(cellRect(k), pieceColour(solutions->pieceAt(tiling, k)));
+    }
+    painter.setPen(QPen(kPieceLine, line, Qt::SolidLine, Qt::SquareCap));
+    for (int k = 0; k < kBoardCells; ++k) {
+        const QRectF r = cellRect(k);
+        const int piece = solutions->pieceAt(tiling, k);
+        if (k % 10 < 9 && solutions->pieceAt(tiling, k + 1) != piece) {
+            painter.drawLine(QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom()));
+        }
+        if (k / 10 < 5 && solutions->pieceAt(tiling, k + 10) != piece) {
+            painter.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
+        }
+    }
+    painter.drawRect(frame);
+    if (letters && cell * dpr >= kLetterMinDevicePixels) {
+        QFont font = msPGothic(9, true);
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * 0.62))));
+        painter.setFont(font);
+        painter.setPen(kLetter);
+        for (int piece = 0; piece < kPieceCount; ++piece) {
+            const int k = letterCell(*solutions, tiling, piece);
+            if (k >= 0) {
+                painter.drawText(cellRect(k), Qt::AlignCenter,
+                                 QString(QChar::fromLatin1(kPieceLetters[piece])));
+            }
+        }
+    }
+    painter.restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int CollectionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || solutions_ == nullptr ? 0 : Solutions::kClassCount;
+}
+
+BoardLook CollectionModel::lookOf(int classNumber) const {
+    if (collection_.imagesOf(classNumber) != 0) {
+        return BoardLook::Coloured;
+    }
+    return showUnfound_ ? BoardLook::Faded : BoardLook::Outline;
+}
+
+int CollectionModel::shownTiling(int classNumber) const {
+    const std::uint8_t images = collection_.imagesOf(classNumber);
+    const int image = images != 0 ? std::countr_zero(images) : kIdentity;
+    return Solutions::tilingOf({classNumber, image});
+}
+
+QVariant CollectionModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const int classNumber = index.row() + 1;
+    switch (role) {
+        case Qt::DisplayRole:
+            return QString::number(classNumber);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
+            return QStringLiteral("No. %1：").arg(classNumber) +
+                   fromUtf8(foundImagesText(collection_.imagesOf(classNumber)));
+        case ClassNumberRole:
+            return classNumber;
+        case ImagesRole:
+            return int{collection_.imagesOf(classNumber)};
+        case LookRole:
+            return static_cast<int>(lookOf(classNumber));
+        case TilingRole:
+            return shownTiling(classNumber);
+        default:
+            return {};
+    }
+}
+
+void CollectionModel::setSolutions(const Solutions* solutions) {
+    beginResetModel();
+    solutions_ = solutions;
+    endResetModel();
+}
+
+void CollectionModel::setCollection(const Collection& collection) {
+    collection_ = collection;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1));
+    }
+}
+
+void CollectionModel::setShowUnfound(bool show) {
+    if (show == showUnfound_) {
+        return;
+    }
+    showUnfound_ = show;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1), {LookRole});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QRect CollectionDelegate::boardRect(const QRect& item) {
+    return {item.x() + 7, item.y() + 5, 10 * kCell, 6 * kCell};
+}
+
+void CollectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    painter->save();
+    const QRect item = option.rect;
+    if ((option.state & QStyle::State_Selected) != 0) {
+        QColor fill = option.palette.color(QPalette::Highlight);
+        painter->setPen(fill);
+        fill.setAlpha(56);
+        painter->setBrush(fill);
+        painter->drawRect(item.adjusted(1, 1, -2, -2));
+    }
+    const auto* model = qobject_cast<const CollectionModel*>(index.model());
+    const auto look = static_cast<BoardLook>(index.data(CollectionModel::LookRole).toInt());
+    const QRect board = boardRect(item);
+    paintBoard(*painter, board, model != nullptr ? model->solutions() : nullptr,
+               index.data(CollectionModel::TilingRole).toInt(), look, true);
+
+    painter->setFont(msPGothic(8));
+    painter->setPen(look == BoardLook::Coloured ? kFoundText : kUnfoundText);
+    const QRect number(item.x(), board.bottom() + 2, item.width(), item.bottom() - board.bottom());
+    painter->drawText(number, Qt::AlignHCenter | Qt::AlignTop,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+SolutionView::SolutionView(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(QStringLiteral("選んだ解"));
+}
+
+QRect SolutionView::boardRect() {
+    return {0, 0, 10 * kCell, 6 * kCell};
+}
+
+QRect SolutionView::chipRect(int image) {
+    const int width = 10 * kChipCell;
+    const int gap = (boardRect().width() - 4 * width) / 3;
+    return {image * (width + gap), boardRect().bottom() + 13, width, 6 * kChipCell};
+}
+
+QSize SolutionView::sizeHint() const {
+    return {boardRect().width(), chipRect(0).bottom() + 20};
+}
+
+BoardLook SolutionView::lookOf(int image) const {
+    if (solutions_ == nullptr || classNumber_ == 0) {
+        return BoardLook::Outline;
+    }
+    if ((images_ >> image & 1) != 0) {
+        return BoardLook::Coloured;
+    }
+    // The other images of a found class are only its mirrors and turn: nothing left to find.
+    return images_ != 0 || showUnfound_ ? BoardLook::Faded : BoardLook::Outline;
+}
+
+void SolutionView::setClass(const Solutions* solutions, int classNumber, std::uint8_t images,
+                            bool showUnfound) {
+    const bool sameClass = classNumber == classNumber_ && solutions == solutions_;
+    solutions_ = solutions;
+    classNumber_ = classNumber;
+    images_ = images;
+    showUnfound_ = showUnfound;
+    if (!sameClass || (images != 0 && (images >> shownImage_ & 1) == 0)) {
+        shownImage_ = images != 0 ? std::countr_zero(images) : kIdentity;
+    }
+    update();
+}
+
+void SolutionView::showImage(int image) {
+    if (image >= 0 && image < 4 && lookOf(image) != BoardLook::Outline) {
+        shownImage_ = image;
+        update();
+    }
+}
+
+void SolutionView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const auto tiling = [&](int image) {
+        return classNumber_ > 0 ? Solutions::tilingOf({classNumber_, image}) : 0;
+    };
+    paintBoard(painter, boardRect(), solutions_, tiling(shownImage_), lookOf(shownImage_), true);
+
+    QFont font = msPGothic(8);
+    painter.setFont(font);
+    for (int k = 0; k < 4; ++k) {
+        const QRect chip = chipRect(k);
+        const BoardLook look = lookOf(k);
+        paintBoard(painter, chip, solutions_, tiling(k), look, false);
+        if (k == shownImage_ && look != BoardLook::Outline) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(chip.adjusted(-2, -2, 1, 1));
+        }
+        painter.setPen(look == BoardLook::Coloured ? kFoundText : kUnfoundText);
+        painter.drawText(QRect(chip.left() - 4, chip.bottom() + 3, chip.width() + 8, 16),
+                         Qt::AlignHCenter | Qt::AlignTop, fromUtf8(kImageNames[k]));
+    }
+}
+
+void SolutionView::mousePressEvent(QMouseEvent* event) {
+    for (int k = 0; k < 4; ++k) {
+        if (chipRect(k).adjusted(-3, -3, 3, 20).contains(event->position().toPoint())) {
+            showImage(k);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), file_(std::move(registerFile)) {
+    setObjectName(QStringLiteral("frmCollection"));
+    setWindowTitle(fromUtf8(msg::kCollectionTitle));
+    resize(760, 540);
+
+    heading_ = new QLabel(fromUtf8(msg::kCollectionLoading), this);
+    heading_->setObjectName(QStringLiteral("lblHeading"));
+    heading_->setFont(msPGothic(12, true));
+
+    showUnfound_ = new QCheckBox(fromUtf8(msg::kShowUnfound), this);
+    showUnfound_->setObjectName(QStringLiteral("chkShowUnfound"));
+    showUnfound_->setFont(msPGothic(9));
+
+    unreadable_ = new QLabel(this);
+    unreadable_->setObjectName(QStringLiteral("lblUnreadable"));
+    unreadable_->setFont(msPGothic(9));
+    unreadable_->hide();
+
+    model_ = new CollectionModel(this);
+    grid_ = new QListView(this);
+    grid_->setObjectName(QStringLiteral("lstSolutions"));
+    grid_->setModel(model_);
+    grid_->setItemDelegate(new CollectionDelegate(grid_));
+    // One size for every item: the view lays out 2339 of them without asking each, and paints
+    // only those in sight.
+    grid_->setViewMode(QListView::IconMode);
+    grid_->setUniformItemSizes(true);
+    grid_->setGridSize(CollectionDelegate::kItemSize);
+    grid_->setMovement(QListView::Static);
+    grid_->setResizeMode(QListView::Adjust);
+    grid_->setFlow(QListView::LeftToRight);
+    grid_->setWrapping(true);
+    grid_->setSpacing(0);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid_->verticalScrollBar()->setSingleStep(CollectionDelegate::kItemSize.height() / 3);
+    grid_->setMinimumWidth(3 * CollectionDelegate::kItemSize.width() + 24);
+    grid_->setAccessibleName(windowTitle());
+    {
+        QPalette palette = grid_->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        grid_->setPalette(palette);
+    }
+
+    chosenNumber_ = new QLabel(this);
+    chosenNumber_->setObjectName(QStringLiteral("lblChosen"));
+    chosenNumber_->setFont(msPGothic(12, true));
+    view_ = new SolutionView(this);
+    view_->setObjectName(QStringLiteral("picChosen"));
+    chosenImages_ = new QLabel(this);
+    chosenImages_->setObjectName(QStringLiteral("lblChosenImages"));
+    chosenImages_->setFont(msPGothic(9));
+    chosenImages_->setWordWrap(true);
+    chosenImages_->setFixedWidth(view_->sizeHint().width());
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(showUnfound_);
+    options->addStretch(1);
+    options->addWidget(unreadable_);
+
+    auto* chosen = new QVBoxLayout;
+    chosen->addWidget(chosenNumber_);
+    chosen->addWidget(view_);
+    chosen->addWidget(chosenImages_);
+    chosen->addStretch(1);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(grid_, 1);
+    body->addLayout(chosen);
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(heading_);
+    root->addLayout(options);
+    root->addLayout(body, 1);
+
+    connect(showUnfound_, &QCheckBox::toggled, this, [this](bool on) {
+        model_->setShowUnfound(on);
+        showChosen();
+    });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CollectionWindow::showChosen);
+    poll_.setInterval(15);
+    connect(&poll_, &QTimer::timeout, this, &CollectionWindow::poll);
+    showChosen();
+}
+
+CollectionWindow::~CollectionWindow() = default;
+
+void CollectionWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        refresh();
+    }
+}
+
+void CollectionWindow::refresh() {
+    if (const Solutions* solutions = Solutions::sharedIfReady()) {
+        if (model_->solutions() == nullptr) {
+            model_->setSolutions(solutions);
+        }
+        startRead(*solutions);
+    } else {
+        // About 50 ms of work: never on this thread.
+        Solutions::startSharedBuild();
+        waitingForTable_ = true;
+    }
+    if (loading()) {
+        poll_.start();
+    }
+}
+
+void CollectionWindow::startRead(const Solutions& solutions) {
+    std::promise<Collection> promise;
+    pending_ = promise.get_future();
+    try {
+        // A read still running is stopped and joined first; it stops at its next line.
+        reader_ = std::jthread(
+            [file = file_, &solutions, promise = std::move(promise)](std::stop_token stop) mutable {
+                try {
+                    promise.set_value(readCollection(file, solutions, stop));
+                } catch (...) {
+                    promise.set_exception(std::current_exception());
+                }
+            });
+    } catch (const std::system_error&) {
+        // No thread to be had: read here rather than show nothing.
+        pending_ = {};
+        apply(readCollection(file_, solutions));
+    }
+}
+
+void CollectionWindow::poll() {
+    if (waitingForTable_) {
+        if (const Solutions* solutions = Solutions::sharedIfReady()) {
+            waitingForTable_ = false;
+            model_->setSolutions(solutions);
+            startRead(*solutions);
+        }
+    }
+    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Collection collection;
+        try {
+            collection = pending_.get();
+        } catch (...) {
+            collection = {};
+            collection.failed = true;
+        }
+        apply(collection);
+    }
+    if (!loading()) {
+        poll_.stop();
+    }
+}
+
+void CollectionWindow::apply(const Collection& collection) {
+    model_->setCollection(collection);
+    heading_->setText(fromUtf8(collectionHeading(collection)));
+    const std::string unreadable = unreadableText(collection);
+    unreadable_->setText(fromUtf8(unreadable));
+    unreadable_->setVisible(!unreadable.empty());
+    showChosen();
+}
+
+void CollectionWindow::showChosen() {
+    const QModelIndex current = grid_->currentIndex();
+    if (!current.isValid()) {
+        chosenNumber_->setText(QStringLiteral("一覧から解を選んでください"));
+        chosenImages_->clear();
+        view_->setClass(nullptr, 0, 0, false);
+        return;
+    }
+    const int classNumber = current.row() + 1;
+    const std::uint8_t images = model_->collection().imagesOf(classNumber);
+    chosenNumber_->setText(QStringLiteral("No. %1").arg(classNumber));
+    chosenImages_->setText(fromUtf8(foundImagesText(images)));
+    view_->setClass(model_->solutions(), classNumber, images, model_->showUnfound());
+}
+
+}  // namespace vuxa::qt

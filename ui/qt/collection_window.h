@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "ui/collection.h"
+
+class QCheckBox;
+class QLabel;
+class QListView;
+class QPainter;
+
+namespace vuxa::qt {
+
+// How a board is drawn: in the pieces' colours, the same pale and faint, or as an empty outline
+// that gives nothing of the tiling away.
+enum class BoardLook { Coloured, Faded, Outline };
+
+// The colour of piece 0..11.
+QColor pieceColour(int piece);
+
+// Draws one tiling filling the rectangle (10 x 6 cells). Letters are drawn only when asked for
+// and a cell is at least kLetterMinDevicePixels wide on the painter's device.
+void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solutions, int tiling,
+                BoardLook look, bool letters);
+inline constexpr int kLetterMinDevicePixels = 14;
+
+// The 2339 classes in class order, one row each (row r is class r + 1). Rows appear once the
+// solutions table is there.
+class CollectionModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        ClassNumberRole = Qt::UserRole + 1,
+        ImagesRole,  // the mask of registered images
+        LookRole,    // BoardLook as an int
+        TilingRole,  // the tiling the small board shows
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void setSolutions(const Solutions* solutions);
+    void setCollection(const Collection& collection);
+    void setShowUnfound(bool show);
+
+    const Solutions* solutions() const { return solutions_; }
+    const Collection& collection() const { return collection_; }
+    bool showUnfound() const { return showUnfound_; }
+    BoardLook lookOf(int classNumber) const;
+    // A found class shows the first image the player found; any other its representative.
+    int shownTiling(int classNumber) const;
+
+private:
+    const Solutions* solutions_ = nullptr;
+    Collection collection_;
+    bool showUnfound_ = false;
+};
+
+// One small board with its class number under it, drawn from the model's roles.
+class CollectionDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kCell = 7;
+    static constexpr QSize kItemSize{10 * kCell + 14, 6 * kCell + 26};
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The board inside an item's rectangle.
+    static QRect boardRect(const QRect& item);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return kItemSize;
+    }
+};
+
+// The chosen class large, with its four images small under it: those the register holds in
+// colour, the others faded. A click on an image shows it large. An unfound class shows only
+// outlines unless unfound ones may be seen, and then faded.
+class SolutionView final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCell = 26;
+    static constexpr int kChipCell = 6;
+
+    explicit SolutionView(QWidget* parent = nullptr);
+
+    void setClass(const Solutions* solutions, int classNumber, std::uint8_t images,
+                  bool showUnfound);
+    int classNumber() const { return classNumber_; }
+    // The image drawn large: the first registered one until another is clicked.
+    int shownImage() const { return shownImage_; }
+    void showImage(int image);
+    // The large board, and image k's small one.
+    static QRect boardRect();
+    static QRect chipRect(int image);
+    BoardLook lookOf(int image) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const Solutions* solutions_ = nullptr;
+    int classNumber_ = 0;
+    std::uint8_t images_ = 0;
+    bool showUnfound_ = false;
+    int shownImage_ = 0;
+};
+
+// "解の一覧": how much of the puzzle the register holds, every class as a small board, the
+// chosen one large. The register is read off the GUI thread, so a long one never freezes the
+// window, and so is the solutions table when it is not built yet.
+class CollectionWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CollectionWindow(std::filesystem::path registerFile, QWidget* parent = nullptr);
+    ~CollectionWindow() override;
+
+    // Reads the register again, e.g. after a new tiling was registered.
+    void refresh();
+    // True while the table is being built or the register read.
+    bool loading() const { return waitingForTable_ || pending_.valid(); }
+
+    QLabel* heading() const { return heading_; }
+    QLabel* unreadable() const { return unreadable_; }
+    QCheckBox* showUnfound() const { return showUnfound_; }
+    QListView* grid() const { return grid_; }
+    CollectionModel* model() const { return model_; }
+    SolutionView* solutionView() const { return view_; }
+    QLabel* chosenNumber() const { return chosenNumber_; }
+    QLabel* chosenImages() const { return chosenImages_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void poll();
+    void startRead(const Solutions& solutions);
+    void apply(const Collection& collection);
+    void showChosen();
+
+    std::filesystem::path file_;
+    QLabel* heading_ = nullptr;
+    QLabel* unreadable_ = nullptr;
+    QCheckBox* showUnfound_ = nullptr;
+    QListView* grid_ = nullptr;
+    CollectionModel* model_ = nullptr;
+    SolutionView* view_ = nullptr;
+    QLabel* chosenNumber_ = nullptr;
+    QLabel* chosenImages_ = nullptr;
+    QTimer poll_;
+    bool waitingForTable_ = false;
+    std::future<Collection> pending_;
+    // Last, so that it is stopped and joined before anything it reports to goes.
+    std::jthread reader_;
+};
+
+}  // namespace vuxa::qt
