@@ -152,15 +152,21 @@ bool mappable(UConverter* conv, UChar32 c) {
     UChar units[2];
     int32_t n = 0;
     UBool error = false;
-    U16_APPEND(units, n, 2, c, error);
+    U16_APPEND(units, n, 2, c < 0x80 ? windowsToIcuControl(static_cast<char16_t>(c)) : c, error);
     if (error) {
         return false;
     }
     char out[8];
     UErrorCode status = U_ZERO_ERROR;
     ucnv_reset(conv);
-    ucnv_fromUChars(conv, out, sizeof out, units, n, &status);
-    return U_SUCCESS(status);
+    const int32_t length = ucnv_fromUChars(conv, out, sizeof out, units, n, &status);
+    if (U_FAILURE(status)) {
+        return false;
+    }
+    // A one-way mapping (U+F86F is stored as the bytes of U+2116) would store another character.
+    std::string back;
+    appendCodePoint(back, c);
+    return toUtf8(std::string_view(out, static_cast<std::size_t>(length))) == back;
 }
 
 }  // namespace
@@ -190,6 +196,9 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
         return std::nullopt;
     }
     out.resize(static_cast<std::size_t>(length));
+    if (toUtf8(out) != utf8) {
+        return std::nullopt;  // a one-way mapping: the bytes would read back as other text
+    }
     return out;
 }
 

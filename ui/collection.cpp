@@ -70,8 +70,7 @@ std::string unreadableText(const Collection& collection) {
     if (collection.unreadable == 0 || collection.failed) {
         return {};
     }
-    return std::string(msg::kUnreadableLinesPrefix) + std::to_string(collection.unreadable) +
-           " 行";
+    return std::string(msg::kUnreadableLinesPrefix) + std::to_string(collection.unreadable) + " 行";
 }
 
 std::string foundImagesText(std::uint8_t images) {

@@ -69,6 +69,11 @@ double timeOnce(Display* d, const char* title, const char* program) {
     return ms;
 }
 
+// A window can be gone by the time its name is asked for (the splash): not an error here.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -86,6 +91,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
+    XSetErrorHandler(ignoreErrors);
     const int rounds = std::atoi(argv[1]);
     const char* title = argv[2];
     const int programs = argc - 3;

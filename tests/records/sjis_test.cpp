@@ -65,5 +65,13 @@ TEST(SjisTest, DefaultIgnorableCharactersAreUnmappableLikeAnyOther) {
     EXPECT_EQ(sjis::fromUtf8("太郎"), std::string("\x91\xBE\x98\x59"));
 }
 
+// ICU stores U+F86F as the bytes of U+2116: a name would come back with another character.
+TEST(SjisTest, OneWayMappingsAreRefused) {
+    EXPECT_FALSE(sjis::fromUtf8("\uF86F"));
+    EXPECT_FALSE(sjis::fromUtf8("太郎\uF86F"));
+    EXPECT_EQ(sjis::dropUnmappable("太\uF86F郎"), "太郎");
+    EXPECT_EQ(sjis::fromUtf8("№"), std::optional<std::string>("\x87\x82"));
+}
+
 }  // namespace
 }  // namespace vuxa

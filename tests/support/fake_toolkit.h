@@ -91,6 +91,7 @@ public:
     }
     void setScoreList(const std::vector<std::string>& rows) override { scoreRows = rows; }
     void processEvents() override { events.push_back("events"); }
+    void registerChanged() override { ++registerChanges; }
     void endProgram() override {
         ended = true;
         events.push_back("end");
@@ -129,6 +130,7 @@ public:
     std::vector<std::string> scoreRows;
     std::vector<std::string> events;
     bool ended = false;
+    int registerChanges = 0;
     DateTime clock{2001, 3, 5, 14, 25};
     int reseeds = 0;
     std::deque<double> randoms;

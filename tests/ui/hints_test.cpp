@@ -135,6 +135,7 @@ TEST_F(HintsTest, AHintedGameIsNotRankedButRegistered) {
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintedNotRanked);
     EXPECT_EQ(test::readAll(w.records.scores.file()), "");
     EXPECT_EQ(test::readAll(w.records.patterns.file()).size(), 51u) << "one record registered";
+    EXPECT_EQ(w.tk.registerChanges, 1) << "an open collection reads the register again";
 
     // The next game is ranked again.
     w.tk.answers.clear();

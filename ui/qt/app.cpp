@@ -58,6 +58,7 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
     game.setGameEnd(&records);
     window = std::make_unique<MainWindow>(form, toolkit);
     toolkit.setMainWindow(window.get());
+    toolkit.setRegisterFile(records.patterns.file());
     toolkit.setBeforeModal([this] { window->showChanges(); });
 }
 

@@ -60,21 +60,32 @@ qreal deviceRatio(const QPainter& painter) {
     return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
 }
 
+using Cover = std::array<int, kBoardCells>;
+
+Cover coverOf(const Solutions& solutions, int tiling) {
+    Cover cover{};
+    for (int piece = 0; piece < kPieceCount; ++piece) {
+        for (CellSet cells = solutions.cellsOf(tiling, piece); cells != 0; cells &= cells - 1) {
+            cover[static_cast<std::size_t>(std::countr_zero(cells))] = piece;
+        }
+    }
+    return cover;
+}
+
 // The cell of a piece with the most neighbours of the same piece: where its letter sits best.
-int letterCell(const Solutions& solutions, int tiling, int piece) {
+int letterCell(const Cover& cover, int piece) {
     int best = -1;
     int bestNeighbours = -1;
     for (int k = 0; k < kBoardCells; ++k) {
-        if (solutions.pieceAt(tiling, k) != piece) {
+        if (cover[k] != piece) {
             continue;
         }
         const int row = k / 10;
         const int column = k % 10;
-        int neighbours = 0;
-        neighbours += column > 0 && solutions.pieceAt(tiling, k - 1) == piece ? 1 : 0;
-        neighbours += column < 9 && solutions.pieceAt(tiling, k + 1) == piece ? 1 : 0;
-        neighbours += row > 0 && solutions.pieceAt(tiling, k - 10) == piece ? 1 : 0;
-        neighbours += row < 5 && solutions.pieceAt(tiling, k + 10) == piece ? 1 : 0;
+        const int neighbours = (column > 0 && cover[k - 1] == piece ? 1 : 0) +
+                               (column < 9 && cover[k + 1] == piece ? 1 : 0) +
+                               (row > 0 && cover[k - 10] == piece ? 1 : 0) +
+                               (row < 5 && cover[k + 10] == piece ? 1 : 0);
         if (neighbours > bestNeighbours) {
             best = k;
             bestNeighbours = neighbours;
@@ -109,31 +120,35 @@ void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solution
     if (look == BoardLook::Faded) {
         painter.setOpacity(kFadedOpacity);
     }
+    const Cover cover = coverOf(*solutions, tiling);
     const auto cellRect = [&](int k) {
         return QRectF(rect.left() + (k % 10) * cell, rect.top() + (k / 10) * cell, cell, cell);
     };
     for (int k = 0; k < kBoardCells; ++k) {
-        painter.fillRect(cellRect(k), pieceColour(solutions->pieceAt(tiling, k)));
+        painter.fillRect(cellRect(k), pieceColour(cover[k]));
     }
+    // Square caps close the corners where edges meet; the clip keeps them off the margin.
+    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(QPen(kPieceLine, line, Qt::SolidLine, Qt::SquareCap));
     for (int k = 0; k < kBoardCells; ++k) {
         const QRectF r = cellRect(k);
-        const int piece = solutions->pieceAt(tiling, k);
-        if (k % 10 < 9 && solutions->pieceAt(tiling, k + 1) != piece) {
+        if (k % 10 < 9 && cover[k + 1] != cover[k]) {
             painter.drawLine(QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom()));
         }
-        if (k / 10 < 5 && solutions->pieceAt(tiling, k + 10) != piece) {
+        if (k / 10 < 5 && cover[k + 10] != cover[k]) {
             painter.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
         }
     }
     painter.drawRect(frame);
     if (letters && cell * dpr >= kLetterMinDevicePixels) {
         QFont font = msPGothic(9, true);
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * 0.62))));
+        // A small cell needs a letter nearer its own size to stay readable.
+        const qreal share = cell < 12 ? 0.75 : 0.62;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * share))));
         painter.setFont(font);
         painter.setPen(kLetter);
         for (int piece = 0; piece < kPieceCount; ++piece) {
-            const int k = letterCell(*solutions, tiling, piece);
+            const int k = letterCell(cover, piece);
             if (k >= 0) {
                 painter.drawText(cellRect(k), Qt::AlignCenter,
                                  QString(QChar::fromLatin1(kPieceLetters[piece])));
@@ -405,6 +420,8 @@ CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* 
     root->addLayout(options);
     root->addLayout(body, 1);
 
+    grid_->setFocus();
+
     connect(showUnfound_, &QCheckBox::toggled, this, [this](bool on) {
         model_->setShowUnfound(on);
         showChosen();
@@ -421,6 +438,7 @@ CollectionWindow::~CollectionWindow() = default;
 void CollectionWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
+        chooseFirstFound_ = true;
         refresh();
     }
 }
@@ -469,7 +487,8 @@ void CollectionWindow::poll() {
             startRead(*solutions);
         }
     }
-    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (pending_.valid() &&
+        pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         Collection collection;
         try {
             collection = pending_.get();
@@ -490,6 +509,17 @@ void CollectionWindow::apply(const Collection& collection) {
     const std::string unreadable = unreadableText(collection);
     unreadable_->setText(fromUtf8(unreadable));
     unreadable_->setVisible(!unreadable.empty());
+    // Open on the player's first find; a later read leaves the choice alone.
+    if (std::exchange(chooseFirstFound_, false)) {
+        for (int c = 1; c <= Solutions::kClassCount; ++c) {
+            if (collection.imagesOf(c) != 0) {
+                const QModelIndex first = model_->index(c - 1);
+                grid_->setCurrentIndex(first);
+                grid_->scrollTo(first, QAbstractItemView::PositionAtCenter);
+                break;
+            }
+        }
+    }
     showChosen();
 }
 

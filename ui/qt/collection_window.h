@@ -166,6 +166,7 @@ private:
     QLabel* chosenImages_ = nullptr;
     QTimer poll_;
     bool waitingForTable_ = false;
+    bool chooseFirstFound_ = false;
     std::future<Collection> pending_;
     // Last, so that it is stopped and joined before anything it reports to goes.
     std::jthread reader_;

@@ -62,6 +62,10 @@ QFrame* frame(QWidget* parent, const char* name, QRect geometry) {
 // Past 99 minutes the clock's text is wider than its box, which would scroll it to its end and
 // show 166 minutes as 66. Condensed, it shows whole.
 void setClockText(QLineEdit* box, const QString& text) {
+    if (text.isEmpty()) {
+        box->setText(text);  // nothing to fit: spare measuring the font
+        return;
+    }
     QFont font = box->font();
     font.setStretch(QFont::Unstretched);
     QStyleOptionFrame option;

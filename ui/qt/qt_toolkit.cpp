@@ -1,5 +1,7 @@
 #include "ui/qt/qt_toolkit.h"
 
+#include "ui/qt/collection_window.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
@@ -52,7 +54,11 @@ QImage loadBuiltInPhoto() {
 
 }  // namespace
 
-QtToolkit::QtToolkit() : random_(std::random_device{}()) {}
+QtToolkit::QtToolkit() : random_(std::random_device{}()) {
+    // A process-wide limit: also bounds what a picture's header may ask for before a single
+    // pixel is decoded (megabytes).
+    QImageReader::setAllocationLimit(128);
+}
 
 QtToolkit::~QtToolkit() {
     for (auto& [id, w] : windows_) {
@@ -168,8 +174,6 @@ std::optional<std::uint32_t> QtToolkit::loadPicture(const std::string& path) {
     // The format is told by the content, as it was for a file name with a misleading suffix.
     QImageReader reader(file.get());
     reader.setAutoTransform(true);
-    // Also bounds what a picture's header may ask for before a single pixel is decoded.
-    QImageReader::setAllocationLimit(128);
     const QSize size = reader.size();
     if (!withinPixelBudget(size)) {
         return std::nullopt;
@@ -221,6 +225,9 @@ QWidget* QtToolkit::create(Window window) {
             w = sucor;
             break;
         }
+        case Window::Collection:
+            w = new CollectionWindow(registerFile_);
+            break;
         case Window::Main:
             return main_;
     }
@@ -255,6 +262,12 @@ void QtToolkit::showWindow(Window which) {
     }
     w->raise();
     w->activateWindow();
+}
+
+void QtToolkit::registerChanged() {
+    if (auto* collection = qobject_cast<CollectionWindow*>(window(Window::Collection))) {
+        collection->refresh();
+    }
 }
 
 void QtToolkit::unloadWindow(Window which) {

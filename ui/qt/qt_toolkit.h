@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <filesystem>
 #include <map>
 #include <random>
 
@@ -23,6 +24,8 @@ public:
 
     // The main window: parent of the boxes, shown by Window::Main.
     void setMainWindow(QWidget* window) { main_ = window; }
+    // The register the collection window lists.
+    void setRegisterFile(std::filesystem::path file) { registerFile_ = std::move(file); }
     // Run before a modal box opens, so the window shows the state it asks about.
     void setBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
     // What ending the program does (the application quits by default).
@@ -41,6 +44,7 @@ public:
     std::optional<std::uint32_t> loadPicture(const std::string& path) override;
     void showWindow(Window window) override;
     void unloadWindow(Window window) override;
+    void registerChanged() override;
     void setScoreList(const std::vector<std::string>& rows) override;
     void processEvents() override;
     void endProgram() override;
@@ -64,6 +68,7 @@ private:
 
     QPointer<QWidget> main_;
     std::map<Window, QPointer<QWidget>> windows_;
+    std::filesystem::path registerFile_;
     QStringList scoreRows_;
     std::map<std::uint32_t, QImage> pictures_;
     mutable QImage builtInPhoto_;

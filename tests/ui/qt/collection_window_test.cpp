@@ -47,8 +47,8 @@ QString fromUtf8(const std::string& s) {
 
 struct Register {
     QTemporaryDir dir;
-    std::filesystem::path path = std::filesystem::path(dir.path().toStdString()) /
-                                 vuxa::kRegisterFileName;
+    std::filesystem::path path =
+        std::filesystem::path(dir.path().toStdString()) / vuxa::kRegisterFileName;
 
     explicit Register(const std::vector<std::string>& lines) { append(lines); }
     void append(const std::vector<std::string>& lines) {
@@ -74,8 +74,8 @@ QRect itemRect(CollectionWindow& w, int classNumber) {
 QColor firstCellColour(CollectionWindow& w, int classNumber) {
     const QRect board = CollectionDelegate::boardRect(itemRect(w, classNumber));
     const QImage shot = w.grid()->viewport()->grab().toImage();
-    return shot.pixelColor(board.topLeft() + QPoint(CollectionDelegate::kCell / 2,
-                                                    CollectionDelegate::kCell / 2));
+    return shot.pixelColor(board.topLeft() +
+                           QPoint(CollectionDelegate::kCell / 2, CollectionDelegate::kCell / 2));
 }
 
 QImage boardPicture(int tiling, int cell, qreal dpr, bool letters) {
@@ -152,14 +152,29 @@ private slots:
         QCOMPARE(example.data(CollectionModel::LookRole).toInt(), int(BoardLook::Coloured));
         const QModelIndex other = w.model()->index(exampleClass() == 1 ? 1 : 0);
         QCOMPARE(other.data(CollectionModel::LookRole).toInt(), int(BoardLook::Outline));
+
+        // It opens on the class found, chosen and in sight.
+        QCOMPARE(w.grid()->currentIndex(), example);
+        QCOMPARE(w.solutionView()->classNumber(), exampleClass());
+        const QRect shown = w.grid()->visualRect(example);
+        QVERIFY2(
+            w.grid()->viewport()->rect().contains(shown),
+            qPrintable(QStringLiteral("%1,%2").arg(shown.y()).arg(w.grid()->viewport()->height())));
     }
 
     void choosingAFoundClassShowsItLarge() {
+        // The example's three images and one image of the first class.
         Register file(threeImages());
+        file.append({Solutions::shared().record(Solutions::tilingOf({1, vuxa::kMirrorUpDown}))});
+        QVERIFY(exampleClass() != 1);
         CollectionWindow w(file.path);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(loaded(w));
+        // It opens on the first class found.
+        QCOMPARE(w.solutionView()->classNumber(), 1);
+        QCOMPARE(w.chosenImages()->text(), QStringLiteral("登録済みの向き：上下反転"));
+        QCOMPARE(w.solutionView()->shownImage(), vuxa::kMirrorUpDown);
 
         QTest::mouseClick(w.grid()->viewport(), Qt::LeftButton, {},
                           itemRect(w, exampleClass()).center());
@@ -167,13 +182,13 @@ private slots:
         QVERIFY(w.grid()->selectionModel()->isSelected(w.model()->index(exampleClass() - 1)));
         // Marked as chosen, its small board keeps its colours.
         QCOMPARE(firstCellColour(w, exampleClass()),
-                 vuxa::qt::pieceColour(Solutions::shared().pieceAt(
-                     w.model()->shownTiling(exampleClass()), 0)));
+                 vuxa::qt::pieceColour(
+                     Solutions::shared().pieceAt(w.model()->shownTiling(exampleClass()), 0)));
         QCOMPARE(w.chosenNumber()->text(), QStringLiteral("No. %1").arg(exampleClass()));
 
         const int own = Solutions::nameOf(exampleTiling()).image;
-        const std::uint8_t images = (1 << own) | (1 << (own ^ vuxa::kMirrorLeftRight)) |
-                                    (1 << (own ^ vuxa::kHalfTurn));
+        const std::uint8_t images =
+            (1 << own) | (1 << (own ^ vuxa::kMirrorLeftRight)) | (1 << (own ^ vuxa::kHalfTurn));
         QCOMPARE(w.chosenImages()->text(), fromUtf8(vuxa::foundImagesText(images)));
         QCOMPARE(w.chosenImages()->text().count(QStringLiteral("・")), 2);
         for (int k = 0; k < 4; ++k) {
@@ -256,7 +271,8 @@ private slots:
                  QStringLiteral("発見した解：2 / 2339（鏡像と回転を区別すると 4 / 9356）"));
         QVERIFY(!w.unreadable()->isHidden());
         QCOMPARE(w.unreadable()->text(), QStringLiteral("読み取れない行（表示しません）：1 行"));
-        QCOMPARE(w.model()->index(Solutions::nameOf(another).classNumber - 1)
+        QCOMPARE(w.model()
+                     ->index(Solutions::nameOf(another).classNumber - 1)
                      .data(CollectionModel::ImagesRole)
                      .toInt(),
                  1 << 3);

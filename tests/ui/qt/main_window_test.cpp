@@ -13,8 +13,12 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 
+#include "solutions/solutions.h"
 #include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
+#include "ui/hints.h"
+#include "ui/qt/collection_window.h"
+#include "ui/qt/pictures/pictures.h"
 #include "ui/qt/secondary_windows.h"
 
 using namespace vuxa;
@@ -751,6 +755,71 @@ private slots:
         huge.write(bmp);
         huge.close();
         QVERIFY(!tk.loadPicture((dir + "/huge.bmp").toStdString()));
+    }
+
+    // The menu "ヒント" through the real window: the count after a fix, a hint shown as the
+    // cursor at its place, the collection of the tilings found.
+    void hintMenu() {
+        auto trigger = [&](const char* name) {
+            w->window().findChild<QAction*>(QString::fromLatin1(name))->trigger();
+            settle();
+        };
+        auto* message = w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"));
+        trigger("menuCount");
+        w->clickWidget("ComStart");
+        QCOMPARE(message->text(), QStringLiteral("この配置から完成できる解：9356 通り"));
+        w->click(w->guideCentre(6));  // the I, up to the top row and fixed there
+        for (int i = 0; i < 3; ++i) {
+            w->clickWidget("ComMove1_0");
+        }
+        w->clickWidget("ComFix");
+        QVERIFY2(message->text().startsWith(QStringLiteral("この配置から完成できる解：")),
+                 qPrintable(message->text()));
+        QVERIFY(!message->text().contains(QStringLiteral("：9356 ")));
+
+        trigger("menuHint");
+        const GameState& g = w->state();
+        QVERIFY(g.CurPiece >= 0);
+        const std::vector<PlacedPiece> fixed = fixedPieces(w->app->game);
+        const std::optional<Hint> hint = Solutions::shared().hint(fixed);
+        QVERIFY(hint);
+        QCOMPARE(int{g.CurPiece}, hint->piece);
+        QCOMPARE(g.CurPos, hint->position);
+        QCOMPARE(g.CurDir, hint->orientation);
+        int shown = 0;
+        for (int i = 0; i < kBoxCells; ++i) {
+            shown += w->app->game.cursorCell(i).Visible;
+        }
+        QCOMPARE(shown, 5);
+        // What the board shows there is the cursor tile.
+        const QImage board = w->window().board()->grab().toImage();
+        const QPoint at =
+            w->window().board()->mapFrom(&w->window(), w->cursorCentre(w->shownCursorCell()));
+        QCOMPARE(board.pixelColor(at), pictures::cursorTile(1).toImage().pixelColor(16, 16));
+    }
+
+    void collectionThroughTheMenu() {
+        const Solutions& all = Solutions::shared();
+        const std::optional<int> example =
+            all.find("P-112 101 -37-194  30 250-160 300  83  50 222 261");
+        QVERIFY(example);
+        std::string text;
+        for (const int symmetry : {kIdentity, kMirrorLeftRight, kHalfTurn}) {
+            text += all.record(Solutions::imageOf(*example, symmetry)) + "\r\n";
+        }
+        QFile file(QString::fromStdString(w->app->records.patterns.file().string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        file.close();
+        w->window().findChild<QAction*>(QStringLiteral("menuCollection"))->trigger();
+        settle();
+        auto* collection =
+            qobject_cast<CollectionWindow*>(w->app->toolkit.window(Window::Collection));
+        QVERIFY(collection);
+        QVERIFY(collection->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return !collection->loading(); }, 30000));
+        QCOMPARE(collection->heading()->text(),
+                 QStringLiteral("発見した解：1 / 2339（鏡像と回転を区別すると 3 / 9356）"));
     }
 };
 
