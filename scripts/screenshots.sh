@@ -24,6 +24,11 @@ shoot() {  # scale name actions...
       "Kenji                 148 261218 1812" | iconv -f utf-8 -t cp932 >"$copy/VUXA.log"
     printf 'P-112 101 -37-194  30 250-160 300  83  50 222 261\r\n' >"$copy/PATERN.log"
   fi
+  if [[ ${SEED:-0} == 3 ]]; then  # the worked example, its left-right mirror and its half turn
+    printf '%s\r\n' "P-112 101 -37-194  30 250-160 300  83  50 222 261" \
+      "P -44 153-121-162  20 201-190 356 175  04 233 193" \
+      "P 260  53 185 346 120-102 310-152  71 100 -70-113" >"$copy/PATERN.log"
+  fi
   HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QT_SCALE_FACTOR=$scale \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$copy/$(basename "$program")" >/dev/null 2>&1 & local ppid=$!
   for _ in $(seq 1 100); do
@@ -75,6 +80,10 @@ for scale in 1 2; do
     "$right" "$right" "$fix" "wait 1" "key Return" "wait 1.5"
   SEED=1 shoot "$scale" "pattern-viewer-$s" "click 28 9" "click 70 48" "click 82 256" "wait 1"
   SEED=1 shoot "$scale" "score-list-$s" "click 28 9" "click 70 28" "shot ^スコア表示$"
-  shoot "$scale" "how-to-play-$s" "click 78 9" "click 120 28" "shot ^ゲームの遊び方$"
-  shoot "$scale" "version-$s" "click 78 9" "click 120 48" "shot ^ﾊﾞｰｼﾞｮﾝ情報$"
+  shoot "$scale" "how-to-play-$s" "click 118 9" "click 160 28" "shot ^ゲームの遊び方$"
+  shoot "$scale" "version-$s" "click 118 9" "click 160 48" "shot ^ﾊﾞｰｼﾞｮﾝ情報$"
+  # The menu "ヒント": the count on, a start, a fix, then one piece shown by a hint.
+  shoot "$scale" "hint-$s" "click 76 9" "click 118 28" "click 424 256" "$fix" \
+    "click 76 9" "click 118 48" "wait 1"
+  SEED=3 shoot "$scale" "collection-$s" "click 76 9" "click 118 68" "wait 2" "shot ^解の一覧$"
 done
