@@ -3,41 +3,28 @@
 #include <limits>
 
 #include "records/data_file.h"
+#include "solutions/record_text.h"
 
 namespace vuxa {
 std::string pieceField(std::int16_t position, std::int16_t orientation) {
-    std::string pos = (position >= 0 ? " " : "") + std::to_string(position);
-    if (pos.size() > 3) {
-        pos = pos.substr(pos.size() - 3);
-    }
-    const std::string dir = (orientation >= 0 ? " " : "") + std::to_string(orientation);
-    std::string field = pos + dir.back();
-    return std::string(4 - field.size(), ' ') + field;
+    return pieceFieldText(position, orientation);
 }
 
 std::string buildRecord(const Placements& placements) {
-    std::string record = "P";
-    for (int p = 0; p < kPieceCount; ++p) {
-        record += pieceField(placements[p], placements[p + 12]);
-    }
-    return record;
+    return recordText(placements);
 }
 
 std::optional<Placements> parseRecord(std::string_view line, const Tables& tables) {
-    if (line.size() != kRecordLength || line[0] != 'P') {
+    const std::optional<TilingPlacements> placements = readRecordText(line);
+    if (!placements) {
         return std::nullopt;
     }
-    Placements placements{};
     for (int p = 0; p < kPieceCount; ++p) {
-        const std::optional<int> pos = readFieldNumber(line.substr(1 + 4 * p, 3));
-        const std::optional<int> dir = readFieldNumber(line.substr(4 + 4 * p, 1));
-        if (!pos || !dir || !placementFits(tables, p, *dir, *pos)) {
+        if (!placementFits(tables, p, (*placements)[p + 12], (*placements)[p])) {
             return std::nullopt;
         }
-        placements[p] = static_cast<std::int16_t>(*pos);
-        placements[p + 12] = static_cast<std::int16_t>(*dir);
     }
-    return placements;
+    return *placements;
 }
 
 void Patterns::RegisterPattern() {
