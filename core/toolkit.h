@@ -11,7 +11,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // The windows other than the main one, plus the main one itself for show/bring-to-front.
-enum class Window { Main, Startup, Gaid, Version, Sucor, Collection };
+enum class Window { Main, Startup, Gaid, Version, Sucor, Collection, Keys };
 
 struct DateTime {
     int year = 2000;  // four digits

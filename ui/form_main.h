@@ -48,6 +48,7 @@ public:
     void menuEnd_Click() { ComEnd_Click(); }
     void menuGame_Click() { tk_.showWindow(Window::Gaid); }
     void menuVer_Click() { tk_.showWindow(Window::Version); }
+    void menuKeys_Click() { tk_.showWindow(Window::Keys); }
     void menuScor_Click() { records_.scores.ShowScores(); }
     void menuPatern_Click() { records_.patterns.menuPatern_Click(); }
     void ComPatern_Click() { records_.patterns.ComPatern_Click(); }

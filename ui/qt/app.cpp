@@ -66,7 +66,7 @@ void setUpApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("VUXA"));
     QCoreApplication::setApplicationName(QStringLiteral("VUXA"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VUXA_Quintet"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vuxa-quintet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vuxa.Quintet"));
     installFontSubstitutes();
     installLockedTextAccessibility();
     // The default font of every text that names none: the proportional Gothic at 9 points.

@@ -158,8 +158,6 @@ void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solution
     painter.restore();
 }
 
-// ---------------------------------------------------------------------------------------------
-
 int CollectionModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || solutions_ == nullptr ? 0 : Solutions::kClassCount;
 }
@@ -225,8 +223,6 @@ void CollectionModel::setShowUnfound(bool show) {
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-
 QRect CollectionDelegate::boardRect(const QRect& item) {
     return {item.x() + 7, item.y() + 5, 10 * kCell, 6 * kCell};
 }
@@ -255,8 +251,6 @@ void CollectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                       index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
-
-// ---------------------------------------------------------------------------------------------
 
 SolutionView::SolutionView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -341,8 +335,6 @@ void SolutionView::mousePressEvent(QMouseEvent* event) {
     }
     QWidget::mousePressEvent(event);
 }
-
-// ---------------------------------------------------------------------------------------------
 
 CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(registerFile)) {

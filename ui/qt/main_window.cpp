@@ -18,6 +18,7 @@
 #include "ui/qt/board_view.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/guide_view.h"
+#include "ui/qt/keyboard.h"
 #include "ui/qt/pictures/pictures.h"
 #include "ui/qt/qt_toolkit.h"
 
@@ -209,6 +210,9 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     labelMsg_->setAccessibleDescription(QStringLiteral("メッセージ"));
 
     buildMenus();
+    new KeyboardPlay(this, [this](const KeyCommand& command) {
+        run([&] { perform(form_, command); });
+    });
 
     counter_.setTimerType(Qt::PreciseTimer);
     counter_.setInterval(1000);
@@ -287,6 +291,7 @@ void MainWindow::buildMenus() {
     help->setObjectName(QStringLiteral("menuHelp"));
     item(help, "menuGame", QStringLiteral("ゲームの遊び方"), [this] { form_.menuGame_Click(); });
     item(help, "menuVer", QStringLiteral("バージョン情報"), [this] { form_.menuVer_Click(); });
+    item(help, "menuKeys", QStringLiteral("キー操作"), [this] { form_.menuKeys_Click(); });
 }
 
 template <typename Handler>

@@ -228,6 +228,9 @@ QWidget* QtToolkit::create(Window window) {
         case Window::Collection:
             w = new CollectionWindow(registerFile_);
             break;
+        case Window::Keys:
+            w = new FrmKeys();
+            break;
         case Window::Main:
             return main_;
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -170,6 +171,44 @@ FrmVersion::FrmVersion(QWidget* parent) : QDialog(parent) {
     addLabel(this, "lblDisclaimer", twips(1260, 1860, 2190, 345), fromUtf8(help::kDisclaimer),
              msGothic(12, true, true), kBlack);
     addCloseButton(this, "cmdClose", twips(4020, 1620, 1125, 465));
+}
+
+FrmKeys::FrmKeys(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(kFixedDialog);
+    setWindowTitle(QStringLiteral("キー操作"));
+
+    struct Row {
+        const char* keys;
+        const char* action;
+    };
+    const Row rows[] = {
+        {"↑ ↓ ← →", "ピースの移動"},
+        {"．（ピリオド）または PageDown", "ピースの９０度回転"},
+        {"，（コンマ）または PageUp", "ピースの裏返し"},
+        {"Enter または Space", "決定（ピースを固定）"},
+        {"F I L N P T U V W X Y Z", "ピースの選択"},
+        {"F2", "スタート"},
+    };
+    // Laid out rather than placed: the window is new and sizes itself to its font.
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(px(360));
+    grid->setVerticalSpacing(px(60));
+    int row = 0;
+    for (const Row& r : rows) {
+        for (int column = 0; column < 2; ++column) {
+            const QString text = QString::fromUtf8(column == 0 ? r.keys : r.action);
+            auto* label = new QLabel(text, this);
+            label->setObjectName(QStringLiteral("lblKeys%1_%2").arg(row).arg(column));
+            label->setFont(msGothic(12, column == 0));
+            label->setAccessibleName(text);
+            grid->addWidget(label, row, column);
+        }
+        ++row;
+    }
+    QPushButton* close = addCloseButton(this, "ComClose", twips(0, 0, 1275, 495));
+    close->setFixedSize(close->size());
+    grid->addWidget(close, row, 0, 1, 2, Qt::AlignHCenter);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 FrmSucor::FrmSucor(QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {

@@ -29,6 +29,13 @@ public:
     explicit FrmVersion(QWidget* parent = nullptr);
 };
 
+// The keys of the main window, listed for the player.
+class FrmKeys : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmKeys(QWidget* parent = nullptr);
+};
+
 // The score list (header and up to ten rows) in a fixed-pitch font.
 class FrmSucor : public QDialog {
     Q_OBJECT

@@ -278,6 +278,27 @@ private slots:
                  1 << 3);
     }
 
+    // A read still running when it is asked again, or when the window goes, is stopped: only
+    // the last one is shown, and none reports to a window that is gone.
+    void readsInFlightAreStopped() {
+        Register file(std::vector<std::string>(20000, "junk"));
+        file.append(threeImages());
+        {
+            CollectionWindow w(file.path);
+            w.show();
+            QVERIFY(w.loading());
+        }
+        CollectionWindow w(file.path);
+        w.show();
+        w.refresh();
+        w.refresh();
+        QVERIFY(loaded(w));
+        QCOMPARE(w.heading()->text(),
+                 QStringLiteral("発見した解：1 / 2339（鏡像と回転を区別すると 3 / 9356）"));
+        QCOMPARE(w.unreadable()->text(),
+                 QStringLiteral("読み取れない行（表示しません）：20000 行"));
+    }
+
     void grabsAreNeitherBlankNorBlack_data() {
         QTest::addColumn<qreal>("dpr");
         QTest::newRow("1x") << 1.0;

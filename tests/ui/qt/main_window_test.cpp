@@ -195,6 +195,7 @@ private slots:
                                "HELP",
                                "  ゲームの遊び方",
                                "  バージョン情報",
+                               "  キー操作",
                            }));
         QVERIFY(!m.findChild<QWidget*>("ComPatern")->isVisible());
         QVERIFY(m.redraw().isActive());
@@ -820,6 +821,180 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !collection->loading(); }, 30000));
         QCOMPARE(collection->heading()->text(),
                  QStringLiteral("発見した解：1 / 2339（鏡像と回転を区別すると 3 / 9356）"));
+    }
+
+private:
+    // What a command leaves behind that a player sees or the game goes on from; the clock is
+    // left out, as the two runs compared need not start in the same second.
+    struct Outcome {
+        GameState state;
+        QString message;
+        bool operator==(const Outcome&) const = default;
+    };
+    Outcome outcome() {
+        GameState state = w->state();
+        state.ElapsedSec = state.Minutes = state.Seconds = 0;
+        return {state, w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"))->text()};
+    }
+
+    // A fresh program; a piece >= 0 starts a normal game with that piece in the cursor.
+    void freshGame(int piece, int code, int dir) {
+        w = std::make_unique<QtWorld>();
+        w->app->start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->window()));
+        if (piece >= 0) {
+            w->app->form.ComStart_Click();
+            w->app->game.putInCursor(static_cast<std::int16_t>(piece),
+                                     static_cast<std::int16_t>(code),
+                                     static_cast<std::int16_t>(dir));
+            w->app->game.setMessage("");
+            w->window().showChanges();
+        }
+    }
+
+private slots:
+    void keysDoWhatTheirControlsDo_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("focus");  // the control holding the focus, if any
+        QTest::addColumn<int>("piece");      // -1: no game
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("dir");
+        QTest::addColumn<QString>("control");  // the button, "guide N", or nothing at all
+        QTest::addColumn<QString>("said");
+        const QString cannotMove = QStringLiteral("これ以上、ピースの移動は出来ません");
+        const QString notInGame = QStringLiteral("ゲーム中以外は無効です");
+        const struct {
+            const char* name;
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char* focus;
+            int piece, code, dir;
+            const char* control;
+            QString said;
+        } rows[] = {
+            // A P in the top left corner.
+            {"up refused", Qt::Key_Up, {}, "", 2, -21, 0, "ComMove1_0", cannotMove},
+            {"left refused", Qt::Key_Left, {}, "", 2, -21, 0, "ComMove1_1", cannotMove},
+            {"keypad left refused", Qt::Key_Left, Qt::KeypadModifier, "", 2, -21, 0, "ComMove1_1",
+             cannotMove},
+            {"right", Qt::Key_Right, {}, "ComStart", 2, -21, 0, "ComMove1_2", ""},
+            {"down", Qt::Key_Down, {}, "", 2, -21, 0, "ComMove1_3", ""},
+            {"period rotates", Qt::Key_Period, {}, "", 0, 13, 0, "ComMove2_0", ""},
+            {"page down rotates", Qt::Key_PageDown, {}, "ComMove2_1", 0, 13, 0, "ComMove2_0", ""},
+            {"comma flips", Qt::Key_Comma, {}, "", 0, 13, 1, "ComMove2_1", ""},
+            {"page up flips", Qt::Key_PageUp, {}, "", 0, 13, 1, "ComMove2_1", ""},
+            {"enter outside a game", Qt::Key_Return, {}, "", -1, 0, 0, "ComFix", notInGame},
+            {"keypad enter outside a game", Qt::Key_Enter, Qt::KeypadModifier, "", -1, 0, 0,
+             "ComFix", notInGame},
+            // Space on a focused button would press that button instead.
+            {"space fixes, not the focused button",
+             Qt::Key_Space,
+             {},
+             "ComMove1_3",
+             2,
+             -21,
+             0,
+             "ComFix",
+             ""},
+            {"enter fixes", Qt::Key_Return, {}, "ComMove1_0", 2, -21, 0, "ComFix", ""},
+            {"letter chooses its piece", Qt::Key_L, {}, "", 2, -21, 0, "guide 7", ""},
+            {"shifted letter too", Qt::Key_X, Qt::ShiftModifier, "ComMove2_0", 2, -21, 0, "guide 4",
+             ""},
+            {"no piece is called A", Qt::Key_A, {}, "", 2, -21, 0, "", ""},
+            {"control and a letter are not a choice", Qt::Key_L, Qt::ControlModifier, "", 2, -21, 0,
+             "", ""},
+        };
+        for (const auto& r : rows) {
+            QTest::newRow(r.name) << r.key << static_cast<int>(r.modifiers.toInt())
+                                  << QString::fromLatin1(r.focus) << r.piece << r.code << r.dir
+                                  << QString::fromLatin1(r.control) << r.said;
+        }
+    }
+
+    // Through the window, to whichever control has the focus, as a player's key comes.
+    void keysDoWhatTheirControlsDo() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, focus);
+        QFETCH(int, piece);
+        QFETCH(int, code);
+        QFETCH(int, dir);
+        QFETCH(QString, control);
+        QFETCH(QString, said);
+        freshGame(piece, code, dir);
+        const Outcome before = outcome();
+        if (!focus.isEmpty()) {
+            w->window().findChild<QWidget*>(focus)->setFocus();
+        }
+        QTest::keyClick(w->handle(), static_cast<Qt::Key>(key),
+                        Qt::KeyboardModifiers::fromInt(modifiers));
+        settle();
+        const Outcome byKey = outcome();
+        QCOMPARE(byKey.message, said);
+
+        freshGame(piece, code, dir);
+        if (control.startsWith(QLatin1String("guide "))) {
+            w->click(w->guideCentre(control.mid(6).toInt()));
+        } else if (!control.isEmpty()) {
+            w->clickWidget(control.toLatin1().constData());
+        }
+        QVERIFY(byKey == outcome());
+        QCOMPARE(byKey == before, control.isEmpty());
+    }
+
+    void keyStarts() {
+        QTest::keyClick(w->handle(), Qt::Key_F2);
+        settle();
+        QCOMPARE(w->state().InGame, std::int16_t{1});
+        QCOMPARE(w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"))->text(), QString());
+    }
+
+    // A held arrow moves on; a held Enter fixes once, where a second fix would refuse.
+    void heldKeys() {
+        w->app->form.ComStart_Click();
+        w->app->game.putInCursor(2, -21, 0);
+        auto send = [&](Qt::Key key, bool repeat) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+            QApplication::sendEvent(w->window().board(), &press);
+        };
+        send(Qt::Key_Down, false);
+        send(Qt::Key_Down, true);
+        QCOMPARE(w->state().CurPos, std::int16_t{-1});
+        send(Qt::Key_Return, false);
+        const Outcome fixed = outcome();
+        QCOMPARE(fixed.state.CurPiece, std::int16_t{-1});
+        send(Qt::Key_Return, true);
+        QVERIFY(outcome() == fixed);
+    }
+
+    // A modal box takes the keys; the board does not move under it.
+    void keysWaitForAnOpenBox() {
+        w->app->form.ComStart_Click();
+        w->app->game.putInCursor(2, 13, 0);
+        vuxa::qt::test::ModalScript answers({[&](QWidget* box) {
+            QTest::keyClick(w->window().board(), Qt::Key_Down);
+            QTest::keyClick(w->window().board(), Qt::Key_Return);
+            vuxa::qt::test::press(QMessageBox::No)(box);
+        }});
+        QTest::keyClick(w->handle(), Qt::Key_F2);  // asks whether to start again
+        QVERIFY(answers.finished());
+        QCOMPARE(w->state().CurPos, std::int16_t{13});
+        QCOMPARE(w->state().CurPiece, std::int16_t{2});
+    }
+
+    void keysWindowOneCopy() {
+        QtToolkit& tk = w->app->toolkit;
+        QAction* item = w->window().findChild<QAction*>(QStringLiteral("menuKeys"));
+        item->trigger();
+        QWidget* first = tk.window(Window::Keys);
+        QVERIFY(qobject_cast<FrmKeys*>(first));
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->windowTitle(), QStringLiteral("キー操作"));
+        item->trigger();
+        QCOMPARE(tk.window(Window::Keys), first);
+        first->close();
+        QTRY_VERIFY(tk.window(Window::Keys) == nullptr);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "ui/qt/secondary_windows.h"
 
 using vuxa::qt::FrmGaid;
+using vuxa::qt::FrmKeys;
 using vuxa::qt::FrmStartup;
 using vuxa::qt::FrmSucor;
 using vuxa::qt::FrmVersion;
@@ -470,6 +471,31 @@ private slots:
             QCOMPARE(image.pixelColor(x, top + 1), QColor(255, 255, 255));
             QCOMPARE(image.pixelColor(x, top + 2), background);
         }
+    }
+
+    // Every key with what it does, each text whole, in a window sized to them.
+    void keysWindowListsEveryKeyWhole() {
+        FrmKeys window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("キー操作"));
+        QVERIFY(window.minimumSize() == window.maximumSize());
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            texts << label->text();
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY(window.rect().contains(label->geometry()));
+        }
+        for (const char* expected : {"↑ ↓ ← →", "ピースの移動", "．（ピリオド）または PageDown",
+                                     "ピースの９０度回転", "，（コンマ）または PageUp",
+                                     "ピースの裏返し", "Enter または Space", "決定（ピースを固定）",
+                                     "F I L N P T U V W X Y Z", "ピースの選択", "F2", "スタート"}) {
+            QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+        }
+        auto* close = window.findChild<QPushButton*>(QStringLiteral("ComClose"));
+        QVERIFY(window.rect().contains(close->geometry()));
+        close->click();
+        QVERIFY(!window.isVisible());
     }
 
     // Run last: the windows' fonts must not depend on it.

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the release preset, unpacks it into a scratch root and checks
+# what a player would get: the metadata validates, the libraries and fonts it needs are declared,
+# and the installed program starts offscreen, paints its main window with the IPA fonts and takes
+# the per-user data directory as an installed copy.
+#   scripts/package_check.sh [BUILDDIR]   (default build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+id=io.github.vuxa.Quintet
+
+fail() {
+  echo "package check: $*" >&2
+  exit 1
+}
+
+cmake --preset release -B "$build" >/dev/null
+cmake --build "$build"
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB)
+deb=$(ls "$build"/*.deb)
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+dpkg -x "$deb" "$root"
+
+# Everything under /usr, nothing else.
+[[ $(ls "$root") == usr ]] || fail "the package installs outside /usr: $(ls "$root")"
+program=$root/usr/bin/VUXA_Quintet
+[[ -x $program ]] || fail "no /usr/bin/VUXA_Quintet"
+if readelf -d "$program" | grep -Eq 'R(UN)?PATH'; then
+  fail "the installed program carries a library search path: $(readelf -d "$program" | grep PATH)"
+fi
+
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+for size in 32 48 64 128 256; do
+  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/vuxa-quintet.png
+  [[ -s $icon ]] || fail "missing icon $icon"
+done
+
+# Qt and ICU come from the linked libraries; the fonts are found by name, so they are declared.
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libicu fonts-ipafont-gothic; do
+  [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
+done
+for family in IPAGothic IPAPGothic; do
+  [[ $(fc-match -f '%{family}' "$family") == *"$family"* ]] || fail "fontconfig has no $family"
+done
+
+# Start it offscreen with a fresh home; it must still be running when the timeout ends it.
+home=$scratch/home
+mkdir -p "$home"
+status=0
+env -u LD_LIBRARY_PATH HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+  QT_QPA_PLATFORM=offscreen \
+  QT_LOGGING_RULES="qt.widgets.painting=true;qt.text.font.match=true;qt.core.library=true" \
+  timeout 4 "$program" >"$scratch/log" 2>&1 || status=$?
+[[ $status -eq 124 ]] || { tail -20 "$scratch/log" >&2; fail "the program ended by itself ($status)"; }
+grep -q 'Flushing QRegion.* of vuxa::qt::MainWindow' "$scratch/log" ||
+  fail "the main window was never painted"
+for family in IPAGothic IPAPGothic; do
+  grep -A4 "looking for best foundry for family '$family'" "$scratch/log" | grep -q 'found a match' ||
+    fail "the program did not find $family"
+done
+grep -q 'imageformats/libqjpeg.so" loaded library' "$scratch/log" ||
+  fail "the JPEG reader the built-in photo needs was not loaded"
+# The menu entry beside /usr/bin marks an installed copy: data goes to the per-user directory.
+[[ -d $home/data/VUXA/VUXA ]] || fail "the installed copy did not take the per-user data directory"
+[[ -z $(ls "$root/usr/bin" | grep -v '^VUXA_Quintet$') ]] || fail "the program wrote beside itself"
+echo "package check: $(basename "$deb") passed"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vuxa {
+class FormMain;
+}
+
+namespace vuxa::qt {
+
+// What a key of the main window does: the command of the button (or guide picture) it stands
+// for. `index` is the arrow's or turn button's index, or the piece number.
+struct KeyCommand {
+    enum class Kind { Move, Turn, Fix, Choose, Start };
+    Kind kind;
+    int index = 0;
+    // Held keys repeat moves and turns; a repeated fix, choice or start would only refuse.
+    bool repeats = false;
+    friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
+};
+
+// The command a key press stands for, if any. Shift is allowed for the letters; with Control,
+// Alt or Meta the key is left to the menus and the controls.
+std::optional<KeyCommand> keyCommand(int key, Qt::KeyboardModifiers modifiers);
+
+// Runs the front command of the button the key stands for.
+void perform(FormMain& form, const KeyCommand& command);
+
+// Takes the game's keys for one window before any of its controls sees them, whichever has the
+// focus: a focused button would press itself on Space, and nothing may type them into a box.
+class KeyboardPlay : public QObject {
+    Q_OBJECT
+public:
+    using Run = std::function<void(const KeyCommand&)>;
+    // Installs itself on the application; `window` is also its parent.
+    KeyboardPlay(QWidget* window, Run run);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    Run run_;
+};
+
+}  // namespace vuxa::qt
