@@ -225,7 +225,8 @@ void Game::ComMove2_Click(std::int16_t index) {
 
 void Game::NormalizeOrientations() {
     for (int p = 0; p < kPieceCount; ++p) {
-        g_.Placement[p + 12] = canonicalOrientation(static_cast<std::int16_t>(p), g_.Placement[p + 12]);
+        g_.Placement[p + 12] =
+            canonicalOrientation(static_cast<std::int16_t>(p), g_.Placement[p + 12]);
     }
     g_.CurPiece = kPieceCount - 1;
     g_.CurDir = g_.Placement[kPieceCount - 1 + 12];

@@ -86,14 +86,16 @@ void Patterns::ShowPattern() {
             // A read error is not the end: the register may go on past it.
             game_.setMessage(msg::kRegisterNotRead);
         } else {
-            game_.setMessage(unreadable ? game_.form().LabelMsg.text() + msg::kPatternsEnd : msg::kPatternsEnd);
+            game_.setMessage(unreadable ? game_.form().LabelMsg.text() + msg::kPatternsEnd
+                                        : msg::kPatternsEnd);
         }
     }
 }
 
 void Patterns::menuPatern_Click() {
-    if (game_.state().InGame == 1 && tk_.messageBox(msg::kViewerQuestion, std::string(msg::kViewerTitle),
-                                        Buttons::YesNo) != Answer::Yes) {
+    if (game_.state().InGame == 1 &&
+        tk_.messageBox(msg::kViewerQuestion, std::string(msg::kViewerTitle), Buttons::YesNo) !=
+            Answer::Yes) {
         return;
     }
     game_.openViewer();

@@ -28,7 +28,6 @@ inline constexpr const char* kPatternNotSaved =
 inline constexpr const char* kRegisterNotRead = "登録パターン（PATERN.log）を読めませんでした";
 }  // namespace msg
 
-
 inline constexpr std::size_t kRecordLength = 49;
 
 // The four characters of one piece: its position code with a sign place, then its orientation.
@@ -55,7 +54,6 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-
     Game& game_;
     Toolkit& tk_;
     std::filesystem::path file_;

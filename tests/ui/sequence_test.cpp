@@ -215,9 +215,10 @@ private:
         const float left = w_.game.cursorCell(0).Left;
         const float top = w_.game.cursorCell(0).Top;
         for (int i = 0; i < kBoxCells; ++i) {
-            expect(w_.game.cursorCell(i).Left == left + static_cast<float>((i % 5) * kTwipsPerCell) &&
-                       w_.game.cursorCell(i).Top == top + static_cast<float>((i / 5) * kTwipsPerCell),
-                   "the cursor cells are not laid out as one box", i);
+            expect(
+                w_.game.cursorCell(i).Left == left + static_cast<float>((i % 5) * kTwipsPerCell) &&
+                    w_.game.cursorCell(i).Top == top + static_cast<float>((i / 5) * kTwipsPerCell),
+                "the cursor cells are not laid out as one box", i);
         }
         if (within(g_.CurPos, -22, 37)) {
             expect(left == static_cast<float>(originColumn(g_.CurPos) * kTwipsPerCell) &&

@@ -109,15 +109,13 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     connect(board_, &BoardView::cursorMoved, this, [this](int i, double x, double y) {
         run([&] { form_.cursorMoved(static_cast<std::int16_t>(i), x, y); });
     });
-    connect(board_, &BoardView::cursorReleased, this, [this](int i) {
-        run([&] { form_.cursorReleased(static_cast<std::int16_t>(i)); });
-    });
+    connect(board_, &BoardView::cursorReleased, this,
+            [this](int i) { run([&] { form_.cursorReleased(static_cast<std::int16_t>(i)); }); });
     connect(board_, &BoardView::cursorDoubleClicked, this, [this](int i) {
         run([&] { form_.cursorDoubleClicked(static_cast<std::int16_t>(i)); });
     });
-    connect(board_, &BoardView::cellClicked, this, [this](int i) {
-        run([&] { form_.imageBase_Click(static_cast<std::int16_t>(i)); });
-    });
+    connect(board_, &BoardView::cellClicked, this,
+            [this](int i) { run([&] { form_.imageBase_Click(static_cast<std::int16_t>(i)); }); });
     connect(board_, &BoardView::picturePressed, this,
             [this](double x, double y) { run([&] { form_.ImagePic_MouseDown(x, y); }); });
 
@@ -155,16 +153,13 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     }
     QPushButton* rotate = button("ComMove2_0", 5580, 1980, 1575, 495, QStringLiteral("回  転"),
                                  QStringLiteral("ピースの９０度回転"));
-    connect(rotate, &QPushButton::clicked, this,
-            [this] { run([&] { form_.ComMove2_Click(0); }); });
+    connect(rotate, &QPushButton::clicked, this, [this] { run([&] { form_.ComMove2_Click(0); }); });
     QPushButton* flip = button("ComMove2_1", 5580, 2520, 1575, 495, QStringLiteral("反  転"),
                                QStringLiteral("ピースの裏返し"));
-    connect(flip, &QPushButton::clicked, this,
-            [this] { run([&] { form_.ComMove2_Click(1); }); });
+    connect(flip, &QPushButton::clicked, this, [this] { run([&] { form_.ComMove2_Click(1); }); });
     QPushButton* start =
         button("ComStart", 5580, 3360, 1575, 435, QStringLiteral("スタート"), QString());
-    connect(start, &QPushButton::clicked, this,
-            [this] { run([&] { form_.ComStart_Click(); }); });
+    connect(start, &QPushButton::clicked, this, [this] { run([&] { form_.ComStart_Click(); }); });
     QPushButton* end =
         button("ComEnd", 5580, 3840, 1575, 435, QStringLiteral("終    了"), QString());
     connect(end, &QPushButton::clicked, this, [this] { run([&] { form_.ComEnd_Click(); }); });
@@ -182,9 +177,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     guide_ = new GuideView(form_.game().form(), inner_);
     guide_->setObjectName(QStringLiteral("PicGaid"));
     guide_->move(px(2280), px(3300));
-    connect(guide_, &GuideView::guideClicked, this, [this](int i) {
-        run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); });
-    });
+    connect(guide_, &GuideView::guideClicked, this,
+            [this](int i) { run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); }); });
 
     auto* label3 = new QLabel(QStringLiteral("経過時間"), inner_);
     label3->setObjectName(QStringLiteral("Label3"));
@@ -210,9 +204,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     labelMsg_->setAccessibleDescription(QStringLiteral("メッセージ"));
 
     buildMenus();
-    new KeyboardPlay(this, [this](const KeyCommand& command) {
-        run([&] { perform(form_, command); });
-    });
+    new KeyboardPlay(this,
+                     [this](const KeyCommand& command) { run([&] { perform(form_, command); }); });
 
     counter_.setTimerType(Qt::PreciseTimer);
     counter_.setInterval(1000);
@@ -263,10 +256,10 @@ void MainWindow::buildMenus() {
                       [this] { form_.menuOmake_Click(); });
     QMenu* play = option->addMenu(QStringLiteral("ゲームスタイル"));
     play->setObjectName(QStringLiteral("menuPlay"));
-    menuchild_ = item(play, "menuchild", QStringLiteral("背景無し"),
-                      [this] { form_.menuchild_Click(); });
-    menuadlt_ = item(play, "menuadlt", QStringLiteral("背景有り"),
-                     [this] { form_.menuadlt_Click(); });
+    menuchild_ =
+        item(play, "menuchild", QStringLiteral("背景無し"), [this] { form_.menuchild_Click(); });
+    menuadlt_ =
+        item(play, "menuadlt", QStringLiteral("背景有り"), [this] { form_.menuadlt_Click(); });
     for (QAction* a : {menuNormal_, menuOmake_, menuchild_, menuadlt_}) {
         a->setCheckable(true);
     }
@@ -283,7 +276,8 @@ void MainWindow::buildMenus() {
     menuCount_ = item(hint, "menuCount", QStringLiteral("残りの解の数を表示"),
                       [this] { form_.menuCount_Click(); });
     menuCount_->setCheckable(true);
-    item(hint, "menuHint", QStringLiteral("ピースを１つ教える"), [this] { form_.menuHint_Click(); });
+    item(hint, "menuHint", QStringLiteral("ピースを１つ教える"),
+         [this] { form_.menuHint_Click(); });
     item(hint, "menuCollection", QStringLiteral("解の一覧"),
          [this] { form_.menuCollection_Click(); });
 
@@ -342,8 +336,7 @@ void MainWindow::apply(Changes changes) {
             f.Timer.Enabled ? redraw_.start() : redraw_.stop();
         }
     }
-    if (changes.has(Change::Board) || changes.has(Change::Lines) ||
-        changes.has(Change::Pictures)) {
+    if (changes.has(Change::Board) || changes.has(Change::Lines) || changes.has(Change::Pictures)) {
         board_->boardChanged();
     } else if (changes.has(Change::Cursor)) {
         board_->cursorChanged();

@@ -5,9 +5,9 @@
 
 #include <array>
 
+#include <cstdint>
 #include "core/changes.h"
 #include "core/main_form.h"
-#include <cstdint>
 
 class QAction;
 class QLabel;

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 
