@@ -119,4 +119,13 @@ bool isPracticeTarget(int target) {
     return target != 3 && target != 5 && target != 10;
 }
 
+const Tables& sharedTables() {
+    static const Tables tables = [] {
+        Tables t;
+        InitTables(t);
+        return t;
+    }();
+    return tables;
+}
+
 }  // namespace vuxa

@@ -33,6 +33,8 @@ struct Tables {
 
 // Fills both tables from the literals the game is defined by.
 void InitTables(Tables& tables);
+// The tables filled once, for code that only reads them (the solutions, the pictures).
+const Tables& sharedTables();
 
 // 0->1->2->3->0 and 4->5->6->7->4.
 std::int16_t rotateStep(std::int16_t orientation);

@@ -52,10 +52,6 @@ private:
 // replaced, so the link stays. False on any failure; no temporary file is then left.
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
 
-// A decimal number in a fixed-width field: blanks ignored, an optional minus before the digits,
-// nothing else. No value for anything else, for a field without digits or one of over 9 digits.
-std::optional<int> readFieldNumber(std::string_view field);
-
 // Appends the line and its CR LF, starting a new line first when the file does not end with one.
 // On a failure the file is cut back to its old length, so no part of the line stays in it.
 bool appendLine(const std::filesystem::path& path, std::string_view line);

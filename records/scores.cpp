@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/field_number.h"
 #include "records/data_file.h"
 #include "records/sjis.h"
 

@@ -1,33 +1,11 @@
 #include "solutions/record_text.h"
 
+#include "core/field_number.h"
+
 namespace vuxa {
 namespace {
 
 constexpr int kPieces = 12;
-
-// A decimal number with blanks ignored anywhere and one minus before the first digit.
-std::optional<int> readNumber(std::string_view text) {
-    int value = 0;
-    int digits = 0;
-    bool negative = false;
-    for (const char c : text) {
-        if (c == ' ') {
-            continue;
-        }
-        if (c == '-' && !negative && digits == 0) {
-            negative = true;
-        } else if (c >= '0' && c <= '9') {
-            ++digits;
-            value = value * 10 + (c - '0');
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
-}
 
 }  // namespace
 
@@ -56,8 +34,8 @@ std::optional<TilingPlacements> readRecordText(std::string_view line) {
     }
     TilingPlacements placements{};
     for (int p = 0; p < kPieces; ++p) {
-        const std::optional<int> pos = readNumber(line.substr(1 + 4 * p, 3));
-        const std::optional<int> dir = readNumber(line.substr(4 + 4 * p, 1));
+        const std::optional<int> pos = readFieldNumber(line.substr(1 + 4 * p, 3));
+        const std::optional<int> dir = readFieldNumber(line.substr(4 + 4 * p, 1));
         if (!pos || !dir) {
             return std::nullopt;
         }

@@ -23,15 +23,6 @@ constexpr CellSet kAllCells = (CellSet{1} << kCells) - 1;
 
 using PieceIds = std::array<std::uint16_t, kPieceCount>;
 
-const Tables& pieceTables() {
-    static const Tables tables = [] {
-        Tables t;
-        InitTables(t);
-        return t;
-    }();
-    return tables;
-}
-
 int mirroredCell(int cell, int symmetry) {
     int row = cell / kColumns;
     int column = cell % kColumns;
@@ -227,7 +218,7 @@ struct SharedSlot {
 SharedSlot& sharedSlot() {
     // The piece tables first, so that they outlive the slot whose destructor waits for a build
     // that may still be reading them.
-    pieceTables();
+    sharedTables();
     static SharedSlot slot;
     return slot;
 }
@@ -246,7 +237,7 @@ std::optional<CellSet> placementCells(int piece, int orientation, int code) {
         originColumn -= 10;
     }
     const int originRow = (code - originColumn) / 10;
-    const Tables& tables = pieceTables();
+    const Tables& tables = sharedTables();
     CellSet cells = 0;
     for (int i = 0; i < kBoxCells; ++i) {
         if (!tables.covers(piece, orientation, i)) {
@@ -307,7 +298,7 @@ Solutions::Solutions(unsigned threads) {
 }
 
 void Solutions::listPlacements() {
-    const Tables& tables = pieceTables();
+    const Tables& tables = sharedTables();
     for (int p = 0; p < kPieceCount; ++p) {
         for (int d = 0; d < kOrientationCount; ++d) {
             if (canonicalOrientation(static_cast<std::int16_t>(p), static_cast<std::int16_t>(d)) !=

@@ -117,17 +117,8 @@ struct GuideShape {
     }
 };
 
-const Tables& pieceTables() {
-    static const Tables tables = [] {
-        Tables t;
-        InitTables(t);
-        return t;
-    }();
-    return tables;
-}
-
 GuideShape guideShape(int piece) {
-    const Tables& tables = pieceTables();
+    const Tables& tables = sharedTables();
     int top = kBoxSide, left = kBoxSide, bottom = -1, right = -1;
     for (int k = 0; k < kBoxCells; ++k) {
         if (tables.covers(piece, kGuideOrientation, k)) {
