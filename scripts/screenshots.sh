@@ -30,6 +30,7 @@ shoot() {  # scale name actions...
       "P 260  53 185 346 120-102 310-152  71 100 -70-113" >"$copy/PATERN.log"
   fi
   HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QT_SCALE_FACTOR=$scale \
+    LC_ALL=${SHOT_LOCALE:-C.UTF-8} LANG=${SHOT_LOCALE:-C.UTF-8} LANGUAGE=${SHOT_LANGUAGE:-} \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$copy/$(basename "$program")" >/dev/null 2>&1 & local ppid=$!
   for _ in $(seq 1 100); do
     DISPLAY=$disp xdotool search --onlyvisible --name '^VUXA_Quintet$' >/dev/null 2>&1 && break
@@ -85,5 +86,9 @@ for scale in 1 2; do
   # The menu "ヒント": the count on, a start, a fix, then one piece shown by a hint.
   shoot "$scale" "hint-$s" "click 76 9" "click 118 28" "click 424 256" "$fix" \
     "click 76 9" "click 118 48" "wait 1"
+  if [[ $scale == 1 ]]; then  # the same game under an English locale
+    SHOT_LOCALE=en_US.UTF-8 SHOT_LANGUAGE=en shoot 1 "main-english-1x" "click 424 256" \
+      "click 424 58" "click 424 94" "click 168 256" "click 424 166" "click 388 94" "wait 1.5"
+  fi
   SEED=3 shoot "$scale" "collection-$s" "click 76 9" "click 118 68" "wait 2" "shot ^解の一覧$"
 done

@@ -3,15 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <QTranslator>
 
 #include "ui/qt/accessibility.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures/pictures.h"
+#include "ui/qt/translation.h"
 
 namespace vuxa::qt {
 
@@ -72,12 +71,8 @@ void setUpApplication() {
     // The default font of every text that names none: the proportional Gothic at 9 points.
     QApplication::setFont(msPGothic(9));
     QGuiApplication::setWindowIcon(pictures::windowIcon());
-    // The standard boxes' buttons in Japanese, like the rest of the interface.
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    }
+    // English for a player whose first interface language is English, else the Japanese texts.
+    installTranslations(QLocale::system());
 }
 
 }  // namespace vuxa::qt

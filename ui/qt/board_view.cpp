@@ -1,5 +1,6 @@
 #include "ui/qt/board_view.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -66,7 +67,7 @@ BoardView::BoardView(const Game& game, const QtToolkit& toolkit, QWidget* parent
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setAccessibleName(QStringLiteral("ゲーム枠"));
+    setAccessibleName(QCoreApplication::translate("vuxa::qt::BoardView", "ゲーム枠"));
 }
 
 const QPixmap& BoardView::tile(PictureKind kind) {

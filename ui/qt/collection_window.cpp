@@ -1,6 +1,7 @@
 #include "ui/qt/collection_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -23,6 +24,7 @@
 
 #include "core/pieces.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/translation.h"
 
 namespace vuxa::qt {
 
@@ -51,10 +53,6 @@ const QColor kEmptyLine(176, 176, 176);
 const QColor kFoundText(32, 32, 32);
 const QColor kUnfoundText(128, 128, 128);
 constexpr qreal kFadedOpacity = 0.3;
-
-QString fromUtf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 qreal deviceRatio(const QPainter& painter) {
     return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
@@ -185,8 +183,9 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
             return QString::number(classNumber);
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
-            return QStringLiteral("No. %1：").arg(classNumber) +
-                   fromUtf8(foundImagesText(collection_.imagesOf(classNumber)));
+            return QCoreApplication::translate("vuxa::qt::CollectionWindow", "No. %1：")
+                       .arg(classNumber) +
+                   shown(foundImagesText(collection_.imagesOf(classNumber)));
         case ClassNumberRole:
             return classNumber;
         case ImagesRole:
@@ -254,7 +253,7 @@ void CollectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 SolutionView::SolutionView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("選んだ解"));
+    setAccessibleName(QCoreApplication::translate("vuxa::qt::CollectionWindow", "選んだ解"));
 }
 
 QRect SolutionView::boardRect() {
@@ -322,7 +321,7 @@ void SolutionView::paintEvent(QPaintEvent*) {
         }
         painter.setPen(look == BoardLook::Coloured ? kFoundText : kUnfoundText);
         painter.drawText(QRect(chip.left() - 4, chip.bottom() + 3, chip.width() + 8, 16),
-                         Qt::AlignHCenter | Qt::AlignTop, fromUtf8(kImageNames[k]));
+                         Qt::AlignHCenter | Qt::AlignTop, shown(kImageNames[k]));
     }
 }
 
@@ -339,14 +338,14 @@ void SolutionView::mousePressEvent(QMouseEvent* event) {
 CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(registerFile)) {
     setObjectName(QStringLiteral("frmCollection"));
-    setWindowTitle(fromUtf8(msg::kCollectionTitle));
+    setWindowTitle(shown(msg::kCollectionTitle));
     resize(760, 540);
 
-    heading_ = new QLabel(fromUtf8(msg::kCollectionLoading), this);
+    heading_ = new QLabel(shown(msg::kCollectionLoading), this);
     heading_->setObjectName(QStringLiteral("lblHeading"));
     heading_->setFont(msPGothic(12, true));
 
-    showUnfound_ = new QCheckBox(fromUtf8(msg::kShowUnfound), this);
+    showUnfound_ = new QCheckBox(shown(msg::kShowUnfound), this);
     showUnfound_->setObjectName(QStringLiteral("chkShowUnfound"));
     showUnfound_->setFont(msPGothic(9));
 
@@ -497,9 +496,9 @@ void CollectionWindow::poll() {
 
 void CollectionWindow::apply(const Collection& collection) {
     model_->setCollection(collection);
-    heading_->setText(fromUtf8(collectionHeading(collection)));
+    heading_->setText(shown(collectionHeading(collection)));
     const std::string unreadable = unreadableText(collection);
-    unreadable_->setText(fromUtf8(unreadable));
+    unreadable_->setText(shown(unreadable));
     unreadable_->setVisible(!unreadable.empty());
     // Open on the player's first find; a later read leaves the choice alone.
     if (std::exchange(chooseFirstFound_, false)) {
@@ -518,7 +517,8 @@ void CollectionWindow::apply(const Collection& collection) {
 void CollectionWindow::showChosen() {
     const QModelIndex current = grid_->currentIndex();
     if (!current.isValid()) {
-        chosenNumber_->setText(QStringLiteral("一覧から解を選んでください"));
+        chosenNumber_->setText(QCoreApplication::translate("vuxa::qt::CollectionWindow",
+                                                           "一覧から解を選んでください"));
         chosenImages_->clear();
         view_->setClass(nullptr, 0, 0, false);
         return;
@@ -526,7 +526,7 @@ void CollectionWindow::showChosen() {
     const int classNumber = current.row() + 1;
     const std::uint8_t images = model_->collection().imagesOf(classNumber);
     chosenNumber_->setText(QStringLiteral("No. %1").arg(classNumber));
-    chosenImages_->setText(fromUtf8(foundImagesText(images)));
+    chosenImages_->setText(shown(foundImagesText(images)));
     view_->setClass(model_->solutions(), classNumber, images, model_->showUnfound());
 }
 

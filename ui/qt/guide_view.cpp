@@ -1,5 +1,6 @@
 #include "ui/qt/guide_view.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,7 +17,7 @@ constexpr int kTop[kPieceCount] = {0, 0, 0, 0, 0, 0, 480, 480, 480, 480, 480, 48
 
 GuideView::GuideView(const MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
     setFixedSize(2895 / kTwipsPerPixel, 1035 / kTwipsPerPixel);
-    setAccessibleName(QStringLiteral("ピースガイド"));
+    setAccessibleName(QCoreApplication::translate("vuxa::qt::GuideView", "ピースガイド"));
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -21,13 +21,10 @@
 #include "ui/qt/keyboard.h"
 #include "ui/qt/pictures/pictures.h"
 #include "ui/qt/qt_toolkit.h"
+#include "ui/qt/translation.h"
 
 namespace vuxa::qt {
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QColor color(Rgb c) {
     return QColor(c.r, c.g, c.b);
@@ -137,7 +134,7 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
         {"ComMove1_3", 6120, 1440, pictures::ButtonGlyph::Down, "下方向に移動", 3},
     };
     for (const Arrow& a : arrows) {
-        QPushButton* b = button(a.name, a.left, a.top, 495, 495, QString(), q(a.tip));
+        QPushButton* b = button(a.name, a.left, a.top, 495, 495, QString(), tr(a.tip));
         b->setIcon(pictures::buttonIcon(a.glyph));
         b->setIconSize(QSize(32, 32));
         const auto index = static_cast<std::int16_t>(a.index);
@@ -151,17 +148,15 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
             });
         });
     }
-    QPushButton* rotate = button("ComMove2_0", 5580, 1980, 1575, 495, QStringLiteral("回  転"),
-                                 QStringLiteral("ピースの９０度回転"));
+    QPushButton* rotate =
+        button("ComMove2_0", 5580, 1980, 1575, 495, tr("回  転"), tr("ピースの９０度回転"));
     connect(rotate, &QPushButton::clicked, this, [this] { run([&] { form_.ComMove2_Click(0); }); });
-    QPushButton* flip = button("ComMove2_1", 5580, 2520, 1575, 495, QStringLiteral("反  転"),
-                               QStringLiteral("ピースの裏返し"));
+    QPushButton* flip =
+        button("ComMove2_1", 5580, 2520, 1575, 495, tr("反  転"), tr("ピースの裏返し"));
     connect(flip, &QPushButton::clicked, this, [this] { run([&] { form_.ComMove2_Click(1); }); });
-    QPushButton* start =
-        button("ComStart", 5580, 3360, 1575, 435, QStringLiteral("スタート"), QString());
+    QPushButton* start = button("ComStart", 5580, 3360, 1575, 435, tr("スタート"), QString());
     connect(start, &QPushButton::clicked, this, [this] { run([&] { form_.ComStart_Click(); }); });
-    QPushButton* end =
-        button("ComEnd", 5580, 3840, 1575, 435, QStringLiteral("終    了"), QString());
+    QPushButton* end = button("ComEnd", 5580, 3840, 1575, 435, tr("終    了"), QString());
     connect(end, &QPushButton::clicked, this, [this] { run([&] { form_.ComEnd_Click(); }); });
 
     label1_ = new QLabel(inner_);
@@ -169,8 +164,7 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     label1_->setGeometry(twipsRect(360, 3480, 1755, 255));
     label1_->setFont(msPGothic(9.75, true, true));
 
-    comPatern_ =
-        button("ComPatern", 420, 3360, 1620, 435, QStringLiteral("パターンの表示"), QString());
+    comPatern_ = button("ComPatern", 420, 3360, 1620, 435, tr("パターンの表示"), QString());
     connect(comPatern_, &QPushButton::clicked, this,
             [this] { run([&] { form_.ComPatern_Click(); }); });
 
@@ -180,7 +174,7 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     connect(guide_, &GuideView::guideClicked, this,
             [this](int i) { run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); }); });
 
-    auto* label3 = new QLabel(QStringLiteral("経過時間"), inner_);
+    auto* label3 = new QLabel(tr("経過時間"), inner_);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setGeometry(twipsRect(300, 4020, 735, 195));
 
@@ -191,7 +185,7 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     textSucor_->setGeometry(twipsRect(1080, 3960, 945, 270));
     textSucor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     textSucor_->setFocusPolicy(Qt::NoFocus);
-    textSucor_->setAccessibleName(QStringLiteral("経過時間"));
+    textSucor_->setAccessibleName(tr("経過時間"));
 
     labelMsg_ = new QLabel(inner_);
     labelMsg_->setObjectName(QStringLiteral("LabelMsg"));
@@ -201,7 +195,7 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelMsg_->setWordWrap(true);
     // The name stays the label's own text, so a screen reader reads the message itself.
-    labelMsg_->setAccessibleDescription(QStringLiteral("メッセージ"));
+    labelMsg_->setAccessibleDescription(tr("メッセージ"));
 
     buildMenus();
     new KeyboardPlay(this,
@@ -236,7 +230,7 @@ QPushButton* MainWindow::button(const char* name, int left, int top, int width, 
 }
 
 void MainWindow::buildMenus() {
-    QMenu* option = menuBar()->addMenu(QStringLiteral("Option"));
+    QMenu* option = menuBar()->addMenu(tr("Option"));
     option->setObjectName(QStringLiteral("menuOption"));
     auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
         QAction* a = menu->addAction(caption);
@@ -244,48 +238,42 @@ void MainWindow::buildMenus() {
         connect(a, &QAction::triggered, this, [this, handler] { run(handler); });
         return a;
     };
-    item(option, "menuScor", QStringLiteral("スコアの表示"), [this] { form_.menuScor_Click(); });
-    item(option, "menuPatern", QStringLiteral("パターンの表示"),
-         [this] { form_.menuPatern_Click(); });
+    item(option, "menuScor", tr("スコアの表示"), [this] { form_.menuScor_Click(); });
+    item(option, "menuPatern", tr("パターンの表示"), [this] { form_.menuPatern_Click(); });
     option->addSeparator();
-    QMenu* syurui = option->addMenu(QStringLiteral("ゲームの種類"));
+    QMenu* syurui = option->addMenu(tr("ゲームの種類"));
     syurui->setObjectName(QStringLiteral("menuSyurui"));
-    menuNormal_ = item(syurui, "menuNormal", QStringLiteral("通常のゲーム"),
-                       [this] { form_.menuNormal_Click(); });
-    menuOmake_ = item(syurui, "menuOmake", QStringLiteral("練習用ゲーム"),
-                      [this] { form_.menuOmake_Click(); });
-    QMenu* play = option->addMenu(QStringLiteral("ゲームスタイル"));
+    menuNormal_ =
+        item(syurui, "menuNormal", tr("通常のゲーム"), [this] { form_.menuNormal_Click(); });
+    menuOmake_ = item(syurui, "menuOmake", tr("練習用ゲーム"), [this] { form_.menuOmake_Click(); });
+    QMenu* play = option->addMenu(tr("ゲームスタイル"));
     play->setObjectName(QStringLiteral("menuPlay"));
-    menuchild_ =
-        item(play, "menuchild", QStringLiteral("背景無し"), [this] { form_.menuchild_Click(); });
-    menuadlt_ =
-        item(play, "menuadlt", QStringLiteral("背景有り"), [this] { form_.menuadlt_Click(); });
+    menuchild_ = item(play, "menuchild", tr("背景無し"), [this] { form_.menuchild_Click(); });
+    menuadlt_ = item(play, "menuadlt", tr("背景有り"), [this] { form_.menuadlt_Click(); });
     for (QAction* a : {menuNormal_, menuOmake_, menuchild_, menuadlt_}) {
         a->setCheckable(true);
     }
     option->addSeparator();
-    item(option, "menuPic", QStringLiteral("背景の読込"), [this] { form_.menuPic_Click(); });
+    item(option, "menuPic", tr("背景の読込"), [this] { form_.menuPic_Click(); });
     option->addSeparator();
-    item(option, "menuEnd", QStringLiteral("ゲームの終了"), [this] { form_.menuEnd_Click(); });
+    item(option, "menuEnd", tr("ゲームの終了"), [this] { form_.menuEnd_Click(); });
 
-    QMenu* hint = menuBar()->addMenu(QStringLiteral("ヒント"));
+    QMenu* hint = menuBar()->addMenu(tr("ヒント"));
     hint->setObjectName(QStringLiteral("menuHintTop"));
     // The tilings are enumerated off this thread when first wanted, so that a choice in this
     // menu finds them ready.
     connect(hint, &QMenu::aboutToShow, this, [] { Solutions::startSharedBuild(); });
-    menuCount_ = item(hint, "menuCount", QStringLiteral("残りの解の数を表示"),
-                      [this] { form_.menuCount_Click(); });
+    menuCount_ =
+        item(hint, "menuCount", tr("残りの解の数を表示"), [this] { form_.menuCount_Click(); });
     menuCount_->setCheckable(true);
-    item(hint, "menuHint", QStringLiteral("ピースを１つ教える"),
-         [this] { form_.menuHint_Click(); });
-    item(hint, "menuCollection", QStringLiteral("解の一覧"),
-         [this] { form_.menuCollection_Click(); });
+    item(hint, "menuHint", tr("ピースを１つ教える"), [this] { form_.menuHint_Click(); });
+    item(hint, "menuCollection", tr("解の一覧"), [this] { form_.menuCollection_Click(); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("HELP"));
+    QMenu* help = menuBar()->addMenu(tr("HELP"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    item(help, "menuGame", QStringLiteral("ゲームの遊び方"), [this] { form_.menuGame_Click(); });
-    item(help, "menuVer", QStringLiteral("バージョン情報"), [this] { form_.menuVer_Click(); });
-    item(help, "menuKeys", QStringLiteral("キー操作"), [this] { form_.menuKeys_Click(); });
+    item(help, "menuGame", tr("ゲームの遊び方"), [this] { form_.menuGame_Click(); });
+    item(help, "menuVer", tr("バージョン情報"), [this] { form_.menuVer_Click(); });
+    item(help, "menuKeys", tr("キー操作"), [this] { form_.menuKeys_Click(); });
 }
 
 template <typename Handler>
@@ -302,7 +290,7 @@ void MainWindow::showChanges() {
 void MainWindow::apply(Changes changes) {
     const MainForm& f = form_.game().form();
     if (changes.has(Change::Labels)) {
-        label1_->setText(q(f.Label1.Caption));
+        label1_->setText(shown(f.Label1.Caption));
         QPalette pal = label1_->palette();
         pal.setColor(QPalette::WindowText, color(f.Label1.ForeColor));
         label1_->setPalette(pal);
@@ -310,10 +298,10 @@ void MainWindow::apply(Changes changes) {
         comPatern_->setVisible(f.ComPatern.Visible);
     }
     if (changes.has(Change::Clock)) {
-        setClockText(textSucor_, q(f.TextSucor.Text));
+        setClockText(textSucor_, shown(f.TextSucor.Text));
     }
     if (changes.has(Change::Message)) {
-        labelMsg_->setText(q(f.LabelMsg.text()));
+        labelMsg_->setText(shown(f.LabelMsg.text()));
     }
     if (changes.has(Change::Menus)) {
         menuNormal_->setChecked(f.menuNormal.Checked);

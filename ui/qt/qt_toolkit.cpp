@@ -16,6 +16,7 @@
 #include "core/main_form.h"
 #include "ui/qt/picture_file.h"
 #include "ui/qt/secondary_windows.h"
+#include "ui/qt/translation.h"
 
 // The resource lives in a static library, so nothing would pull it into the program unless
 // somebody names its initialiser; this has to sit outside any namespace.
@@ -72,8 +73,8 @@ Answer QtToolkit::messageBox(const std::string& text, const std::optional<std::s
         beforeModal_();
     }
     QMessageBox box(main_);
-    box.setWindowTitle(title ? q(*title) : kDefaultTitle);
-    box.setText(q(text));
+    box.setWindowTitle(title ? shown(*title) : kDefaultTitle);
+    box.setText(shown(text));
     box.setIcon(buttons == Buttons::YesNo ? QMessageBox::Question : QMessageBox::Information);
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -83,7 +84,7 @@ Answer QtToolkit::messageBox(const std::string& text, const std::optional<std::s
         box.setStandardButtons(QMessageBox::Ok);
     }
     box.setAccessibleName(box.windowTitle());
-    box.setAccessibleDescription(q(text));
+    box.setAccessibleDescription(box.text());
     const int answer = box.exec();
     if (buttons == Buttons::Ok) {
         return Answer::Ok;
@@ -98,11 +99,11 @@ std::string QtToolkit::inputBox(const std::string& prompt, const std::string& ti
     }
     QInputDialog dialog(main_);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(q(title));
-    dialog.setLabelText(q(prompt));
+    dialog.setWindowTitle(shown(title));
+    dialog.setLabelText(shown(prompt));
     dialog.setTextValue(q(defaultText));
-    dialog.setAccessibleName(q(title));
-    dialog.setAccessibleDescription(q(prompt));
+    dialog.setAccessibleName(dialog.windowTitle());
+    dialog.setAccessibleDescription(dialog.labelText());
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
@@ -137,7 +138,7 @@ std::optional<std::string> QtToolkit::openFileDialog(const std::string& initialD
     dialog.setDirectory(q(initialDir));
     // The captions carry their patterns already; show them as written.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    const QStringList filters = nameFilters(q(filter));
+    const QStringList filters = nameFilters(shown(filter));
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) {
         dialog.selectNameFilter(filters.front());
@@ -286,7 +287,7 @@ void QtToolkit::unloadWindow(Window which) {
 void QtToolkit::setScoreList(const std::vector<std::string>& rows) {
     scoreRows_.clear();
     for (const auto& row : rows) {
-        scoreRows_ << q(row);
+        scoreRows_ << shown(row);
     }
     // A second request refills the open list rather than adding to it.
     if (auto* sucor = qobject_cast<FrmSucor*>(window(Window::Sucor))) {

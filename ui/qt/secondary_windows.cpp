@@ -13,6 +13,7 @@
 
 #include "ui/help_text.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/translation.h"
 
 namespace vuxa::qt {
 
@@ -52,12 +53,15 @@ QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QS
 // The close button is the default button (Enter); Escape rejects the dialog, which closes it the
 // same way. Closing only hides: whoever opens the window decides whether it is deleted.
 QPushButton* addCloseButton(QDialog* window, const char* name, const QRect& place) {
-    auto* button = new QPushButton(QStringLiteral("閉じる"), window);
+    auto* button = new QPushButton(
+        QCoreApplication::translate("vuxa::qt::SecondaryWindows", "閉じる"), window);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setDefault(true);
-    button->setAccessibleName(QStringLiteral("閉じる"));
-    button->setAccessibleDescription(window->windowTitle() + QStringLiteral("を閉じます"));
+    button->setAccessibleName(button->text());
+    button->setAccessibleDescription(
+        QCoreApplication::translate("vuxa::qt::SecondaryWindows", "%1を閉じます")
+            .arg(window->windowTitle()));
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
     return button;
 }
@@ -115,9 +119,9 @@ FrmStartup::FrmStartup(QWidget* parent) : QWidget(parent) {
 
     addLabel(this, "Label1", twips(825, 330, 2280, 330), QStringLiteral("Vuxa_Quintet"),
              msGothic(15.75, true, true), kRed);
-    addLabel(this, "Label2", twips(1110, 945, 1650, 255), QStringLiteral("準備中です！"),
+    addLabel(this, "Label2", twips(1110, 945, 1650, 255), tr("準備中です！"),
              msGothic(12, true, true));
-    addLabel(this, "Label3", twips(390, 1440, 3180, 270), QStringLiteral("しばらくお待ちください"),
+    addLabel(this, "Label3", twips(390, 1440, 3180, 270), tr("しばらくお待ちください"),
              msGothic(12, true, true));
 }
 
@@ -125,7 +129,7 @@ FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("ゲームの遊び方"));
+    setWindowTitle(tr("ゲームの遊び方"));
     resize(px(8115), px(5400));
 
     // No layout: the controls keep their places when the window is resized.
@@ -137,17 +141,17 @@ FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) {
     text->setGeometry(twips(180, 60, 7755, 4215));
     text->setFont(msGothic(9.75));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setPlainText(fromUtf8(help::text()));
+    text->setPlainText(shown(help::text()));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setAccessibleName(windowTitle());
-    text->setAccessibleDescription(QStringLiteral("遊び方の説明文（読み取り専用）"));
+    text->setAccessibleDescription(tr("遊び方の説明文（読み取り専用）"));
 
     addCloseButton(this, "ComClose", twips(3420, 4620, 1275, 495));
 }
 
 FrmVersion::FrmVersion(QWidget* parent) : QDialog(parent) {
     setWindowFlags(kFixedDialog);
-    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(tr("ﾊﾞｰｼﾞｮﾝ情報"));
     setFixedSize(px(5370), px(2460));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kLightGrey);
@@ -158,24 +162,24 @@ FrmVersion::FrmVersion(QWidget* parent) : QDialog(parent) {
     auto* icon = new IconView(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setGeometry(px(240), px(240), 32, 32);
-    icon->setAccessibleName(QStringLiteral("アプリケーションのアイコン"));
+    icon->setAccessibleName(tr("アプリケーションのアイコン"));
 
-    addLabel(this, "lblTitle", twips(1140, 300, 3885, 480),
-             QStringLiteral("ＶＵＸＡ＿Ｑｕｉｎｔｅｔ"), msGothic(15.75, true, true), kRed);
+    addLabel(this, "lblTitle", twips(1140, 300, 3885, 480), tr("ＶＵＸＡ＿Ｑｕｉｎｔｅｔ"),
+             msGothic(15.75, true, true), kRed);
     auto* line = new EtchedLine(this);
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(0, px(1140), width(), 2);
 
     addLabel(this, "lblVersion", twips(1320, 1440, 2205, 225), fromUtf8(help::kVersion),
              msGothic(12, true));
-    addLabel(this, "lblDisclaimer", twips(1260, 1860, 2190, 345), fromUtf8(help::kDisclaimer),
+    addLabel(this, "lblDisclaimer", twips(1260, 1860, 2190, 345), shown(help::kDisclaimer),
              msGothic(12, true, true), kBlack);
     addCloseButton(this, "cmdClose", twips(4020, 1620, 1125, 465));
 }
 
 FrmKeys::FrmKeys(QWidget* parent) : QDialog(parent) {
     setWindowFlags(kFixedDialog);
-    setWindowTitle(QStringLiteral("キー操作"));
+    setWindowTitle(tr("キー操作"));
 
     struct Row {
         const char* keys;
@@ -196,7 +200,7 @@ FrmKeys::FrmKeys(QWidget* parent) : QDialog(parent) {
     int row = 0;
     for (const Row& r : rows) {
         for (int column = 0; column < 2; ++column) {
-            const QString text = QString::fromUtf8(column == 0 ? r.keys : r.action);
+            const QString text = tr(column == 0 ? r.keys : r.action);
             auto* label = new QLabel(text, this);
             label->setObjectName(QStringLiteral("lblKeys%1_%2").arg(row).arg(column));
             label->setFont(msGothic(12, column == 0));
@@ -213,7 +217,7 @@ FrmKeys::FrmKeys(QWidget* parent) : QDialog(parent) {
 
 FrmSucor::FrmSucor(QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
     setWindowFlags(kFixedDialog);
-    setWindowTitle(QStringLiteral("スコア表示"));
+    setWindowTitle(tr("スコア表示"));
     setFixedSize(px(5370), px(3615));
 
     list_->setObjectName(QStringLiteral("List1"));
@@ -222,8 +226,7 @@ FrmSucor::FrmSucor(QWidget* parent) : QDialog(parent), list_(new QListWidget(thi
     list_->setItemDelegate(new ScoreRowDelegate(list_));
     list_->setUniformItemSizes(true);
     list_->setAccessibleName(windowTitle());
-    list_->setAccessibleDescription(
-        QStringLiteral("上位１０名のスコア：順位、名前、スコア、日付、時間"));
+    list_->setAccessibleDescription(tr("上位１０名のスコア：順位、名前、スコア、日付、時間"));
 
     addCloseButton(this, "ComClose", twips(2160, 3000, 1035, 435));
 }

@@ -1,0 +1,629 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>vuxa</name>
+    <message>
+        <source>ピースが選択されていません</source>
+        <translation>No piece is selected.</translation>
+    </message>
+    <message>
+        <source>これ以上、ピースの移動は出来ません</source>
+        <translation>The piece can't move any further.</translation>
+    </message>
+    <message>
+        <source>ゲーム中以外は無効です</source>
+        <translation>This only works during a game.</translation>
+    </message>
+    <message>
+        <source>この場所でにはピースを置く事が出来ません（重複）</source>
+        <translation>The piece can't go here: it would overlap another.</translation>
+    </message>
+    <message>
+        <source>おまけモードでは決定済ピースの解除は出来ません</source>
+        <translation>In practice mode a fixed piece can't be picked up again.</translation>
+    </message>
+    <message>
+        <source>ゲームを再スタートしますか</source>
+        <translation>Start the game again?</translation>
+    </message>
+    <message>
+        <source>スタートの確認</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>完成おめでとうございます</source>
+        <translation>Congratulations, the board is complete!</translation>
+    </message>
+    <message>
+        <source>完成おめでとう</source>
+        <translation>Complete!</translation>
+    </message>
+    <message>
+        <source>スタートボタンでゲームが始まります</source>
+        <translation>Press Start to begin a game.</translation>
+    </message>
+    <message>
+        <source>おめでとう新しいパターンです。</source>
+        <translation>Congratulations, that's a new pattern!</translation>
+    </message>
+    <message>
+        <source>新パターン完成</source>
+        <translation>New pattern</translation>
+    </message>
+    <message>
+        <source>登録パターンは以上です。</source>
+        <translation>That's all the registered patterns.</translation>
+    </message>
+    <message>
+        <source>ゲームを終了して良いですか</source>
+        <translation>End the current game?</translation>
+    </message>
+    <message>
+        <source>パターン表示の確認</source>
+        <translation>Show patterns</translation>
+    </message>
+    <message>
+        <source>パターン表示ボタンを押すと登録されているパターンが順番に表示されます。</source>
+        <translation>Press Show Patterns to see the registered patterns one by one.</translation>
+    </message>
+    <message>
+        <source>新しいパターンを登録できませんでした（PATERN.log に書き込めません）</source>
+        <translation>The new pattern couldn't be registered (PATERN.log can't be written).</translation>
+    </message>
+    <message>
+        <source>登録パターン（PATERN.log）を読めませんでした</source>
+        <translation>The pattern register (PATERN.log) couldn't be read.</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったゲームはスコアに記録されません</source>
+        <translation>Games played with a hint don't go on the score list.</translation>
+    </message>
+    <message>
+        <source>新記録です。名前を入れてください！</source>
+        <translation>A new record! Please enter your name.</translation>
+    </message>
+    <message>
+        <source>スコアが記録されます。名前を入れてください！</source>
+        <translation>Your score makes the list! Please enter your name.</translation>
+    </message>
+    <message>
+        <source>名前を入力して下さい</source>
+        <translation>Your name:</translation>
+    </message>
+    <message>
+        <source>スコア記録</source>
+        <translation>High score</translation>
+    </message>
+    <message>
+        <source>上位１０名のスコアです。</source>
+        <translation>The ten best scores.</translation>
+    </message>
+    <message>
+        <source>順位   名  前          スコア   日付  時間</source>
+        <translation>Rank   Name            Score    Date  Time</translation>
+    </message>
+    <message>
+        <source>スコアを保存できませんでした（VUXA.log に書き込めません）</source>
+        <translation>The score couldn't be saved (VUXA.log can't be written).</translation>
+    </message>
+    <message>
+        <source>スコアファイル（VUXA.log）を読めませんでした</source>
+        <translation>The score file (VUXA.log) couldn't be read.</translation>
+    </message>
+    <message>
+        <source>名前に記録できない文字が含まれています。その文字を除いて、もう一度入力して下さい。</source>
+        <translation>The name has characters the score file can't hold. Please type it again without them.</translation>
+    </message>
+    <message>
+        <source>解の一覧</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>未発見の解も見る</source>
+        <translation>Show solutions not yet found</translation>
+    </message>
+    <message>
+        <source>解を数えています…</source>
+        <translation>Counting the solutions…</translation>
+    </message>
+    <message>
+        <source>登録済みの向き：</source>
+        <translation>Registered as: </translation>
+    </message>
+    <message>
+        <source>未発見の解です</source>
+        <translation>Not found yet</translation>
+    </message>
+    <message>
+        <source>ゲームを終了しますか？</source>
+        <translation>Quit the game?</translation>
+    </message>
+    <message>
+        <source>ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*</source>
+        <translation>JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>この配置からは完成できません。ピースを外してみましょう。</source>
+        <translation>The board can't be completed from here. Try taking a piece off.</translation>
+    </message>
+    <message>
+        <source>練習用ゲームではヒントは使えません</source>
+        <translation>Hints aren't available in practice games.</translation>
+    </message>
+    <message>
+        <source>そのまま</source>
+        <translation>As found</translation>
+    </message>
+    <message>
+        <source>左右反転</source>
+        <translation>Mirrored left-right</translation>
+    </message>
+    <message>
+        <source>上下反転</source>
+        <translation>Mirrored top-bottom</translation>
+    </message>
+    <message>
+        <source>180度回転</source>
+        <translation>Turned 180°</translation>
+    </message>
+    <message>
+        <source>フリーソフトです。</source>
+        <translation>Free software.</translation>
+    </message>
+    <message>
+        <source>ＶＵＸＡ＿Ｑｕｉｎｔｅｔ</source>
+        <translation>VUXA_Quintet</translation>
+    </message>
+    <message>
+        <source> %1番めの登録パターンです。</source>
+        <translation> Registered pattern no. %1.</translation>
+    </message>
+    <message>
+        <source> %1番めの登録パターンは読み取れないため表示できません。</source>
+        <translation> Registered pattern no. %1 can't be read, so it isn't shown.</translation>
+    </message>
+    <message>
+        <source>この配置から完成できる解：%1 通り</source>
+        <translation>Solutions still possible from here: %1</translation>
+    </message>
+    <message>
+        <source>読み取れない行（表示しません）：%1 行</source>
+        <translation>Unreadable lines (not shown): %1</translation>
+    </message>
+    <message>
+        <source>発見した解：%1 / %2（鏡像と回転を区別すると %3 / %4）</source>
+        <translation>Solutions found: %1 / %2 (%3 / %4 counting mirror images and turns)</translation>
+    </message>
+    <message>
+        <source> %1分 %2秒</source>
+        <translation> %1m %2s</translation>
+    </message>
+    <message>
+        <source> %1秒</source>
+        <translation> %1s</translation>
+    </message>
+    <message>
+        <source>／／／／  ＶＵＸＡ＿Ｑｕｉｎｔｅｔ の遊びかた  ／／／／</source>
+        <translation>////  How to play VUXA_Quintet  ////</translation>
+    </message>
+    <message>
+        <source>☆はじめに</source>
+        <translation>* Welcome</translation>
+    </message>
+    <message>
+        <source>ＶＵＸＡ＿Ｑｕｉｎｔｅｔをダウンロード頂き、有難う御座います。</source>
+        <translation>Thank you for downloading VUXA_Quintet.</translation>
+    </message>
+    <message>
+        <source>皆様には、頭の体操としてお楽しみ頂けたら幸いです。</source>
+        <translation>We hope it gives your brain a good workout.</translation>
+    </message>
+    <message>
+        <source>◆遊び方</source>
+        <translation>* How to play</translation>
+    </message>
+    <message>
+        <source>①正方形が５個繋がったピースが１２個用意されています。</source>
+        <translation>1. There are twelve pieces, each made of five squares.</translation>
+    </message>
+    <message>
+        <source>このピースを全て、上部の枠内に収めて下さい。</source>
+        <translation>Fit every one of them into the frame at the top.</translation>
+    </message>
+    <message>
+        <source>②回答は１つでは有りません。</source>
+        <translation>2. There is more than one solution.</translation>
+    </message>
+    <message>
+        <source>完成までの時間と新しいパターンの作成を競います。</source>
+        <translation>Race the clock, and try to find patterns nobody has made yet.</translation>
+    </message>
+    <message>
+        <source>◆ピースの選択</source>
+        <translation>* Choosing a piece</translation>
+    </message>
+    <message>
+        <source>①スタートボタンを押すと、最初に１つが表示されます。</source>
+        <translation>1. Press Start and the first piece appears.</translation>
+    </message>
+    <message>
+        <source>②画面下側に有る枠（ピースガイド）の中に有るピースをマウス</source>
+        <translation>2. Click a piece in the frame at the bottom (the piece</translation>
+    </message>
+    <message>
+        <source>でクリックすると、そのピースが上の枠（ゲーム枠）内に表示</source>
+        <translation>guide) with the mouse, and it appears in the frame above</translation>
+    </message>
+    <message>
+        <source>されます。</source>
+        <translation>(the game frame).</translation>
+    </message>
+    <message>
+        <source>◆ピースの移動</source>
+        <translation>* Moving a piece</translation>
+    </message>
+    <message>
+        <source>①左右上下のボタンでピースが移動します。</source>
+        <translation>1. The arrow buttons move the piece.</translation>
+    </message>
+    <message>
+        <source>②回転／反転ボタンでピースの向きが変ります。</source>
+        <translation>2. Rotate and Flip turn the piece.</translation>
+    </message>
+    <message>
+        <source>③決定ボタンでピースが画面に張り付き、次のピースが選べます。</source>
+        <translation>3. Fix sticks the piece to the board; then choose the next one.</translation>
+    </message>
+    <message>
+        <source>◆マウスでの操作</source>
+        <translation>* With the mouse</translation>
+    </message>
+    <message>
+        <source>①移動はピースの一部を左ボタンでドラッグしてください。</source>
+        <translation>1. Drag a piece with the left button to move it.</translation>
+    </message>
+    <message>
+        <source>②回転は右クリック、反転は右ダブルクリックです。</source>
+        <translation>2. Right-click to rotate, right double-click to flip.</translation>
+    </message>
+    <message>
+        <source>③決定は左ダブルクリックです。</source>
+        <translation>3. Left double-click to fix.</translation>
+    </message>
+    <message>
+        <source>◆スコアの表示</source>
+        <translation>* Scores</translation>
+    </message>
+    <message>
+        <source>上位１０位までのスコアが表示されます。</source>
+        <translation>The ten best scores are listed.</translation>
+    </message>
+    <message>
+        <source>◆パターンの表示</source>
+        <translation>* Patterns</translation>
+    </message>
+    <message>
+        <source>画面に表示されているパターンの表示ボタンを押すたびに登録さ</source>
+        <translation>Each press of Show Patterns on the window shows the</translation>
+    </message>
+    <message>
+        <source>れているパターンが順番に表示されます。</source>
+        <translation>registered patterns one after another.</translation>
+    </message>
+    <message>
+        <source>◇注意事項</source>
+        <translation>* Notes</translation>
+    </message>
+    <message>
+        <source>①決定ボタンで画面に張り付いたピースもピースの上でマウスを</source>
+        <translation>1. A piece already fixed with Fix can be taken back by</translation>
+    </message>
+    <message>
+        <source>クリックする事で、決定前に戻す事が出来ます。</source>
+        <translation>clicking on it with the mouse.</translation>
+    </message>
+    <message>
+        <source>②上の枠（ゲーム枠）内には未決定ピースは１つのみ表示します。</source>
+        <translation>2. Only one unfixed piece is shown in the game frame at a time.</translation>
+    </message>
+    <message>
+        <source>③画面の設定では小さなフォントを設定して下さい。</source>
+        <translation>3. Please use small fonts in your display settings.</translation>
+    </message>
+    <message>
+        <source>◇おまけ（練習）モード</source>
+        <translation>* Bonus (practice) mode</translation>
+    </message>
+    <message>
+        <source>ピースの形が頭に入っていないと、なかなか完成しません。</source>
+        <translation>It's hard to finish without knowing the pieces' shapes.</translation>
+    </message>
+    <message>
+        <source>ピースの形を覚えてもらう為、練習モードを追加しました。</source>
+        <translation>To help you learn them, there is a practice mode:</translation>
+    </message>
+    <message>
+        <source>ピースの形を特定のピース（Ｐ形）で埋めて下さい。</source>
+        <translation>fill the given outline with one particular piece (the P).</translation>
+    </message>
+    <message>
+        <source>◇背景画の読込み</source>
+        <translation>* Loading a background picture</translation>
+    </message>
+    <message>
+        <source>背景画はお手持ちの絵（BMP/JPG）を呼び出して下さい。</source>
+        <translation>Load any picture of your own (BMP/JPG) as the background.</translation>
+    </message>
+    <message>
+        <source>ただし、勝手にゲーム枠の大きさに圧縮、拡大してしまいます。</source>
+        <translation>It is squeezed or stretched to the size of the game frame,</translation>
+    </message>
+    <message>
+        <source>長方形の絵を選んで下さい。</source>
+        <translation>so choose a wide picture.</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::MainWindow</name>
+    <message>
+        <source>上方向に移動</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>左方向に移動</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>決定（ピースを固定）</source>
+        <translation>Fix the piece in place</translation>
+    </message>
+    <message>
+        <source>右方向に移動</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>下方向に移動</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>回  転</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>ピースの９０度回転</source>
+        <translation>Turn the piece a quarter turn</translation>
+    </message>
+    <message>
+        <source>反  転</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>ピースの裏返し</source>
+        <translation>Turn the piece over</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>終    了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>パターンの表示</source>
+        <translation>Show Patterns</translation>
+    </message>
+    <message>
+        <source>経過時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>スコアの表示</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>ゲームの種類</source>
+        <translation>Game Type</translation>
+    </message>
+    <message>
+        <source>通常のゲーム</source>
+        <translation>Normal Game</translation>
+    </message>
+    <message>
+        <source>練習用ゲーム</source>
+        <translation>Practice Game</translation>
+    </message>
+    <message>
+        <source>ゲームスタイル</source>
+        <translation>Game Style</translation>
+    </message>
+    <message>
+        <source>背景無し</source>
+        <translation>Plain Board</translation>
+    </message>
+    <message>
+        <source>背景有り</source>
+        <translation>Board with Picture</translation>
+    </message>
+    <message>
+        <source>背景の読込</source>
+        <translation>Load Background Picture...</translation>
+    </message>
+    <message>
+        <source>ゲームの終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>残りの解の数を表示</source>
+        <translation>Show Solutions Left</translation>
+    </message>
+    <message>
+        <source>ピースを１つ教える</source>
+        <translation>Show Me a Piece</translation>
+    </message>
+    <message>
+        <source>解の一覧</source>
+        <translation>All Solutions</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ゲームの遊び方</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About VUXA_Quintet</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keyboard Controls</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::SecondaryWindows</name>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1を閉じます</source>
+        <translation>Closes %1</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::FrmStartup</name>
+    <message>
+        <source>準備中です！</source>
+        <translation>Getting ready!</translation>
+    </message>
+    <message>
+        <source>しばらくお待ちください</source>
+        <translation>Please wait a moment</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::FrmGaid</name>
+    <message>
+        <source>ゲームの遊び方</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>遊び方の説明文（読み取り専用）</source>
+        <translation>How to play (read only)</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::FrmVersion</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>アプリケーションのアイコン</source>
+        <translation>Application icon</translation>
+    </message>
+    <message>
+        <source>ＶＵＸＡ＿Ｑｕｉｎｔｅｔ</source>
+        <translation>VUXA_Quintet</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::FrmKeys</name>
+    <message>
+        <source>キー操作</source>
+        <translation>Keyboard Controls</translation>
+    </message>
+    <message>
+        <source>ピースの移動</source>
+        <translation>Move the piece</translation>
+    </message>
+    <message>
+        <source>．（ピリオド）または PageDown</source>
+        <translation>. (full stop) or Page Down</translation>
+    </message>
+    <message>
+        <source>ピースの９０度回転</source>
+        <translation>Rotate the piece</translation>
+    </message>
+    <message>
+        <source>，（コンマ）または PageUp</source>
+        <translation>, (comma) or Page Up</translation>
+    </message>
+    <message>
+        <source>ピースの裏返し</source>
+        <translation>Flip the piece</translation>
+    </message>
+    <message>
+        <source>Enter または Space</source>
+        <translation>Enter or Space</translation>
+    </message>
+    <message>
+        <source>決定（ピースを固定）</source>
+        <translation>Fix the piece</translation>
+    </message>
+    <message>
+        <source>ピースの選択</source>
+        <translation>Choose a piece</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::FrmSucor</name>
+    <message>
+        <source>スコア表示</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>上位１０名のスコア：順位、名前、スコア、日付、時間</source>
+        <translation>Ten best scores: rank, name, score, date, time</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::CollectionWindow</name>
+    <message>
+        <source>No. %1：</source>
+        <translation>No. %1: </translation>
+    </message>
+    <message>
+        <source>選んだ解</source>
+        <translation>Chosen solution</translation>
+    </message>
+    <message>
+        <source>一覧から解を選んでください</source>
+        <translation>Choose a solution from the list</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::BoardView</name>
+    <message>
+        <source>ゲーム枠</source>
+        <translation>Game frame</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::GuideView</name>
+    <message>
+        <source>ピースガイド</source>
+        <translation>Piece guide</translation>
+    </message>
+</context>
+</TS>
