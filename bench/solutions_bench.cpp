@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
+#include "solutions/puzzles.h"
 #include "solutions/solutions.h"
 
 #if VUXA_HAVE_BASELINE
@@ -75,6 +77,18 @@ void BM_HintQuery(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HintQuery);
+
+// A puzzle of each level once the tilings are known, from successive seeds (the menu draws one
+// at a time); argument: the level (0 Easy, 1 Medium, 2 Hard).
+void BM_DrawPuzzle(benchmark::State& state) {
+    const Solutions& solutions = Solutions::shared();
+    const auto level = static_cast<vuxa::PuzzleLevel>(state.range(0));
+    std::uint64_t seed = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vuxa::drawPuzzle(solutions, level, seed++));
+    }
+}
+BENCHMARK(BM_DrawPuzzle)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
