@@ -101,6 +101,16 @@ protected:
     // Every test indexes all 9356 tilings.
     void SetUp() override { ASSERT_EQ(s.tilingCount(), Solutions::kTilingCount); }
 
+    // Pieces of the worked example where they lie in it.
+    std::vector<PlacedPiece> fromExample(std::initializer_list<int> pieces) const {
+        const int example = s.find(kExample).value();
+        std::vector<PlacedPiece> fixed;
+        for (const int p : pieces) {
+            fixed.push_back({p, s.cellsOf(example, p)});
+        }
+        return fixed;
+    }
+
     const Solutions& s = Solutions::shared();
 };
 
@@ -272,13 +282,6 @@ TEST_F(SolutionsTest, LinesThatAreNoTilingAreKnownAsSuch) {
 
 TEST_F(SolutionsTest, CountsAgreeWithFilteringEveryTiling) {
     const int example = s.find(kExample).value();
-    const auto fromExample = [&](std::initializer_list<int> pieces) {
-        std::vector<PlacedPiece> fixed;
-        for (const int p : pieces) {
-            fixed.push_back({p, s.cellsOf(example, p)});
-        }
-        return fixed;
-    };
     struct Case {
         const char* what;
         std::vector<PlacedPiece> fixed;
@@ -344,14 +347,6 @@ TEST_F(SolutionsTest, TheHintIsTheFirstAgreeingTilingForBoardsOfEverySize) {
 }
 
 TEST_F(SolutionsTest, TheHintCoversTheFirstFreeCellAsItsTilingDoes) {
-    const int example = s.find(kExample).value();
-    const auto fromExample = [&](std::initializer_list<int> pieces) {
-        std::vector<PlacedPiece> fixed;
-        for (const int p : pieces) {
-            fixed.push_back({p, s.cellsOf(example, p)});
-        }
-        return fixed;
-    };
     struct Case {
         const char* what;
         std::vector<PlacedPiece> fixed;
