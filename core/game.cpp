@@ -268,7 +268,9 @@ void Game::dropCursor() {
 void Game::giveLook(int i) {
     const bool covered = f_.ImageBase[i].Tag != kFree;
     PictureKind kind;
-    if (g_.PlayStyle == 1) {
+    if (covered && puzzle_.isGiven(f_.ImageBase[i].Tag)) {
+        kind = PictureKind::Given;  // in both styles: it hides the picture like a free cell
+    } else if (g_.PlayStyle == 1) {
         kind = covered ? PictureKind::Mask : PictureKind::Normal;
     } else {
         kind = covered ? PictureKind::Normal : PictureKind::Gray;
@@ -355,12 +357,74 @@ void Game::chooseTarget() {
     } while (!isPracticeTarget(g_.TargetNo));
 }
 
+int PuzzleState::toPlace() const {
+    int n = kPieceCount;
+    for (int p = 0; p < kPieceCount; ++p) {
+        n -= isGiven(p) ? 1 : 0;
+    }
+    return n;
+}
+
+bool Game::confirmRestart() {
+    return g_.InGame != 1 || tk_.messageBox(msg::kRestartQuestion, std::string(msg::kRestartTitle),
+                                            Buttons::YesNo) == Answer::Yes;
+}
+
 void Game::ComStart_Click() {
-    if (g_.InGame == 1 && tk_.messageBox(msg::kRestartQuestion, std::string(msg::kRestartTitle),
-                                         Buttons::YesNo) != Answer::Yes) {
+    if (!confirmRestart()) {
         return;
     }
     g_.startMode = g_.GameMode != 0 ? 1 : 0;
+    puzzle_ = {};
+    beginGame({});
+}
+
+bool Game::fitsEmptyBoard(const PuzzleSetup& setup) const {
+    if (setup.given.empty() || setup.given.size() >= static_cast<std::size_t>(kPieceCount)) {
+        return false;  // no piece given is no puzzle; all given leaves nothing to do
+    }
+    std::uint16_t pieces = 0;
+    std::uint64_t cells = 0;
+    for (const GivenPiece& given : setup.given) {
+        if (!validPiece(given.piece) || !validDir(given.orientation) ||
+            (pieces >> given.piece & 1U) != 0 ||
+            !placementFits(tables_, given.piece, given.orientation, given.position)) {
+            return false;
+        }
+        pieces |= static_cast<std::uint16_t>(1U << given.piece);
+        for (int i = 0; i < kBoxCells; ++i) {
+            if (tables_.covers(given.piece, given.orientation, i)) {
+                const std::uint64_t bit = std::uint64_t{1} << boardCellOf(given.position, i);
+                if ((cells & bit) != 0) {
+                    return false;
+                }
+                cells |= bit;
+            }
+        }
+    }
+    return true;
+}
+
+bool Game::startPuzzle(const PuzzleSetup& setup) {
+    if (!fitsEmptyBoard(setup) || !confirmRestart()) {
+        return false;
+    }
+    if (g_.GameMode != 0) {
+        setGameKind(0);  // a puzzle is a normal game: the caption and the check mark say so
+    }
+    g_.startMode = 0;
+    puzzle_ = {};
+    for (const GivenPiece& given : setup.given) {
+        puzzle_.given |= static_cast<std::uint16_t>(1U << given.piece);
+    }
+    puzzle_.date = setup.date;
+    beginGame(setup.given);
+    f_.LabelMsg = msg::kPuzzleStartPrefix + std::to_string(puzzle_.toPlace()) +
+                  msg::kPuzzleStartSuffix;
+    return true;
+}
+
+void Game::beginGame(const std::vector<GivenPiece>& given) {
     // The style is applied first; the cells' looks it gives are redone by ResetBoard.
     if (g_.PlayStyle != 0) {
         menuadlt_Click();
@@ -373,16 +437,32 @@ void Game::ComStart_Click() {
     }
     g_.InGame = 1;  // the board below is built for the mode just started
     ResetBoard();
+    for (const GivenPiece& p : given) {
+        for (int i = 0; i < kBoxCells; ++i) {
+            if (tables_.covers(p.piece, p.orientation, i)) {
+                setCell(boardCellOf(p.position, i), p.piece);
+            }
+        }
+        g_.Placement[p.piece] = p.position;
+        g_.Placement[p.piece + 12] = p.orientation;
+        f_.ImageGaid[p.piece].Visible = false;
+    }
     HidePiece();
     f_.ComPatern.Visible = false;
     f_.Label1.Visible = true;
     f_.LabelMsg = "";
     g_.MoveBlocked = 0;
     if (g_.startMode == 0) {
+        // One of the pieces still to place; without given pieces, Int(Rnd * 12) itself.
         tk_.reseedRandom();
-        int piece = static_cast<int>(tk_.nextRandom() * 12);
-        if (piece < 0 || piece >= kPieceCount) {
-            piece = 0;
+        const int open = puzzle_.toPlace();
+        int k = static_cast<int>(tk_.nextRandom() * open);
+        if (k < 0 || k >= open) {
+            k = 0;
+        }
+        int piece = 0;
+        while (puzzle_.isGiven(piece) || k-- > 0) {
+            ++piece;
         }
         g_.CurPiece = static_cast<std::int16_t>(piece);
         g_.CurPos = 13;
@@ -536,6 +616,10 @@ void Game::imageBase_Click(std::int16_t index) {
     if (!validPiece(piece)) {
         return;  // only a piece's number can index Placement
     }
+    if (puzzle_.isGiven(piece)) {
+        f_.LabelMsg = msg::kGivenPieceStays;
+        return;
+    }
     g_.CurPiece = piece;
     for (int k = 0; k < kBoardCells; ++k) {
         if (f_.ImageBase[k].Tag == piece) {
@@ -615,6 +699,7 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle) {
 // ---- The pattern viewer ----
 
 void Game::openViewer() {
+    puzzle_ = {};
     g_.InGame = 0;
     f_.Counter.Enabled = false;
     f_.TextSucor.Text = "";

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/changes.h"
 #include "core/main_form.h"
@@ -48,6 +49,30 @@ struct GameState {
 // Entries 0..11 position codes, 12..23 orientations, as Placement holds them.
 using Placements = std::array<std::int16_t, 24>;
 
+// A piece that a puzzle gives: fixed before the player starts, where the puzzle's one tiling has
+// it.
+struct GivenPiece {
+    std::int16_t piece = 0;
+    std::int16_t position = 0;     // position code of its box
+    std::int16_t orientation = 0;  // 0..7
+};
+
+// What a puzzle game starts with.
+struct PuzzleSetup {
+    std::vector<GivenPiece> given;
+    int date = 0;  // yyyymmdd for a date's puzzle, whose best time is kept; 0 for a level's
+};
+
+// The puzzle the board was last set up for; none after a plain start or the viewer.
+struct PuzzleState {
+    std::uint16_t given = 0;  // bit p set: piece p is given
+    int date = 0;
+
+    bool active() const { return given != 0; }
+    bool isGiven(int piece) const { return piece >= 0 && piece < 16 && (given >> piece & 1U) != 0; }
+    int toPlace() const;
+};
+
 // What the end of a normal game hands on (the score table, then the register). Owned here so
 // that the core does not depend on the records.
 class GameEnd {
@@ -68,6 +93,10 @@ inline constexpr const char* kCompleted = "完成おめでとうございます"
 inline constexpr const char* kCompletedTitle = "完成おめでとう";
 inline constexpr const char* kStartHint = "スタートボタンでゲームが始まります";
 inline constexpr const char* kNormalCaption = "VUXA_Quintet";
+// Ours: puzzle games.
+inline constexpr const char* kPuzzleStartPrefix = "問題：残り ";
+inline constexpr const char* kPuzzleStartSuffix = " 個のピースで完成させてください";
+inline constexpr const char* kGivenPieceStays = "問題のピースは外せません";
 inline constexpr const char* kPracticeCaption = "VUXA_Omake";
 }  // namespace msg
 
@@ -118,6 +147,11 @@ public:
 
     // Game flow and practice.
     void ComStart_Click();
+    // Starts a normal game with the setup's pieces fixed and marked as given (asking first
+    // while a game runs, as Start does). False when it did not start: the answer was No, or the
+    // setup does not fit the board (a piece twice, off the board or overlapping).
+    bool startPuzzle(const PuzzleSetup& setup);
+    const PuzzleState& puzzle() const { return puzzle_; }
     void imageGaid_Click(std::int16_t index);
     void comFix_Click();
     void imageBase_Click(std::int16_t index);
@@ -174,12 +208,16 @@ private:
     void restartPractice(std::int16_t target);
     void hideAllCells();
     void setGameKind(std::int16_t mode);
+    bool confirmRestart();
+    void beginGame(const std::vector<GivenPiece>& given);
+    bool fitsEmptyBoard(const PuzzleSetup& setup) const;
 
     Toolkit& tk_;
     GameEnd* end_ = nullptr;
     GameState g_;
     MainForm f_;
     Tables tables_;
+    PuzzleState puzzle_;
     // What takeChanges() last reported.
     GameState reportedState_;
     MainForm reportedForm_;

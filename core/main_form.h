@@ -23,8 +23,9 @@ inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 
 // Which picture an image shows. Cells copy the picture holders' tiles; ImagePic and ImagePhot
-// may show a photo, named by the id the toolkit gave it (0 is the built-in photo).
-enum class PictureKind : std::uint8_t { None, Normal, Gray, Mask, Omake, Photo };
+// may show a photo, named by the id the toolkit gave it (0 is the built-in photo). Given is
+// ours: the cells of a puzzle's given pieces.
+enum class PictureKind : std::uint8_t { None, Normal, Gray, Mask, Omake, Photo, Given };
 struct Picture {
     PictureKind kind = PictureKind::None;
     std::uint32_t photo = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/game.h"
+#include "records/daily.h"
 #include "records/data_file.h"
 #include "records/patterns.h"
 #include "records/scores.h"
@@ -13,15 +14,30 @@ namespace msg {
 inline constexpr const char* kHintedNotRanked = "ヒントを使ったゲームはスコアに記録されません";
 }  // namespace msg
 
-// The score table and the register, handed each finished normal game in that order.
+// The score table and the register, handed each finished normal game in that order. A finished
+// puzzle goes to the register only (its time is not a whole game's), and a date's puzzle keeps
+// its best time first.
 class Records : public GameEnd {
 public:
     Records(Game& game, Toolkit& toolkit, const std::filesystem::path& dataDir)
         : game_(game),
           scores(game, toolkit, dataDir / kScoreFileName),
-          patterns(game, toolkit, dataDir / kRegisterFileName) {}
+          patterns(game, toolkit, dataDir / kRegisterFileName),
+          daily(game, dataDir / kDailyFileName) {}
 
     void normalGameCompleted() override {
+        const PuzzleState& puzzle = game_.puzzle();
+        if (puzzle.active()) {
+            if (puzzle.date != 0) {
+                if (ranked) {
+                    daily.recordTime(puzzle.date, game_.state().ElapsedSec);
+                } else {
+                    game_.setMessage(msg::kHintedNotRanked);
+                }
+            }
+            patterns.RegisterPattern();
+            return;
+        }
         if (ranked) {
             scores.EnterScore();
         } else {
@@ -40,6 +56,7 @@ private:
 public:
     Scores scores;
     Patterns patterns;
+    DailyBest daily;
 };
 
 }  // namespace vuxa

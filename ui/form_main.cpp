@@ -1,5 +1,6 @@
 #include "ui/form_main.h"
 
+#include "solutions/puzzles.h"
 #include "ui/hints.h"
 
 #include <cctype>
@@ -48,6 +49,10 @@ std::int16_t settingNumber(const std::string& text) {
     }
     // Long digit runs stay finite in a double and are then held at the 16-bit ends.
     return roundHalfEven16(std::strtod(text.substr(start, i - start).c_str(), nullptr));
+}
+
+int dateNumber(const DateTime& at) {
+    return at.year * 10000 + at.month * 100 + at.day;
 }
 
 // ---- Start-up and load ----
@@ -146,6 +151,32 @@ void FormMain::menuHint_Click() {
     // As if the player had chosen it from the guide and moved and turned it there.
     game_.putInCursor(static_cast<std::int16_t>(hint->piece), hint->position, hint->orientation);
     records_.ranked = false;
+}
+
+// ---- Puzzles ----
+
+void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
+    const Solutions& solutions = Solutions::shared();
+    PuzzleSetup setup;
+    Puzzle puzzle;
+    if (choice == PuzzleChoice::Today) {
+        setup.date = dateNumber(tk_.now());
+        puzzle = dailyPuzzle(solutions, setup.date);
+    } else {
+        // Two draws of 32 bits each: a level game is new every time.
+        tk_.reseedRandom();
+        const auto high = static_cast<std::uint64_t>(tk_.nextRandom() * 4294967296.0);
+        const auto low = static_cast<std::uint64_t>(tk_.nextRandom() * 4294967296.0);
+        const PuzzleLevel level = choice == PuzzleChoice::Easy     ? PuzzleLevel::Easy
+                                  : choice == PuzzleChoice::Medium ? PuzzleLevel::Medium
+                                                                   : PuzzleLevel::Hard;
+        puzzle = drawPuzzle(solutions, level, high << 32 | low);
+    }
+    for (const GivenPlacement& given : givenPlacements(solutions, puzzle)) {
+        setup.given.push_back(
+            {static_cast<std::int16_t>(given.piece), given.position, given.orientation});
+    }
+    game_.startPuzzle(setup);
 }
 
 void FormMain::afterEvent() {

@@ -25,6 +25,12 @@ std::int16_t settingNumber(const std::string& text);
 // Rounds half to even, held within 16 bits.
 std::int16_t roundHalfEven16(double value);
 
+// The items of the menu "問題": today's puzzle, then the three levels.
+enum class PuzzleChoice { Today, Easy, Medium, Hard };
+
+// The date of `at` as the number yyyymmdd, which seeds that date's puzzle.
+int dateNumber(const DateTime& at);
+
 // Mouse buttons as the handlers number them.
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
@@ -59,6 +65,8 @@ public:
     void menuCount_Click();
     void menuHint_Click();
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
+    // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
+    void menuPuzzle_Click(PuzzleChoice choice);
     // Runs after every handler: the count line after a start, a fix or a pick-up.
     void afterEvent();
 

@@ -21,7 +21,8 @@ const QRect kPictureRect(0, 0, 321, 193);
 
 // The plain tiles cover their cell; the dot screen lets the picture under the board show.
 bool opaque(PictureKind kind) {
-    return kind == PictureKind::Normal || kind == PictureKind::Gray || kind == PictureKind::Omake;
+    return kind == PictureKind::Normal || kind == PictureKind::Gray || kind == PictureKind::Omake ||
+           kind == PictureKind::Given;
 }
 
 // A tile without an alpha channel is copied, not blended: a drag repaints ten of them.
@@ -79,6 +80,7 @@ const QPixmap& BoardView::tile(PictureKind kind) {
         mask_ = pictures::dotScreen(dpr);
         omake_ = opaqueCopy(pictures::omakeTile(dpr));
         cursor_ = opaqueCopy(pictures::cursorTile(dpr));
+        given_ = opaqueCopy(pictures::givenTile(dpr));
         stretched_ = QPixmap();
         flatColours_ = {};
     }
@@ -89,6 +91,8 @@ const QPixmap& BoardView::tile(PictureKind kind) {
             return mask_;
         case PictureKind::Omake:
             return omake_;
+        case PictureKind::Given:
+            return given_;
         default:
             return normal_;
     }

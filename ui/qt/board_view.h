@@ -88,8 +88,8 @@ private:
     QRegion paintedCursor_;
     // Pictures drawn for the current device pixel ratio.
     qreal cachedDpr_ = 0;
-    QPixmap normal_, gray_, mask_, omake_, cursor_;
-    std::array<QColor, 6> flatColours_;
+    QPixmap normal_, gray_, mask_, omake_, cursor_, given_;
+    std::array<QColor, 7> flatColours_;  // by PictureKind
     QPixmap stretched_;
     Picture stretchedOf_{};
     QSize stretchedSize_;

@@ -269,6 +269,18 @@ void MainWindow::buildMenus() {
     item(hint, "menuHint", tr("ピースを１つ教える"), [this] { form_.menuHint_Click(); });
     item(hint, "menuCollection", tr("解の一覧"), [this] { form_.menuCollection_Click(); });
 
+    QMenu* puzzle = menuBar()->addMenu(tr("問題"));
+    puzzle->setObjectName(QStringLiteral("menuPuzzle"));
+    connect(puzzle, &QMenu::aboutToShow, this, [] { Solutions::startSharedBuild(); });
+    item(puzzle, "menuToday", tr("今日の問題"),
+         [this] { form_.menuPuzzle_Click(PuzzleChoice::Today); });
+    item(puzzle, "menuEasy", tr("初級の問題"),
+         [this] { form_.menuPuzzle_Click(PuzzleChoice::Easy); });
+    item(puzzle, "menuMedium", tr("中級の問題"),
+         [this] { form_.menuPuzzle_Click(PuzzleChoice::Medium); });
+    item(puzzle, "menuHard", tr("上級の問題"),
+         [this] { form_.menuPuzzle_Click(PuzzleChoice::Hard); });
+
     QMenu* help = menuBar()->addMenu(tr("HELP"));
     help->setObjectName(QStringLiteral("menuHelp"));
     item(help, "menuGame", tr("ゲームの遊び方"), [this] { form_.menuGame_Click(); });

@@ -61,6 +61,7 @@ const std::map<QString, std::function<QPixmap(qreal)>>& squarePictures() {
         {"omake", omakeTile},
         {"dots", dotScreen},
         {"cursor", cursorTile},
+        {"given", givenTile},
         {"guide F", [](qreal d) { return guide(0, d); }},
         {"guide T", [](qreal d) { return guide(11, d); }},
         {"button 32", [](qreal d) { return buttonPicture(ButtonGlyph::Up, 32, d); }},

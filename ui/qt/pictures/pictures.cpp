@@ -30,6 +30,9 @@ const QColor kGreen(0, 255, 0);
 const QColor kTeal(0, 128, 128);
 const QColor kLightCyan(128, 255, 255);
 const QColor kSpringGreen(0, 255, 128);
+const QColor kSlate(112, 146, 190);
+const QColor kSlateLight(184, 206, 234);
+const QColor kSlateDark(52, 74, 108);
 
 // A picture drawn straight in device pixels. A logical edge lands on the device pixel edge
 // nearest to it, so each logical pixel becomes a whole block of the device pixels whose centres
@@ -449,6 +452,20 @@ QPixmap cursorTile(qreal dpr) {
     };
     ring(outer, kTeal, kWhite);
     ring(outer.adjusted(t, t, -t, -t), kGrey, kLightCyan);
+    return canvas.finish();
+}
+
+QPixmap givenTile(qreal dpr) {
+    Canvas canvas(kTile, dpr);
+    const int t = canvas.line();
+    // Flat like the player's tiles, so the separating lines outline each given piece; the
+    // sunken stud in the middle marks it as pinned to the board.
+    canvas.fillAll(kSlate);
+    const QRect stud(QPoint(canvas.edge(12), canvas.edge(12)),
+                     QPoint(canvas.edge(20) - 1, canvas.edge(20) - 1));
+    canvas.fill(stud, kSlateLight);
+    canvas.fill(stud.adjusted(0, 0, -t, -t), kSlateDark);
+    canvas.fill(stud.adjusted(t, t, -t, -t), kSlate.darker(115));
     return canvas.finish();
 }
 

@@ -1,0 +1,121 @@
+#include "records/daily.h"
+
+#include <vector>
+
+#include "records/data_file.h"
+
+namespace vuxa {
+namespace {
+
+struct DailyFile {
+    std::vector<std::string> lines;  // as read, the date's own lines left out
+    std::optional<std::size_t> datePlace;  // where the date's first line stood
+    std::optional<int> best;
+    bool readWhole = false;
+};
+
+DailyFile readDaily(const std::filesystem::path& file, int date) {
+    DailyFile out;
+    LineReader reader(file);
+    std::string line;
+    while (reader.next(line)) {
+        if (out.lines.size() >= DailyBest::kMaxLines) {
+            return out;
+        }
+        const std::optional<DailyLine> read = readDailyLine(line);
+        if (read && read->date == date) {
+            if (!out.datePlace) {
+                out.datePlace = out.lines.size();
+            }
+            if (!out.best || read->seconds < *out.best) {
+                out.best = read->seconds;
+            }
+            continue;
+        }
+        out.lines.push_back(line);
+    }
+    out.readWhole = !reader.failed();
+    return out;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string buildDailyLine(int date, int seconds) {
+    return std::to_string(date) + " " + std::to_string(seconds);
+}
+
+std::optional<DailyLine> readDailyLine(const std::string& line) {
+    if (line.size() < 10) {
+        return std::nullopt;
+    }
+    DailyLine out;
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (!isDigit(line[i])) {
+            return std::nullopt;
+        }
+        out.date = out.date * 10 + (line[i] - '0');
+    }
+    std::size_t i = 8;
+    if (line[i] != ' ') {
+        return std::nullopt;
+    }
+    while (i < line.size() && line[i] == ' ') {
+        ++i;
+    }
+    const std::size_t start = i;
+    for (; i < line.size() && isDigit(line[i]); ++i) {
+        out.seconds = out.seconds * 10 + (line[i] - '0');
+        if (out.seconds > 32767) {
+            return std::nullopt;
+        }
+    }
+    if (i == start || i != line.size()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::string dailyMessage(int seconds, std::optional<int> bestBefore) {
+    std::string text = msg::kDailyPrefix + std::to_string(seconds) + msg::kDailySeconds;
+    if (bestBefore) {
+        return text + msg::kDailyBestBefore + std::to_string(*bestBefore) + msg::kDailyBestAfter;
+    }
+    return text + msg::kDailyNewBest;
+}
+
+void DailyBest::recordTime(int date, std::int16_t seconds) {
+    DailyFile read = readDaily(file_, date);
+    if (!read.readWhole) {
+        // Rewriting from part of the file would drop the dates that were not read.
+        game_.setMessage(msg::kDailyNotRead);
+        return;
+    }
+    if (read.best && *read.best <= seconds) {
+        game_.setMessage(dailyMessage(seconds, read.best));
+        return;
+    }
+    const std::size_t place = read.datePlace.value_or(read.lines.size());
+    read.lines.insert(read.lines.begin() + static_cast<std::ptrdiff_t>(place),
+                      buildDailyLine(date, seconds));
+    std::string content;
+    for (const std::string& line : read.lines) {
+        content += line;
+        content += "\r\n";
+    }
+    if (!writeFileReplacing(file_, content)) {
+        game_.setMessage(msg::kDailyNotSaved);
+        return;
+    }
+    game_.setMessage(dailyMessage(seconds, std::nullopt));
+}
+
+std::optional<int> DailyBest::best(int date) const {
+    const DailyFile read = readDaily(file_, date);
+    return read.readWhole ? read.best : std::nullopt;
+}
+
+}  // namespace vuxa

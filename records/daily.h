@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/game.h"
+
+namespace vuxa {
+
+inline constexpr const char* kDailyFileName = "DAILY.log";
+
+namespace msg {
+// Ours: the best time of a date's puzzle.
+inline constexpr const char* kDailyPrefix = "今日の問題：";
+inline constexpr const char* kDailySeconds = " 秒";
+inline constexpr const char* kDailyBestBefore = "（これまでの最高 ";
+inline constexpr const char* kDailyBestAfter = " 秒）";
+inline constexpr const char* kDailyNewBest = "、最高記録です！";
+inline constexpr const char* kDailyNotRead = "今日の問題の記録（DAILY.log）を読めませんでした";
+inline constexpr const char* kDailyNotSaved =
+    "今日の問題の記録を保存できませんでした（DAILY.log に書き込めません）";
+}  // namespace msg
+
+// The line of a date's best: "yyyymmdd seconds".
+std::string buildDailyLine(int date, int seconds);
+struct DailyLine {
+    int date = 0;
+    int seconds = 0;
+};
+// A line of ours: eight digits, blanks, the seconds (0..32767); no value for anything else.
+std::optional<DailyLine> readDailyLine(const std::string& line);
+
+// The message line for a time of `seconds`, against the best before it (none: a new best).
+std::string dailyMessage(int seconds, std::optional<int> bestBefore);
+
+// The best time of each date's puzzle, one line per date, in "DAILY.log". Lines that are not a
+// date's best are kept as they are: the file is rewritten whole, so nothing in it may be lost.
+class DailyBest {
+public:
+    // More lines than this (three centuries of dates) is not our file: it is left alone.
+    static constexpr std::size_t kMaxLines = 100000;
+
+    DailyBest(Game& game, std::filesystem::path file) : game_(game), file_(std::move(file)) {}
+
+    // Keeps the time when it is the date's first or beats its best (a tie keeps the old one),
+    // and says on the message line how it compares. A file that could not be read whole is not
+    // written; a failed write leaves the old file and says so.
+    void recordTime(int date, std::int16_t seconds);
+    // The date's best as the file holds it; no value when there is none or it cannot be read.
+    std::optional<int> best(int date) const;
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    Game& game_;
+    std::filesystem::path file_;
+};
+
+}  // namespace vuxa
