@@ -188,6 +188,30 @@
         <translation>Solutions still possible from here: %1</translation>
     </message>
     <message>
+        <source>問題：残り %1 個のピースで完成させてください</source>
+        <translation>Puzzle: complete the board with the %1 pieces left.</translation>
+    </message>
+    <message>
+        <source>今日の問題：%1 秒（これまでの最高 %2 秒）</source>
+        <translation>Today's puzzle: %1 s (your best so far: %2 s)</translation>
+    </message>
+    <message>
+        <source>今日の問題：%1 秒、最高記録です！</source>
+        <translation>Today's puzzle: %1 s, your best yet!</translation>
+    </message>
+    <message>
+        <source>問題のピースは外せません</source>
+        <translation>The puzzle's own pieces can't be taken off.</translation>
+    </message>
+    <message>
+        <source>今日の問題の記録（DAILY.log）を読めませんでした</source>
+        <translation>The daily puzzle file (DAILY.log) couldn't be read.</translation>
+    </message>
+    <message>
+        <source>今日の問題の記録を保存できませんでした（DAILY.log に書き込めません）</source>
+        <translation>The daily puzzle time couldn't be saved (DAILY.log can't be written).</translation>
+    </message>
+    <message>
         <source>読み取れない行（表示しません）：%1 行</source>
         <translation>Unreadable lines (not shown): %1</translation>
     </message>
@@ -477,6 +501,26 @@
     <message>
         <source>解の一覧</source>
         <translation>All Solutions</translation>
+    </message>
+    <message>
+        <source>問題</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>今日の問題</source>
+        <translation>Today's Puzzle</translation>
+    </message>
+    <message>
+        <source>初級の問題</source>
+        <translation>Easy Puzzle</translation>
+    </message>
+    <message>
+        <source>中級の問題</source>
+        <translation>Medium Puzzle</translation>
+    </message>
+    <message>
+        <source>上級の問題</source>
+        <translation>Hard Puzzle</translation>
     </message>
     <message>
         <source>HELP</source>

@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/main_form.h"
+#include "records/daily.h"
 #include "records/patterns.h"
 #include "records/records.h"
 #include "records/scores.h"
@@ -49,6 +50,13 @@ QStringList numberTemplates() {
         QStringLiteral(" %1") + fromUtf8(msg::kBadPatternSuffix),
         fromUtf8(msg::kCountPrefix) + QStringLiteral("%1") + fromUtf8(msg::kCountSuffix),
         fromUtf8(msg::kUnreadableLinesPrefix) + QStringLiteral("%1 行"),
+        fromUtf8(msg::kPuzzleStartPrefix) + QStringLiteral("%1") +
+            fromUtf8(msg::kPuzzleStartSuffix),
+        fromUtf8(msg::kDailyPrefix) + QStringLiteral("%1") + fromUtf8(msg::kDailySeconds) +
+            fromUtf8(msg::kDailyBestBefore) + QStringLiteral("%2") +
+            fromUtf8(msg::kDailyBestAfter),
+        fromUtf8(msg::kDailyPrefix) + QStringLiteral("%1") + fromUtf8(msg::kDailySeconds) +
+            fromUtf8(msg::kDailyNewBest),
         QStringLiteral("発見した解：%1 / %2（鏡像と回転を区別すると %3 / %4）"),
         QStringLiteral(" %1分 %2秒"),
         QStringLiteral(" %1秒"),
@@ -186,7 +194,8 @@ QStringList allShownTexts() {
         msg::kNameUnmappable,    msg::kCollectionTitle,    msg::kShowUnfound,
         msg::kCollectionLoading, msg::kFoundImagesPrefix,  msg::kNoImageFound,
         msg::kEndQuestion,       msg::kPictureFilter,      msg::kNoCompletion,
-        msg::kNoHintInPractice,
+        msg::kNoHintInPractice,  msg::kGivenPieceStays,    msg::kDailyNotRead,
+        msg::kDailyNotSaved,
     };
     QStringList out;
     for (const char* c : constants) {
