@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/game.h"
@@ -32,6 +33,33 @@ inline void fixTilingBut(Game& game, const Grid& grid, int skip) {
     for (int p = 0; p < kPieceCount; ++p) {
         if (p != skip) {
             fixPiece(game, p, places[p].code, places[p].dir);
+        }
+    }
+}
+
+// A puzzle that gives these pieces where the tiling has them.
+inline PuzzleSetup puzzleOf(const Tables& tables, const Grid& grid, const std::vector<int>& given,
+                            int date = 0) {
+    const auto places = placementsOf(tables, grid);
+    PuzzleSetup setup;
+    setup.date = date;
+    for (const int p : given) {
+        setup.given.push_back({static_cast<std::int16_t>(p),
+                               static_cast<std::int16_t>(places[static_cast<std::size_t>(p)].code),
+                               static_cast<std::int16_t>(places[static_cast<std::size_t>(p)].dir)});
+    }
+    return setup;
+}
+
+// Fixes the pieces of the tiling that the puzzle leaves to place, in piece order.
+inline void fixTheRest(Game& game, const Grid& grid, const PuzzleSetup& setup) {
+    const auto places = placementsOf(game.tables(), grid);
+    for (int p = 0; p < kPieceCount; ++p) {
+        const bool given = std::any_of(setup.given.begin(), setup.given.end(),
+                                       [p](const GivenPiece& g) { return g.piece == p; });
+        if (!given) {
+            fixPiece(game, p, places[static_cast<std::size_t>(p)].code,
+                     places[static_cast<std::size_t>(p)].dir);
         }
     }
 }
