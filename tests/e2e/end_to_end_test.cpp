@@ -1,11 +1,17 @@
-// Plays a whole game through the real window: buttons and mouse, the completion box, the name
-// prompt, the files it leaves, then the pattern viewer.
+// Plays whole games through the real window: buttons and mouse, the completion box, the name
+// prompt, the files they leave, the pattern viewer; today's puzzle from its menu.
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QtTest>
 
+#include <set>
+
+#include "records/daily.h"
 #include "records/patterns.h"
+#include "solutions/puzzles.h"
 #include "tests/support/tiling.h"
+#include "ui/qt/pictures/pictures.h"
 #include "tests/ui/qt/qt_support.h"
 
 using namespace vuxa;
@@ -133,6 +139,72 @@ private slots:
         QTRY_VERIFY(w.window().board()->grab().toImage().pixelColor(
                         BoardView::kBorder + 1 * 32 + 16, BoardView::kBorder + 32) ==
                     QColor(192, 192, 192));
+    }
+
+    void todaysPuzzleThroughTheMenu() {
+        QtWorld w;
+        w.app->start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        w.window().findChild<QAction*>("menuToday")->trigger();
+        const PuzzleState puzzle = w.app->game.puzzle();
+        QVERIFY(puzzle.active());
+        // The local date (or the day before, when the test runs over midnight).
+        const auto number = [](QDate d) { return d.year() * 10000 + d.month() * 100 + d.day(); };
+        const QDate today = QDate::currentDate();
+        QVERIFY(puzzle.date == number(today) || puzzle.date == number(today.addDays(-1)));
+        auto* message = w.window().findChild<QLabel*>("LabelMsg");
+        QCOMPARE(message->text(), QStringLiteral("問題：残り 7 個のピースで完成させてください"));
+        QVERIFY(w.window().counter().isActive());
+
+        // The given pieces in their own tile, the free cells grey; their guides are gone.
+        const Solutions& solutions = Solutions::shared();
+        const int tiling = dailyPuzzle(solutions, puzzle.date).tiling;
+        const QImage board = w.window().board()->grab().toImage();
+        const QColor givenColour = vuxa::pictures::givenTile(1).toImage().pixelColor(4, 4);
+        std::set<int> underCursor;
+        for (int i = 0; i < kBoxCells; ++i) {
+            if (w.app->game.cursorCell(i).Visible) {
+                underCursor.insert(boardCellOf(w.state().CurPos, i));
+            }
+        }
+        for (int k = 0; k < kBoardCells; ++k) {
+            const bool isGiven = puzzle.isGiven(solutions.pieceAt(tiling, k));
+            QCOMPARE(int(w.form().ImageBase[k].Tag), isGiven ? solutions.pieceAt(tiling, k) : -1);
+            if (underCursor.count(k) != 0) {
+                continue;  // the cursor's own tile shows there
+            }
+            const QColor at = board.pixelColor(BoardView::kBorder + (k % 10) * 32 + 4,
+                                               BoardView::kBorder + (k / 10) * 32 + 4);
+            QCOMPARE(at, isGiven ? givenColour : QColor(128, 128, 128));
+        }
+        for (int p = 0; p < kPieceCount; ++p) {
+            QCOMPARE(w.form().ImageGaid[p].Visible, !puzzle.isGiven(p));
+        }
+
+        // The missing pieces where the one solution has them, by the buttons.
+        const TilingPlacements places = solutions.placements(tiling);
+        QString completed, fresh;
+        vuxa::qt::test::ModalScript answers({
+            vuxa::qt::test::press(QMessageBox::Ok, &completed),
+            vuxa::qt::test::press(QMessageBox::Ok, &fresh),
+        });
+        for (int p = 0; p < kPieceCount; ++p) {
+            if (!puzzle.isGiven(p)) {
+                steer(w, p, places[p], places[p + 12]);
+                w.clickWidget("ComFix");
+            }
+        }
+        QTRY_VERIFY(answers.finished());
+        QCOMPARE(completed, QStringLiteral("完成おめでとうございます"));
+        QCOMPARE(fresh, QStringLiteral("おめでとう新しいパターンです。"));
+        const int seconds = w.state().ElapsedSec;
+        QCOMPARE(message->text(), QStringLiteral("今日の問題：%1 秒、最高記録です！").arg(seconds));
+        QFile daily(w.data.path() + "/" + kDailyFileName);
+        QVERIFY(daily.open(QIODevice::ReadOnly));
+        QCOMPARE(daily.readAll(), QByteArray::number(puzzle.date) + " " +
+                                      QByteArray::number(seconds) + "\r\n");
+        QFile scores(w.data.path() + "/VUXA.log");
+        QVERIFY(!scores.exists() || scores.size() == 0);
     }
 };
 

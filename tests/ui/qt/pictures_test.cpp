@@ -115,6 +115,8 @@ private slots:
     void dotScreenScalesAsBlocks();
     void cursorTile_data();
     void cursorTile();
+    void givenTile_data() { cursorTile_data(); }
+    void givenTile();
     void guideShapes_data();
     void guideShapes();
     void buttonFace_data();
@@ -220,6 +222,32 @@ void PicturesTest::dotScreenScalesAsBlocks() {
                 grey += normalised(scaled.pixel(x, y)) == kGrey;
         QCOMPARE(grey, 384 * 4);
     }
+}
+
+// Flat slate where the separating lines fall, so they outline the given pieces; a stud of a
+// quarter of the side in the middle, in whole device pixels at every density.
+void PicturesTest::givenTile() {
+    QFETCH(qreal, dpr);
+    const QImage image = pixels(vuxa::pictures::givenTile(dpr));
+    const QRgb slate = qRgb(112, 146, 190);
+    const int n = image.width();
+    int stud = 0;
+    QRect studBox;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (normalised(image.pixel(x, y)) != slate) {
+                ++stud;
+                studBox |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const int side = qRound(8 * dpr);
+    QCOMPARE(stud, side * side);
+    QCOMPARE(studBox.size(), QSize(side, side));
+    QCOMPARE(studBox.center(), QRect(0, 0, n, n).center());
+    QVERIFY(normalised(image.pixel(0, 0)) == slate);
+    expectOnlyColours(image, {slate, qRgb(184, 206, 234), qRgb(52, 74, 108),
+                              QColor(slate).darker(115).rgb()});
 }
 
 void PicturesTest::cursorTile_data() {

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "solutions/puzzles.h"
+#include "tests/support/files.h"
+#include "tests/support/fixture.h"
+#include "ui/hints.h"
+
+namespace vuxa {
+namespace {
+
+// The menu "問題" through the front, as the window runs it: each handler, then afterEvent.
+class PuzzleMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.tk.clock = {2027, 1, 1, 9, 30};
+        w.load();
+    }
+
+    template <typename Step>
+    void run(Step step) {
+        step();
+        w.form.afterEvent();
+    }
+    void choose(PuzzleChoice choice, double high = 0.25, double low = 0.5) {
+        w.tk.randoms.push_back(high);
+        w.tk.randoms.push_back(low);
+        w.tk.randoms.push_back(0.0);  // the first piece in the cursor
+        run([&] { w.form.menuPuzzle_Click(choice); });
+    }
+    // Fixes the puzzle's missing pieces where its one tiling has them.
+    void finish() {
+        const Solutions& solutions = Solutions::shared();
+        const std::vector<PlacedPiece> given = fixedPieces(w.game);
+        const int tiling = *solutions.anyAgreeing(given);
+        const TilingPlacements places = solutions.placements(tiling);
+        for (int p = 0; p < kPieceCount; ++p) {
+            if (!w.game.puzzle().isGiven(p)) {
+                run([&] {
+                    w.game.putInCursor(static_cast<std::int16_t>(p), places[p], places[p + 12]);
+                    w.form.comFix_Click();
+                });
+            }
+        }
+        ASSERT_EQ(w.g.InGame, 0);
+    }
+    std::vector<std::int16_t> tags() const {
+        std::vector<std::int16_t> out;
+        for (const BoardCell& cell : w.f.ImageBase) {
+            out.push_back(cell.Tag);
+        }
+        return out;
+    }
+    std::string daily() const { return test::readAll(w.dir.path() / kDailyFileName); }
+
+    test::World w;
+};
+
+TEST_F(PuzzleMenuTest, TodaysPuzzleIsTheDatesPuzzle) {
+    choose(PuzzleChoice::Today);
+    const Solutions& solutions = Solutions::shared();
+    const Puzzle want = dailyPuzzle(solutions, 20270101);
+    EXPECT_EQ(w.game.puzzle().date, 20270101);
+    EXPECT_EQ(w.f.LabelMsg.text(), "問題：残り 7 個のピースで完成させてください");
+    std::vector<std::int16_t> wantTags(kBoardCells, kFreeTag);
+    for (const PlacedPiece& piece : givenPlacedPieces(solutions, want)) {
+        for (int k = 0; k < kBoardCells; ++k) {
+            if ((piece.cells >> k & 1U) != 0) {
+                wantTags[k] = static_cast<std::int16_t>(piece.piece);
+            }
+        }
+    }
+    EXPECT_EQ(tags(), wantTags);
+    EXPECT_EQ(solutions.count(fixedPieces(w.game)), 1);
+
+    // Another program on the same date sets the same; the next day another.
+    test::World other;
+    other.tk.clock = {2027, 1, 1, 23, 59};
+    other.load();
+    other.form.menuPuzzle_Click(PuzzleChoice::Today);
+    EXPECT_EQ(other.game.form().ImageBase, w.f.ImageBase);
+    w.tk.clock = {2027, 1, 2, 0, 0};
+    choose(PuzzleChoice::Today);
+    EXPECT_EQ(w.game.puzzle().date, 20270102);
+    EXPECT_NE(tags(), wantTags);
+}
+
+TEST_F(PuzzleMenuTest, LevelsLeaveTheirNumberOfPiecesAndOneSolution) {
+    const std::pair<PuzzleChoice, int> rows[] = {
+        {PuzzleChoice::Easy, 5}, {PuzzleChoice::Medium, 7}, {PuzzleChoice::Hard, 9}};
+    for (const auto& [choice, toPlace] : rows) {
+        SCOPED_TRACE(toPlace);
+        for (const double r : {0.0, 0.3, 0.999}) {
+            choose(choice, r, 1 - r);
+            if (choice == PuzzleChoice::Hard) {
+                EXPECT_GE(w.game.puzzle().toPlace(), toPlace);
+            } else {
+                EXPECT_EQ(w.game.puzzle().toPlace(), toPlace);
+            }
+            EXPECT_EQ(w.game.puzzle().date, 0);
+            EXPECT_EQ(Solutions::shared().count(fixedPieces(w.game)), 1);
+            EXPECT_FALSE(w.game.puzzle().isGiven(w.g.CurPiece)) << "the cursor holds one to place";
+        }
+    }
+}
+
+TEST_F(PuzzleMenuTest, CountKeepsTheStartMessageThenCounts) {
+    run([&] { w.form.menuCount_Click(); });
+    choose(PuzzleChoice::Today);
+    EXPECT_EQ(w.f.LabelMsg.text(), "問題：残り 7 個のピースで完成させてください");
+    // A given piece stays, and the refusal is not written over by the count.
+    int givenCell = 0;
+    while (!w.game.puzzle().isGiven(w.f.ImageBase[givenCell].Tag)) {
+        ++givenCell;
+    }
+    run([&] { w.form.imageBase_Click(static_cast<std::int16_t>(givenCell)); });
+    EXPECT_EQ(w.f.LabelMsg.text(), "問題のピースは外せません");
+    // A hint is a piece of the one solution; the count says one remains.
+    run([&] { w.form.menuHint_Click(); });
+    run([&] { w.form.comFix_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(1));
+}
+
+TEST_F(PuzzleMenuTest, FinishingTodaysPuzzleKeepsItsBest) {
+    choose(PuzzleChoice::Today);
+    for (int s = 0; s < 40; ++s) {
+        run([&] { w.form.Counter_Timer(); });
+    }
+    finish();
+    EXPECT_EQ(w.f.LabelMsg.text(), "今日の問題：40 秒、最高記録です！");
+    EXPECT_EQ(daily(), "20270101 40\r\n");
+    EXPECT_TRUE(w.tk.prompts.empty());
+    EXPECT_EQ(test::readAll(w.dir.path() / kScoreFileName), "");
+    EXPECT_EQ(w.tk.registerChanges, 1);
+
+    // A hint makes the next one unranked; the one after that counts again.
+    choose(PuzzleChoice::Today);
+    run([&] { w.form.menuHint_Click(); });
+    finish();
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintedNotRanked);
+    EXPECT_EQ(daily(), "20270101 40\r\n");
+
+    choose(PuzzleChoice::Today);
+    finish();
+    EXPECT_EQ(w.f.LabelMsg.text(), "今日の問題：0 秒、最高記録です！");
+    EXPECT_EQ(daily(), "20270101 0\r\n");
+}
+
+}  // namespace
+}  // namespace vuxa
