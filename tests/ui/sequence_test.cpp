@@ -27,6 +27,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/practice_tiling.h"
 #include "tests/support/tiling.h"
+#include "ui/hints.h"
 
 namespace vuxa {
 namespace {
@@ -257,9 +258,11 @@ private:
     void looks() {
         for (int k = 0; k < kBoardCells; ++k) {
             const bool covered = f_.ImageBase[k].Tag != kFree;
-            const PictureKind want = g_.PlayStyle == 1
-                                         ? (covered ? PictureKind::Mask : PictureKind::Normal)
-                                         : (covered ? PictureKind::Normal : PictureKind::Gray);
+            const bool given = covered && w_.game.puzzle().isGiven(f_.ImageBase[k].Tag);
+            const PictureKind want =
+                given                 ? PictureKind::Given
+                : g_.PlayStyle == 1 ? (covered ? PictureKind::Mask : PictureKind::Normal)
+                                      : (covered ? PictureKind::Normal : PictureKind::Gray);
             expect(f_.ImageBase[k].picture.kind == want, "a cell's look does not match its tag", k);
         }
     }
@@ -279,6 +282,11 @@ private:
             expect(shown_ != 0 && placementFits(t_, g_.CurPiece, g_.CurDir, g_.CurPos),
                    "the current piece is not shown on the board");
             expect(cellsTagged(f_, g_.CurPiece) == 0, "the current piece is also fixed");
+            expect(!w_.game.puzzle().isGiven(g_.CurPiece), "a given piece is in the cursor");
+        }
+        for (int p = 0; p < kPieceCount; ++p) {
+            expect(!w_.game.puzzle().isGiven(p) || cellsTagged(f_, p) != 0,
+                   "a given piece left the board of its puzzle", p);
         }
         looks();
     }
@@ -486,6 +494,26 @@ private:
             postcondition_ = "a No to the restart question changed the game";
         }
     }
+    // A puzzle from the menu: a normal game with pieces given and exactly one tiling left.
+    void puzzle(PuzzleChoice choice, Answer answer) {
+        w_.tk.answers.push_back(answer);
+        note("menuPuzzle_Click(" + std::to_string(static_cast<int>(choice)) + "), " +
+             name(answer) + " if asked");
+        const bool restarts = g().InGame == 0 || answer == Answer::Yes;
+        w_.form.menuPuzzle_Click(choice);
+        if (!restarts) {
+            return;  // Start's own No is checked there
+        }
+        const PuzzleState& p = w_.game.puzzle();
+        if (g().InGame != 1 || g().GameMode != 0 || g().activeMode() != 0 ||
+            g().ElapsedSec != 0 || !f().Counter.Enabled || !p.active() ||
+            f().LabelMsg.text() != msg::kPuzzleStartPrefix + std::to_string(p.toPlace()) +
+                                       msg::kPuzzleStartSuffix) {
+            postcondition_ = "the menu did not begin a puzzle game from 0";
+        } else if (Solutions::shared().count(fixedPieces(w_.game)) != 1) {
+            postcondition_ = "a puzzle's given pieces leave more or less than one tiling";
+        }
+    }
     int shownCursorCell() const {
         for (int i = 0; i < kBoxCells; ++i) {
             if (w_.game.cursorCell(i).Visible) {
@@ -508,9 +536,9 @@ private:
 
     void randomCommand() {
         // Weights: moves, turns, guide, fix, pick-up, picture press, start, mode, style,
-        // viewer, next pattern, clock tick, redraw tick, drag, click, double click.
+        // viewer, next pattern, clock tick, redraw tick, drag, click, double click, puzzle.
         static const std::discrete_distribution<int>::param_type kWeights(
-            {20, 8, 8, 8, 8, 2, 3, 2, 2, 1, 3, 10, 3, 6, 2, 3});
+            {20, 8, 8, 8, 8, 2, 3, 2, 2, 1, 3, 10, 3, 6, 2, 3, 2});
         std::discrete_distribution<int> pick(kWeights);
         const int cursor = shownCursorCell();
         const int cell = cursor >= 0 && chance(0.9) ? cursor : uniform(0, kBoxCells - 1);
@@ -602,6 +630,9 @@ private:
                 w_.form.cursorReleased(static_cast<std::int16_t>(cell));
                 break;
             }
+            case 16:
+                puzzle(static_cast<PuzzleChoice>(uniform(0, 3)), yesNo());
+                break;
             default: {
                 const int button = chance(0.5) ? kLeftButton : kRightButton;
                 const auto index = static_cast<std::int16_t>(cell);
@@ -632,7 +663,8 @@ private:
 
     // A command that brings a normal game closer to a tiling of the plan.
     void guidedNormal() {
-        if (g().InGame == 0 || g().activeMode() != 0) {
+        // A puzzle's given pieces may lie off the plan and stay: the plan starts a plain game.
+        if (g().InGame == 0 || g().activeMode() != 0 || w_.game.puzzle().active()) {
             if (g().GameMode != 0) {
                 note("menuNormal_Click");
                 w_.form.menuNormal_Click();
