@@ -1,5 +1,6 @@
 #include "records/daily.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "records/data_file.h"
@@ -16,10 +17,10 @@ struct DailyFile {
 
 DailyFile readDaily(const std::filesystem::path& file, int date) {
     DailyFile out;
-    LineReader reader(file);
+    LineReader reader(file, DailyBest::kMaxLineBytes + 1);
     std::string line;
     while (reader.next(line)) {
-        if (out.lines.size() >= DailyBest::kMaxLines) {
+        if (out.lines.size() >= DailyBest::kMaxLines || line.size() > DailyBest::kMaxLineBytes) {
             return out;
         }
         const std::optional<DailyLine> read = readDailyLine(line);
@@ -45,7 +46,10 @@ bool isDigit(char c) {
 }  // namespace
 
 std::string buildDailyLine(int date, int seconds) {
-    return std::to_string(date) + " " + std::to_string(seconds);
+    // Eight digits always, so that the line reads back as the date it was written for.
+    char line[32];
+    std::snprintf(line, sizeof line, "%08d %d", date, seconds);
+    return line;
 }
 
 std::optional<DailyLine> readDailyLine(const std::string& line) {

@@ -23,7 +23,7 @@ inline constexpr const char* kDailyNotSaved =
     "今日の問題の記録を保存できませんでした（DAILY.log に書き込めません）";
 }  // namespace msg
 
-// The line of a date's best: "yyyymmdd seconds".
+// The line of a date's best: "yyyymmdd seconds", the date in eight digits (0..99999999).
 std::string buildDailyLine(int date, int seconds);
 struct DailyLine {
     int date = 0;
@@ -39,8 +39,10 @@ std::string dailyMessage(int seconds, std::optional<int> bestBefore);
 // date's best are kept as they are: the file is rewritten whole, so nothing in it may be lost.
 class DailyBest {
 public:
-    // More lines than this (three centuries of dates) is not our file: it is left alone.
+    // More lines than this (three centuries of dates), or a line longer than this, is not our
+    // file: it is left alone, since rewriting it would cut what could not be read.
     static constexpr std::size_t kMaxLines = 100000;
+    static constexpr std::size_t kMaxLineBytes = 4096;
 
     DailyBest(Game& game, std::filesystem::path file) : game_(game), file_(std::move(file)) {}
 

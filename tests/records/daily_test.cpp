@@ -40,6 +40,9 @@ TEST_F(DailyTest, OnlyOurLinesAreRead) {
             EXPECT_EQ(read->seconds, *seconds);
         }
     }
+    // Written in eight digits, any date reads back as itself.
+    EXPECT_EQ(buildDailyLine(1261262, 49), "01261262 49");
+    EXPECT_EQ(readDailyLine(buildDailyLine(1261262, 49))->date, 1261262);
 }
 
 // Each row: what the file holds, the time played, the message, what the file holds after.
@@ -99,6 +102,8 @@ TEST_F(DailyTest, UnreadableFileIsReportedAndNeverReplaced) {
     const std::pair<const char*, void (*)(const fs::path&)> cases[] = {
         {"a directory in its place", [](const fs::path& p) { fs::create_directory(p); }},
         {"a read error", [](const fs::path& p) { fs::create_symlink("/proc/self/mem", p); }},
+        {"a line longer than ours can be",
+         [](const fs::path& p) { writeAll(p, "20261231 5\r\n" + std::string(5000, 'x')); }},
         {"more lines than dates can fill",
          [](const fs::path& p) {
              std::string many;
