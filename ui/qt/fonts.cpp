@@ -1,5 +1,6 @@
 #include "ui/qt/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
@@ -17,9 +18,20 @@ int pixelsFor(qreal points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
+// The families a font names: the MS family first where it is installed, else the IPA family
+// alone. Naming a family that is not there sends each font through fontconfig's substitution and
+// fallback sort, which cost a tenth of the start-up; the list of installed families is read once.
+QStringList familiesFor(const QString& family, const QString& fallback) {
+    static const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family)) {
+        return {family, fallback};
+    }
+    return {fallback};
+}
+
 QFont make(const QString& family, const QString& fallback, int pixels, bool bold, bool italic) {
     QFont font;
-    font.setFamilies({family, fallback});
+    font.setFamilies(familiesFor(family, fallback));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);

@@ -8,7 +8,7 @@ namespace vuxa::qt {
 
 // The windows name "ＭＳ ゴシック" and "ＭＳ Ｐゴシック", which Linux does not have: map them to
 // IPAGothic and IPAPGothic (fonts-ipafont-gothic). Call once after QApplication exists. The
-// fonts below name the IPA family as a fallback as well, so they resolve without it.
+// fonts below name the MS family only where it is installed, with the IPA family after it.
 void installFontSubstitutes();
 
 // The named fonts at a size given in points as designed for 96 dots per inch, set as a pixel

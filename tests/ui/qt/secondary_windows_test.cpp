@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QFontDatabase>
 #include <QtTest>
 
 #include <memory>
@@ -506,6 +507,13 @@ private slots:
         QCOMPARE(QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family(),
                  QStringLiteral("IPAPGothic"));
         QCOMPARE(QFontInfo(vuxa::qt::msPGothic(12)).family(), QStringLiteral("IPAPGothic"));
+        // Where the MS fonts are not installed the fonts do not name them: a family that is not
+        // there goes through fontconfig's fallback sort on every new font.
+        if (!QFontDatabase::families().contains(QStringLiteral("ＭＳ ゴシック"))) {
+            QCOMPARE(vuxa::qt::msGothic(12, true, true).families(),
+                     QStringList{QStringLiteral("IPAGothic")});
+            QCOMPARE(vuxa::qt::msPGothic(9).families(), QStringList{QStringLiteral("IPAPGothic")});
+        }
     }
 };
 
