@@ -357,14 +357,6 @@ void Game::chooseTarget() {
     } while (!isPracticeTarget(g_.TargetNo));
 }
 
-int PuzzleState::toPlace() const {
-    int n = kPieceCount;
-    for (int p = 0; p < kPieceCount; ++p) {
-        n -= isGiven(p) ? 1 : 0;
-    }
-    return n;
-}
-
 bool Game::confirmRestart() {
     return g_.InGame != 1 || tk_.messageBox(msg::kRestartQuestion, std::string(msg::kRestartTitle),
                                             Buttons::YesNo) == Answer::Yes;
@@ -379,9 +371,9 @@ void Game::ComStart_Click() {
     beginGame({});
 }
 
-bool Game::fitsEmptyBoard(const PuzzleSetup& setup) const {
+std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup) const {
     if (setup.given.empty() || setup.given.size() >= static_cast<std::size_t>(kPieceCount)) {
-        return false;  // no piece given is no puzzle; all given leaves nothing to do
+        return std::nullopt;  // no piece given is no puzzle; all given leaves nothing to do
     }
     std::uint16_t pieces = 0;
     std::uint64_t cells = 0;
@@ -389,35 +381,32 @@ bool Game::fitsEmptyBoard(const PuzzleSetup& setup) const {
         if (!validPiece(given.piece) || !validDir(given.orientation) ||
             (pieces >> given.piece & 1U) != 0 ||
             !placementFits(tables_, given.piece, given.orientation, given.position)) {
-            return false;
+            return std::nullopt;
         }
         pieces |= static_cast<std::uint16_t>(1U << given.piece);
         for (int i = 0; i < kBoxCells; ++i) {
             if (tables_.covers(given.piece, given.orientation, i)) {
                 const std::uint64_t bit = std::uint64_t{1} << boardCellOf(given.position, i);
                 if ((cells & bit) != 0) {
-                    return false;
+                    return std::nullopt;
                 }
                 cells |= bit;
             }
         }
     }
-    return true;
+    return pieces;
 }
 
 bool Game::startPuzzle(const PuzzleSetup& setup) {
-    if (!fitsEmptyBoard(setup) || !confirmRestart()) {
+    const std::optional<std::uint16_t> given = givenPieces(setup);
+    if (!given || !confirmRestart()) {
         return false;
     }
     if (g_.GameMode != 0) {
         setGameKind(0);  // a puzzle is a normal game: the caption and the check mark say so
     }
     g_.startMode = 0;
-    puzzle_ = {};
-    for (const GivenPiece& given : setup.given) {
-        puzzle_.given |= static_cast<std::uint16_t>(1U << given.piece);
-    }
-    puzzle_.date = setup.date;
+    puzzle_ = {*given, setup.date};
     beginGame(setup.given);
     f_.LabelMsg = msg::kPuzzleStartPrefix + std::to_string(puzzle_.toPlace()) +
                   msg::kPuzzleStartSuffix;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -70,7 +72,7 @@ struct PuzzleState {
 
     bool active() const { return given != 0; }
     bool isGiven(int piece) const { return piece >= 0 && piece < 16 && (given >> piece & 1U) != 0; }
-    int toPlace() const;
+    int toPlace() const { return kPieceCount - std::popcount(given); }
 };
 
 // What the end of a normal game hands on (the score table, then the register). Owned here so
@@ -210,7 +212,8 @@ private:
     void setGameKind(std::int16_t mode);
     bool confirmRestart();
     void beginGame(const std::vector<GivenPiece>& given);
-    bool fitsEmptyBoard(const PuzzleSetup& setup) const;
+    // The setup's pieces as bits (bit p for piece p) when they fit an empty board together.
+    std::optional<std::uint16_t> givenPieces(const PuzzleSetup& setup) const;
 
     Toolkit& tk_;
     GameEnd* end_ = nullptr;

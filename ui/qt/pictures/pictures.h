@@ -19,7 +19,7 @@ QPixmap grayTile(qreal dpr);
 QPixmap omakeTile(qreal dpr);
 // The 32 x 32 grey dot screen over transparency (384 grey pixels, 640 transparent at 1x).
 QPixmap dotScreen(qreal dpr);
-// The 32 x 32 tile of a puzzle's given pieces: slate blue, raised, with a sunken stud.
+// The 32 x 32 tile of a puzzle's given pieces: flat slate blue with a sunken stud.
 QPixmap givenTile(qreal dpr);
 // The 32 x 32 green cursor tile with its sunken inner square.
 QPixmap cursorTile(qreal dpr);
