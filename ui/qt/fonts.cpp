@@ -22,8 +22,7 @@ int pixelsFor(qreal points) {
 // alone. Naming a family that is not there sends each font through fontconfig's substitution and
 // fallback sort, which cost a tenth of the start-up; the list of installed families is read once.
 QStringList familiesFor(const QString& family, const QString& fallback) {
-    static const QStringList installed = QFontDatabase::families();
-    if (installed.contains(family)) {
+    if (installedFamilies().contains(family)) {
         return {family, fallback};
     }
     return {fallback};
@@ -45,6 +44,11 @@ QFont make(const QString& family, const QString& fallback, int pixels, bool bold
 }
 
 }  // namespace
+
+const QStringList& installedFamilies() {
+    static const QStringList installed = QFontDatabase::families();
+    return installed;
+}
 
 void installFontSubstitutes() {
     QFont::insertSubstitution(kMsGothic, kIpaGothic);

@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <chrono>
 
@@ -42,8 +44,14 @@ void centre(QWidget* w) {
     if (screen == nullptr) {
         return;
     }
+    // A window sized by its layout takes its size when shown: settle it first.
+    if (QLayout* layout = w->layout()) {
+        layout->activate();
+    }
     const QRect frame = w->frameGeometry();
-    w->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QRect room = screen->availableGeometry();
+    w->move(room.x() + (room.width() - frame.width()) / 2,
+            room.y() + (room.height() - frame.height()) / 2);
 }
 
 // The built-in 320 x 240 photo, from the resource compiled into the program. It stays out of the
@@ -211,9 +219,17 @@ QImage QtToolkit::picture(std::uint32_t id) const {
 QWidget* QtToolkit::create(Window window) {
     QWidget* w = nullptr;
     switch (window) {
-        case Window::Startup:
-            w = new FrmStartup();
+        case Window::Startup: {
+            auto* splash = new FrmStartup();
+            if (splashCache_) {
+                // The ratio of the screen it opens on, which is where it is centred.
+                const qreal ratio = splash->devicePixelRatioF();
+                splash->setPicture(splashCache_->load(SplashCache::key(*splash, ratio),
+                                                      splash->size() * ratio, ratio));
+            }
+            w = splash;
             break;
+        }
         case Window::Gaid:
             w = new FrmGaid();
             break;
@@ -259,13 +275,18 @@ void QtToolkit::showWindow(Window which) {
         return;
     }
     if (fresh || !w->isVisible()) {
-        w->show();
+        // Placed before it is mapped, so it appears where it stays.
         if (fresh || which == Window::Main) {
             centre(w);
         }
+        w->show();
     }
-    w->raise();
-    w->activateWindow();
+    // The splash takes no input and closes as soon as the main window shows: giving it the
+    // focus would only hand it back a moment later.
+    if (which != Window::Startup) {
+        w->raise();
+        w->activateWindow();
+    }
 }
 
 void QtToolkit::registerChanged() {
@@ -279,9 +300,35 @@ void QtToolkit::unloadWindow(Window which) {
         return;
     }
     if (QWidget* w = window(which)) {
+        if (auto* splash = qobject_cast<FrmStartup*>(w); splash != nullptr && splashCache_) {
+            keepSplashPicture(*splash);
+        }
         w->close();
     }
     windows_.erase(which);
+}
+
+void QtToolkit::keepSplashPicture(FrmStartup& splash) {
+    const qreal ratio = splash.devicePixelRatioF();
+    const SplashCache cache = *splashCache_;
+    if (!splash.picturePainted()) {
+        // Its fonts are loaded by now: the rendering is cheap, the file is written once the
+        // main window is up.
+        QImage picture = splash.rendered(ratio);
+        QTimer::singleShot(0, qApp, [cache, key = SplashCache::key(splash, ratio), picture] {
+            cache.store(key, picture);
+        });
+        return;
+    }
+    QTimer::singleShot(splashRecheckMs_, qApp, [cache, ratio] {
+        FrmStartup fresh;
+        const QByteArray key = SplashCache::key(fresh, ratio);
+        const QImage stored = cache.load(key, fresh.size() * ratio, ratio);
+        const QImage now = fresh.rendered(ratio);
+        if (stored != now) {
+            cache.store(key, now);
+        }
+    });
 }
 
 void QtToolkit::setScoreList(const std::vector<std::string>& rows) {
