@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -33,6 +35,20 @@ bool holdsDataFiles(const QDir& dir) {
     return QFileInfo::exists(dir.filePath(QStringLiteral("VUXA.log"))) ||
            QFileInfo::exists(dir.filePath(QStringLiteral("PATERN.log")));
 }
+
+// The application's style with one stock icon left out: the menu bar's overflow button, which
+// never shows in the fixed-size window. Building its icon from the style's PNG probes every image
+// format plugin (and loads the JPEG library) at start-up; no other picture needs them by then.
+class AppStyle final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton && qobject_cast<const QMenuBar*>(widget)) {
+            return {};
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
 
 }  // namespace
 
@@ -68,6 +84,7 @@ void setUpApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vuxa.Quintet"));
     installFontSubstitutes();
     installLockedTextAccessibility();
+    QApplication::setStyle(new AppStyle);
     // The default font of every text that names none: the proportional Gothic at 9 points.
     QApplication::setFont(msPGothic(9));
     QGuiApplication::setWindowIcon(pictures::windowIcon());

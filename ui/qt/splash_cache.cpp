@@ -3,10 +3,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QImageWriter>
+#include <QFile>
 #include <QLabel>
 #include <QSaveFile>
+#include <QtEndian>
+
+#include <cstring>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/secondary_windows.h"
@@ -17,7 +19,13 @@ namespace {
 
 // Raised whenever the picture's content changes meaning, so that older pictures are not used.
 constexpr char kFormat[] = "VUXA splash picture 1";
-const QString kKeyText = QStringLiteral("Key");
+
+// The file: this magic, the key (64 hex digits), width and height in device pixels (32 bits
+// each, little-endian), then the opaque 32-bit pixels row by row, packed with zlib by qCompress.
+// No image decoder is involved: opening one would load every image format plugin at start-up.
+constexpr char kMagic[] = "VUXASPL1";
+constexpr qsizetype kKeyBytes = 64;
+constexpr qsizetype kHeaderBytes = sizeof kMagic - 1 + kKeyBytes + 8;
 
 }  // namespace
 
@@ -39,38 +47,74 @@ QByteArray SplashCache::key(const FrmStartup& splash, qreal ratio) {
 }
 
 QString SplashCache::file(qreal ratio) const {
-    return QDir(dir_).filePath(QStringLiteral("splash@%1x.png").arg(ratio, 0, 'g', 6));
+    return QDir(dir_).filePath(QStringLiteral("splash@%1x.pic").arg(ratio, 0, 'g', 6));
 }
 
 QImage SplashCache::load(const QByteArray& key, QSize deviceSize, qreal ratio) const {
-    QImageReader reader(file(ratio), "png");
-    reader.setDecideFormatFromContent(false);
-    // The key and the size come from the header: a picture of another key or size is never
-    // decoded.
-    if (reader.text(kKeyText).toLatin1() != key || reader.size() != deviceSize) {
+    const qsizetype pixelBytes = qsizetype(deviceSize.width()) * deviceSize.height() * 4;
+    if (deviceSize.isEmpty()) {
         return {};
     }
-    QImage picture;
-    if (!reader.read(&picture) || picture.size() != deviceSize) {
+    QFile in(file(ratio));
+    // A file larger than the picture could ever pack into is not ours.
+    const qint64 limit = kHeaderBytes + 4 + pixelBytes + pixelBytes / 100 + 1024;
+    if (!in.open(QIODevice::ReadOnly) || in.size() > limit) {
         return {};
     }
-    picture = picture.convertToFormat(QImage::Format_RGB32);
+    const QByteArray bytes = in.read(limit);
+    if (bytes.size() < kHeaderBytes + 4 || !bytes.startsWith(kMagic) ||
+        bytes.mid(sizeof kMagic - 1, kKeyBytes) != key) {
+        return {};
+    }
+    const char* size = bytes.constData() + kHeaderBytes - 8;
+    if (qFromLittleEndian<quint32>(size) != quint32(deviceSize.width()) ||
+        qFromLittleEndian<quint32>(size + 4) != quint32(deviceSize.height())) {
+        return {};
+    }
+    // The packed stream opens with the length it unpacks to, which is trusted for the
+    // allocation: it must be the picture's.
+    const QByteArray packed = bytes.mid(kHeaderBytes);
+    if (qFromBigEndian<quint32>(packed.constData()) != quint32(pixelBytes)) {
+        return {};
+    }
+    const QByteArray pixels = qUncompress(packed);
+    if (pixels.size() != pixelBytes) {
+        return {};
+    }
+    QImage picture(deviceSize, QImage::Format_RGB32);
+    const qsizetype rowBytes = qsizetype(deviceSize.width()) * 4;
+    for (int y = 0; y < deviceSize.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(picture.scanLine(y));
+        std::memcpy(row, pixels.constData() + y * rowBytes, std::size_t(rowBytes));
+        for (int x = 0; x < deviceSize.width(); ++x) {
+            row[x] |= 0xff000000u;  // opaque, whatever the file held
+        }
+    }
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
 bool SplashCache::store(const QByteArray& key, const QImage& picture) const {
-    if (!QDir().mkpath(dir_)) {
+    if (key.size() != kKeyBytes || picture.isNull() || !QDir().mkpath(dir_)) {
         return false;
     }
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    const qsizetype rowBytes = qsizetype(opaque.width()) * 4;
+    QByteArray pixels;
+    pixels.reserve(rowBytes * opaque.height());
+    for (int y = 0; y < opaque.height(); ++y) {
+        pixels.append(reinterpret_cast<const char*>(opaque.constScanLine(y)), rowBytes);
+    }
+    QByteArray bytes(kMagic);
+    bytes += key;
+    char size[8];
+    qToLittleEndian<quint32>(quint32(opaque.width()), size);
+    qToLittleEndian<quint32>(quint32(opaque.height()), size + 4);
+    bytes.append(size, sizeof size);
+    bytes += qCompress(pixels);
     // Written to a new unique file that then takes the name: a failure leaves the old picture.
     QSaveFile out(file(picture.devicePixelRatio()));
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    QImageWriter writer(&out, "png");
-    writer.setText(kKeyText, QString::fromLatin1(key));
-    if (!writer.write(picture)) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
         out.cancelWriting();
         return false;
     }

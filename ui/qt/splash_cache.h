@@ -11,7 +11,7 @@ class FrmStartup;
 // The splash's picture kept between starts. Painting it spares the splash loading its own two
 // fonts, the one part of the start-up that nothing else needs before the main window shows.
 //
-// One PNG per device pixel ratio, "splash@<ratio>x.png", carries a key made of everything the
+// One file per device pixel ratio, "splash@<ratio>x.pic", carries a key made of everything the
 // rendering depends on that can be read without loading a font: the toolkit's version and
 // platform, the ratio, the window's size and colour, each label's place, text, font and colour,
 // the installed families. What the key cannot see (a font file replaced, other rendering

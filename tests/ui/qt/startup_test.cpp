@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -44,14 +43,15 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-QByteArray pngOf(const QImage& image, const QByteArray& key) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setText(QStringLiteral("Key"), QString::fromLatin1(key));
-    writer.write(image);
-    return bytes;
+// The file a good store writes for this picture and key.
+QByteArray storedBytes(const QImage& picture, const QByteArray& key) {
+    QTemporaryDir dir;
+    const SplashCache cache(dir.path());
+    if (!cache.store(key, picture)) {
+        return {};
+    }
+    QFile f(cache.file(picture.devicePixelRatio()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(drawn, labelsAt(1));
         tk.unloadWindow(Window::Startup);
         settle();
-        QVERIFY(QFile::exists(cache.filePath(QStringLiteral("splash@1x.png"))));
+        QVERIFY(QFile::exists(cache.filePath(QStringLiteral("splash@1x.pic"))));
 
         FrmStartup* second = openSplash(tk);
         QVERIFY(second->picturePainted());
@@ -130,7 +130,7 @@ private slots:
         const QImage atTwo = splash.rendered(2);
         QCOMPARE(atTwo.size(), splash.size() * 2);
         QVERIFY(cache.store(SplashCache::key(splash, 2), atTwo));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("splash@2x.png"))));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("splash@2x.pic"))));
         const QImage read = cache.load(SplashCache::key(splash, 2), splash.size() * 2, 2);
         QCOMPARE(read, atTwo);
         QCOMPARE(read.devicePixelRatio(), 2.0);
@@ -148,15 +148,17 @@ private slots:
         QTest::newRow("cut short") << QStringLiteral("cut");
         QTest::newRow("another key") << QStringLiteral("key");
         QTest::newRow("another size") << QStringLiteral("size");
+        QTest::newRow("a stream longer than the picture") << QStringLiteral("length");
         QTest::newRow("a directory in its place") << QStringLiteral("directory");
     }
     void picturesThatCannotServeAreDrawnAfresh() {
         QFETCH(QString, what);
         QTemporaryDir cache;
-        const QString file = cache.filePath(QStringLiteral("splash@1x.png"));
+        const QString file = cache.filePath(QStringLiteral("splash@1x.pic"));
         FrmStartup probe;
         const QByteArray key = SplashCache::key(probe, 1);
-        const QByteArray good = pngOf(labelsAt(1), key);
+        const QByteArray good = storedBytes(labelsAt(1), key);
+        QVERIFY(!good.isEmpty());
         if (what == QLatin1String("garbage")) {
             writeFile(file, QByteArray(5000, '\x5a'));
         } else if (what == QLatin1String("empty")) {
@@ -164,11 +166,16 @@ private slots:
         } else if (what == QLatin1String("cut")) {
             writeFile(file, good.left(good.size() / 2));
         } else if (what == QLatin1String("key")) {
-            writeFile(file, pngOf(labelsAt(1), QByteArray(64, 'f')));
+            writeFile(file, storedBytes(labelsAt(1), QByteArray(64, 'f')));
         } else if (what == QLatin1String("size")) {
             QImage small(10, 10, QImage::Format_RGB32);
             small.fill(Qt::red);
-            writeFile(file, pngOf(small, key));
+            writeFile(file, storedBytes(small, key));
+        } else if (what == QLatin1String("length")) {
+            // The packed stream claims more than the picture's pixels: never unpacked.
+            QByteArray lying = good;
+            lying.replace(80, 4, QByteArray("\x7f\xff\xff\xff", 4));
+            writeFile(file, lying);
         } else {
             QVERIFY(QDir().mkpath(file));
         }
@@ -184,7 +191,7 @@ private slots:
             // The write fails and leaves nothing behind.
             QVERIFY(QFileInfo(file).isDir());
             QCOMPARE(QDir(cache.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                     QStringList{QStringLiteral("splash@1x.png")});
+                     QStringList{QStringLiteral("splash@1x.pic")});
         } else {
             QCOMPARE(SplashCache(cache.path()).load(key, probe.size(), 1), labelsAt(1));
         }
