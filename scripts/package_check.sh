@@ -49,9 +49,12 @@ for family in IPAGothic IPAPGothic; do
   [[ $(fc-match -f '%{family}' "$family") == *"$family"* ]] || fail "fontconfig has no $family"
 done
 
-# Start it offscreen with a fresh home; it must still be running when the timeout ends it.
+# Start it offscreen with a fresh home; it must still be running when the timeout ends it. The
+# stored background is a JPEG, so that the start reads one as the built-in photo is read.
 home=$scratch/home
-mkdir -p "$home"
+mkdir -p "$home/config/VUXA"
+cp assets/photo.jpg "$scratch/background.jpg"
+printf '[Startup]\nPhot=%s\n' "$scratch/background.jpg" >"$home/config/VUXA/VUXA.conf"
 status=0
 env -u LD_LIBRARY_PATH HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
   QT_QPA_PLATFORM=offscreen \
@@ -65,7 +68,7 @@ for family in IPAGothic IPAPGothic; do
     fail "the program did not find $family"
 done
 grep -q 'imageformats/libqjpeg.so" loaded library' "$scratch/log" ||
-  fail "the JPEG reader the built-in photo needs was not loaded"
+  fail "the JPEG reader that the built-in photo and stored pictures need was not loaded"
 # The menu entry beside /usr/bin marks an installed copy: data goes to the per-user directory.
 [[ -d $home/data/VUXA/VUXA ]] || fail "the installed copy did not take the per-user data directory"
 [[ -z $(ls "$root/usr/bin" | grep -v '^VUXA_Quintet$') ]] || fail "the program wrote beside itself"
