@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -20,6 +21,11 @@ using vuxa::qt::test::QtWorld;
 using vuxa::qt::test::settle;
 
 namespace {
+
+// The ratio windows open at: the test runs at 1 and, with QT_SCALE_FACTOR, at 2.
+qreal ratio() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
 
 // What the labels draw, with no picture standing in.
 QImage labelsAt(qreal ratio) {
@@ -107,10 +113,10 @@ private slots:
         FrmStartup* first = openSplash(tk);
         QVERIFY(!first->picturePainted());
         const QImage drawn = grabbed(first);
-        QCOMPARE(drawn, labelsAt(1));
+        QCOMPARE(drawn, labelsAt(ratio()));
         tk.unloadWindow(Window::Startup);
         settle();
-        QVERIFY(QFile::exists(cache.filePath(QStringLiteral("splash@1x.pic"))));
+        QVERIFY(QFile::exists(SplashCache(cache.path()).file(ratio())));
 
         FrmStartup* second = openSplash(tk);
         QVERIFY(second->picturePainted());
@@ -127,18 +133,24 @@ private slots:
         QTemporaryDir dir;
         const SplashCache cache(dir.path());
         FrmStartup splash;
-        const QImage atTwo = splash.rendered(2);
-        QCOMPARE(atTwo.size(), splash.size() * 2);
-        QVERIFY(cache.store(SplashCache::key(splash, 2), atTwo));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("splash@2x.pic"))));
-        const QImage read = cache.load(SplashCache::key(splash, 2), splash.size() * 2, 2);
-        QCOMPARE(read, atTwo);
-        QCOMPARE(read.devicePixelRatio(), 2.0);
-        QVERIFY(cache.load(SplashCache::key(splash, 1), splash.size(), 1).isNull());
+        const qreal other = ratio() + 1;
+        const QImage atOther = splash.rendered(other);
+        QCOMPARE(atOther.size(), splash.size() * other);
+        QVERIFY(cache.store(SplashCache::key(splash, other), atOther));
+        QCOMPARE(QFileInfo(cache.file(other)).fileName(),
+                 QStringLiteral("splash@%1x.pic").arg(other));
+        const QImage read = cache.load(SplashCache::key(splash, other), splash.size() * other, other);
+        QCOMPARE(read, atOther);
+        QCOMPARE(read.devicePixelRatio(), other);
+        QVERIFY(cache.load(SplashCache::key(splash, ratio()), splash.size() * ratio(), ratio())
+                    .isNull());
 
         splash.setPicture(read);
         QVERIFY(!splash.picturePainted());
-        QCOMPARE(grabbed(&splash), labelsAt(1));
+        QCOMPARE(grabbed(&splash), labelsAt(ratio()));
+        QImage small = labelsAt(ratio()).copy(0, 0, 20, 20);
+        splash.setPicture(small);
+        QVERIFY(!splash.picturePainted());
     }
 
     void picturesThatCannotServeAreDrawnAfresh_data() {
@@ -154,10 +166,10 @@ private slots:
     void picturesThatCannotServeAreDrawnAfresh() {
         QFETCH(QString, what);
         QTemporaryDir cache;
-        const QString file = cache.filePath(QStringLiteral("splash@1x.pic"));
+        const QString file = SplashCache(cache.path()).file(ratio());
         FrmStartup probe;
-        const QByteArray key = SplashCache::key(probe, 1);
-        const QByteArray good = storedBytes(labelsAt(1), key);
+        const QByteArray key = SplashCache::key(probe, ratio());
+        const QByteArray good = storedBytes(labelsAt(ratio()), key);
         QVERIFY(!good.isEmpty());
         if (what == QLatin1String("garbage")) {
             writeFile(file, QByteArray(5000, '\x5a'));
@@ -166,7 +178,7 @@ private slots:
         } else if (what == QLatin1String("cut")) {
             writeFile(file, good.left(good.size() / 2));
         } else if (what == QLatin1String("key")) {
-            writeFile(file, storedBytes(labelsAt(1), QByteArray(64, 'f')));
+            writeFile(file, storedBytes(labelsAt(ratio()), QByteArray(64, 'f')));
         } else if (what == QLatin1String("size")) {
             QImage small(10, 10, QImage::Format_RGB32);
             small.fill(Qt::red);
@@ -184,16 +196,16 @@ private slots:
         tk.setSplashCache(cache.path(), 0);
         FrmStartup* splash = openSplash(tk);
         QVERIFY(!splash->picturePainted());
-        QCOMPARE(grabbed(splash), labelsAt(1));
+        QCOMPARE(grabbed(splash), labelsAt(ratio()));
         tk.unloadWindow(Window::Startup);
         settle();
         if (what == QLatin1String("directory")) {
             // The write fails and leaves nothing behind.
             QVERIFY(QFileInfo(file).isDir());
             QCOMPARE(QDir(cache.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                     QStringList{QStringLiteral("splash@1x.pic")});
+                     QStringList{QFileInfo(file).fileName()});
         } else {
-            QCOMPARE(SplashCache(cache.path()).load(key, probe.size(), 1), labelsAt(1));
+            QCOMPARE(SplashCache(cache.path()).load(key, probe.size() * ratio(), ratio()), labelsAt(ratio()));
         }
     }
 
@@ -203,9 +215,9 @@ private slots:
         QTemporaryDir dir;
         const SplashCache cache(dir.path());
         FrmStartup probe;
-        QImage stale = labelsAt(1);
+        QImage stale = labelsAt(ratio());
         stale.fill(QColor(0, 0, 255));
-        QVERIFY(cache.store(SplashCache::key(probe, 1), stale));
+        QVERIFY(cache.store(SplashCache::key(probe, ratio()), stale));
 
         QtToolkit tk;
         tk.setSplashCache(dir.path(), 0);
@@ -213,10 +225,10 @@ private slots:
         QVERIFY(splash->picturePainted());
         QCOMPARE(grabbed(splash), stale);
         tk.unloadWindow(Window::Startup);
-        QTRY_COMPARE(cache.load(SplashCache::key(probe, 1), probe.size(), 1), labelsAt(1));
+        QTRY_COMPARE(cache.load(SplashCache::key(probe, ratio()), probe.size() * ratio(), ratio()), labelsAt(ratio()));
 
         FrmStartup* next = openSplash(tk);
-        QCOMPARE(grabbed(next), labelsAt(1));
+        QCOMPARE(grabbed(next), labelsAt(ratio()));
         tk.unloadWindow(Window::Startup);
     }
 };
