@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include "tests/ui/qt/qt_support.h"
 #include "ui/qt/secondary_windows.h"
 #include "ui/qt/splash_cache.h"
+#include "ui/qt/translation.h"
 
 using vuxa::Window;
 using vuxa::qt::FrmStartup;
@@ -94,6 +97,27 @@ private slots:
                      std::abs(offset.y()) <= frame.top() + 0.5,
                  qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
         tk.unloadWindow(which);
+    }
+
+    // The style gives the menu bar's overflow button no icon: it must never be needed.
+    void theMenusFitTheMenuBarInEitherLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void theMenusFitTheMenuBarInEitherLanguage() {
+        QFETCH(QLocale, locale);
+        vuxa::qt::setUpApplication();
+        vuxa::qt::installTranslations(locale);
+        QtWorld w;
+        w.app->start();
+        settle();
+        QMenuBar* bar = w.window().menuBar();
+        const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(overflow != nullptr);
+        QVERIFY(!overflow->isVisible());
+        QVERIFY(bar->actionGeometry(bar->actions().last()).right() < bar->width());
+        vuxa::qt::installTranslations(QLocale::c());
     }
 
     void theMainWindowHasTheFocusOnceTheSplashIsGone() {
