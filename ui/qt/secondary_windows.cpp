@@ -71,8 +71,8 @@ private:
     FrmStartup* splash_;
 };
 
-void addStartupLabel(FrmStartup* splash, const char* name, const QRect& place,
-                     const QString& text, const QFont& font, const QColor& colour = {}) {
+void addStartupLabel(FrmStartup* splash, const char* name, const QRect& place, const QString& text,
+                     const QFont& font, const QColor& colour = {}) {
     setUpLabel(new StartupLabel(text, splash), name, place, text, font, colour);
 }
 

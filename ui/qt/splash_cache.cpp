@@ -2,8 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSaveFile>
 #include <QtEndian>
@@ -30,8 +30,10 @@ constexpr qsizetype kHeaderBytes = sizeof kMagic - 1 + kKeyBytes + 8;
 }  // namespace
 
 QByteArray SplashCache::key(const FrmStartup& splash, qreal ratio) {
-    QStringList parts{QString::fromLatin1(kFormat), QString::fromLatin1(qVersion()),
-                      QGuiApplication::platformName(), QString::number(ratio, 'g', 17),
+    QStringList parts{QString::fromLatin1(kFormat),
+                      QString::fromLatin1(qVersion()),
+                      QGuiApplication::platformName(),
+                      QString::number(ratio, 'g', 17),
                       QStringLiteral("%1x%2").arg(splash.width()).arg(splash.height()),
                       splash.palette().color(QPalette::Window).name(QColor::HexArgb)};
     for (const QLabel* label : splash.findChildren<QLabel*>()) {
@@ -42,8 +44,7 @@ QByteArray SplashCache::key(const FrmStartup& splash, qreal ratio) {
               << label->palette().color(QPalette::WindowText).name(QColor::HexArgb);
     }
     parts << installedFamilies().join(u',');
-    return QCryptographicHash::hash(parts.join(u'\n').toUtf8(), QCryptographicHash::Sha256)
-        .toHex();
+    return QCryptographicHash::hash(parts.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
 QString SplashCache::file(qreal ratio) const {

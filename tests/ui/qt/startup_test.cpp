@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QToolButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "tests/ui/qt/qt_support.h"
@@ -88,14 +88,14 @@ private slots:
         settle();
         QWidget* w = tk.window(which);
         QVERIFY(w != nullptr);
-        const QPointF offset = QRectF(w->frameGeometry()).center() -
-                               QRectF(w->screen()->availableGeometry()).center();
+        const QPointF offset =
+            QRectF(w->frameGeometry()).center() - QRectF(w->screen()->availableGeometry()).center();
         // Placed before it is shown, when the frame the window system adds is not known yet:
         // off by at most the frame's width, and half a pixel where the room left over is odd.
         const QMargins frame = w->windowHandle()->frameMargins();
-        QVERIFY2(std::abs(offset.x()) <= frame.left() + 0.5 &&
-                     std::abs(offset.y()) <= frame.top() + 0.5,
-                 qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(
+            std::abs(offset.x()) <= frame.left() + 0.5 && std::abs(offset.y()) <= frame.top() + 0.5,
+            qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
         tk.unloadWindow(which);
     }
 
@@ -113,7 +113,8 @@ private slots:
         w.app->start();
         settle();
         QMenuBar* bar = w.window().menuBar();
-        const auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        const auto* overflow =
+            bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(overflow != nullptr);
         QVERIFY(!overflow->isVisible());
         QVERIFY(bar->actionGeometry(bar->actions().last()).right() < bar->width());
@@ -163,7 +164,8 @@ private slots:
         QVERIFY(cache.store(SplashCache::key(splash, other), atOther));
         QCOMPARE(QFileInfo(cache.file(other)).fileName(),
                  QStringLiteral("splash@%1x.pic").arg(other));
-        const QImage read = cache.load(SplashCache::key(splash, other), splash.size() * other, other);
+        const QImage read =
+            cache.load(SplashCache::key(splash, other), splash.size() * other, other);
         QCOMPARE(read, atOther);
         QCOMPARE(read.devicePixelRatio(), other);
         QVERIFY(cache.load(SplashCache::key(splash, ratio()), splash.size() * ratio(), ratio())
@@ -229,7 +231,8 @@ private slots:
             QCOMPARE(QDir(cache.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                      QStringList{QFileInfo(file).fileName()});
         } else {
-            QCOMPARE(SplashCache(cache.path()).load(key, probe.size() * ratio(), ratio()), labelsAt(ratio()));
+            QCOMPARE(SplashCache(cache.path()).load(key, probe.size() * ratio(), ratio()),
+                     labelsAt(ratio()));
         }
     }
 
@@ -249,7 +252,8 @@ private slots:
         QVERIFY(splash->picturePainted());
         QCOMPARE(grabbed(splash), stale);
         tk.unloadWindow(Window::Startup);
-        QTRY_COMPARE(cache.load(SplashCache::key(probe, ratio()), probe.size() * ratio(), ratio()), labelsAt(ratio()));
+        QTRY_COMPARE(cache.load(SplashCache::key(probe, ratio()), probe.size() * ratio(), ratio()),
+                     labelsAt(ratio()));
 
         FrmStartup* next = openSplash(tk);
         QCOMPARE(grabbed(next), labelsAt(ratio()));
