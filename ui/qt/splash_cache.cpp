@@ -5,11 +5,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
+#include <string_view>
 
+#include "records/data_file.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/secondary_windows.h"
 
@@ -113,13 +114,9 @@ bool SplashCache::store(const QByteArray& key, const QImage& picture) const {
     qToLittleEndian<quint32>(quint32(opaque.height()), size + 4);
     bytes.append(size, sizeof size);
     bytes += qCompress(pixels);
-    // Written to a new unique file that then takes the name: a failure leaves the old picture.
-    QSaveFile out(file(picture.devicePixelRatio()));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    // As the data files are saved: a failure leaves the old picture.
+    return writeFileReplacing(file(picture.devicePixelRatio()).toStdString(),
+                              std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 }  // namespace vuxa::qt
