@@ -1,0 +1,66 @@
+#include "core/board.h"
+
+#include <utility>
+
+namespace vuxa {
+
+std::optional<CellSet> Board::pieceCells(const Tables& tables, int piece, int orientation,
+                                         int code) const {
+    if (piece < 0 || piece >= kPieceCount || orientation < 0 || orientation >= kOrientationCount) {
+        return std::nullopt;
+    }
+    const int row = codeRow(code);
+    const int column = codeColumn(code);
+    CellSet cells = 0;
+    for (int i = 0; i < kBoxCells; ++i) {
+        if (!tables.covers(piece, orientation, i)) {
+            continue;
+        }
+        if (!onBoard(row + i / 5, column + i % 5)) {
+            return std::nullopt;
+        }
+        cells |= CellSet{1} << cellAt(row + i / 5, column + i % 5);
+    }
+    return cells;
+}
+
+int Board::mapCell(int cell, int symmetry) const {
+    int row = rowOf(cell);
+    int column = columnOf(cell);
+    if ((symmetry & kTranspose) != 0) {
+        std::swap(row, column);  // only a square has this symmetry
+    }
+    if ((symmetry & kMirrorLeftRight) != 0) {
+        column = columns_ - 1 - column;
+    }
+    if ((symmetry & kMirrorUpDown) != 0) {
+        row = rows_ - 1 - row;
+    }
+    return cellAt(row, column);
+}
+
+CellSet Board::mapCells(CellSet cells, int symmetry) const {
+    CellSet out = 0;
+    for (; cells != 0; cells &= cells - 1) {
+        out |= CellSet{1} << mapCell(std::countr_zero(cells), symmetry);
+    }
+    return out;
+}
+
+int Board::compose(int a, int b) {
+    // Read off a 3 x 3 square, where the eight symmetries move a corner cell and an edge cell
+    // each to a different pair of places.
+    constexpr Board square{3, 3};
+    for (int s = 0; s < kMaxSymmetries; ++s) {
+        bool same = true;
+        for (const int cell : {0, 1}) {
+            same = same && square.mapCell(square.mapCell(cell, a), b) == square.mapCell(cell, s);
+        }
+        if (same) {
+            return s;
+        }
+    }
+    return kIdentity;  // not reached
+}
+
+}  // namespace vuxa

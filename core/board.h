@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+#include "core/pieces.h"
+
+namespace vuxa {
+
+// Board cells as bits: bit k is cell k (row * columns + column, row 0 at the top).
+using CellSet = std::uint64_t;
+
+// The shape of a board: a rectangle of columns by rows, some of whose cells may be left out.
+// Every formula that depends on the board asks this value: the cells, the position codes, the
+// cells a piece covers at a code, and the board's symmetries. The 6 x 10 game is kStandardBoard;
+// its numbers (position codes, cell indices) are what this value computes for it.
+//
+// Position codes: columns * row + column of the cursor box's top-left cell, the column taken in
+// -2..columns - 3, so that each code names one place of the box. Box cell i (0..24, row * 5 +
+// column inside the box) covers cell code + columns * (i div 5) + (i mod 5) when that lies on the
+// board in the box's own rows.
+class Board {
+public:
+    static constexpr int kMaxCells = 64;
+    // A board's symmetries, at most the eight of a square. The first four are those of every
+    // rectangle, numbered so that applying a and then b is a ^ b.
+    static constexpr int kIdentity = 0;
+    static constexpr int kMirrorLeftRight = 1;
+    static constexpr int kMirrorUpDown = 2;
+    static constexpr int kHalfTurn = 3;
+    // A square's other four: the mirror in the main diagonal, then that followed by each of the
+    // three above (so the quarter turns are 5 and 6).
+    static constexpr int kTranspose = 4;
+    static constexpr int kMaxSymmetries = 8;
+
+    constexpr Board(int columns, int rows, CellSet blocked = 0)
+        : columns_(columns), rows_(rows), blocked_(blocked) {}
+
+    constexpr int columns() const { return columns_; }
+    constexpr int rows() const { return rows_; }
+    // Cells of the rectangle, blocked ones included: the size of anything indexed by cell.
+    constexpr int cellCount() const { return columns_ * rows_; }
+    constexpr CellSet blocked() const { return blocked_; }
+    constexpr bool isBlocked(int cell) const { return (blocked_ >> cell & 1U) != 0; }
+    // The cells a tiling covers.
+    constexpr CellSet freeCells() const {
+        const CellSet all = cellCount() == 64 ? ~CellSet{0} : (CellSet{1} << cellCount()) - 1;
+        return all & ~blocked_;
+    }
+    constexpr int freeCellCount() const { return std::popcount(freeCells()); }
+
+    constexpr int cellAt(int row, int column) const { return row * columns_ + column; }
+    constexpr int rowOf(int cell) const { return cell / columns_; }
+    constexpr int columnOf(int cell) const { return cell % columns_; }
+    constexpr bool onBoard(int row, int column) const {
+        return row >= 0 && row < rows_ && column >= 0 && column < columns_;
+    }
+
+    // Position codes.
+    constexpr int code(int row, int column) const { return row * columns_ + column; }
+    constexpr int codeRow(int code) const { return floorDiv(code + 2, columns_); }
+    constexpr int codeColumn(int code) const { return code - columns_ * codeRow(code); }
+    // The cell box cell i covers with the box at `code`; may lie off the board.
+    constexpr int boxCellAt(int code, int boxCell) const {
+        return code + columns_ * (boxCell / 5) + boxCell % 5;
+    }
+    // The cells a piece in an orientation covers with its box at `code`, or no value when one of
+    // them would leave the board (blocked cells are cells of the board here: covering one is an
+    // overlap, refused when the piece is fixed).
+    std::optional<CellSet> pieceCells(const Tables& tables, int piece, int orientation,
+                                      int code) const;
+
+    // How many symmetries the board has: 4 for a rectangle, 8 for a square. (The blocked cells
+    // of the boards here lie symmetrically.)
+    constexpr int symmetryCount() const { return columns_ == rows_ ? 8 : 4; }
+    // The cell that `cell` goes to under symmetry s.
+    int mapCell(int cell, int symmetry) const;
+    CellSet mapCells(CellSet cells, int symmetry) const;
+    // The symmetry that is a followed by b.
+    static int compose(int a, int b);
+
+    friend constexpr bool operator==(const Board&, const Board&) = default;
+
+private:
+    static constexpr int floorDiv(int a, int b) {
+        return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+    }
+
+    int columns_;
+    int rows_;
+    CellSet blocked_;
+};
+
+// The five boards the twelve pieces tile.
+inline constexpr Board kStandardBoard{10, 6};
+inline constexpr Board kBoard5x12{12, 5};
+inline constexpr Board kBoard4x15{15, 4};
+inline constexpr Board kBoard3x20{20, 3};
+// The 8 x 8 square without its centre 2 x 2 (cells 27, 28, 35 and 36).
+inline constexpr Board kBoard8x8{
+    8, 8, CellSet{1} << 27 | CellSet{1} << 28 | CellSet{1} << 35 | CellSet{1} << 36};
+
+}  // namespace vuxa
