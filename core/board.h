@@ -62,6 +62,12 @@ public:
     constexpr int code(int row, int column) const { return row * columns_ + column; }
     constexpr int codeRow(int code) const { return floorDiv(code + 2, columns_); }
     constexpr int codeColumn(int code) const { return code - columns_ * codeRow(code); }
+    // The row the cursor box is drawn at for a code: the code's row, held to the rows where some
+    // piece can lie (a code beyond them draws the box at the last such row).
+    constexpr int boxRow(int code) const {
+        const int row = codeRow(code);
+        return row < -2 ? -2 : row > rows_ - 3 ? rows_ - 3 : row;
+    }
     // The cell box cell i covers with the box at `code`; may lie off the board.
     constexpr int boxCellAt(int code, int boxCell) const {
         return code + columns_ * (boxCell / 5) + boxCell % 5;

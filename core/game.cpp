@@ -34,20 +34,21 @@ bool validDir(int d) {
 
 }  // namespace
 
-BorderLines computeBorderLines(const MainForm& form) {
+BorderLines computeBorderLines(const Board& board, const MainForm& form) {
     BorderLines lines{};
-    for (int i = 1; i < kBoardCells; ++i) {
+    const int columns = board.columns();
+    for (int i = 1; i < board.cellCount(); ++i) {
         const std::int16_t tag = form.ImageBase[i].Tag;
         if (tag == kFree) {
             continue;
         }
-        if (i - 10 >= 0) {
-            const std::int16_t up = form.ImageBase[i - 10].Tag;
+        if (i - columns >= 0) {
+            const std::int16_t up = form.ImageBase[i - columns].Tag;
             if (up != kFree && up != tag) {
                 lines[i] |= kTopLine;
             }
         }
-        if (i % 10 >= 1) {
+        if (board.columnOf(i) >= 1) {
             const std::int16_t left = form.ImageBase[i - 1].Tag;
             if (left != kFree && left != tag) {
                 lines[i] |= kLeftLine;
@@ -114,27 +115,6 @@ Changes Game::takeChanges() {
 
 // ---- Board, cursor and move checking ----
 
-bool placementFits(const Tables& tables, int piece, int orientation, int code) {
-    if (piece < 0 || piece >= kPieceCount || orientation < 0 || orientation >= kOrientationCount) {
-        return false;
-    }
-    const int m = std::abs(code % 10);
-    const bool leftEdgeFails = m >= 3 && m <= 7;
-    for (int i = 0; i < kBoxCells; ++i) {
-        if (!tables.covers(piece, orientation, i)) {
-            continue;
-        }
-        const int n = boardCellOf(code, i);
-        if (n < 0 || n > 59) {
-            return false;
-        }
-        if (leftEdgeFails ? n % 10 == 0 : n % 10 == 9) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void Game::ShowPiece() {
     if (g_.CurPiece < 0) {
         f_.LabelMsg = msg::kNoPiece;
@@ -143,7 +123,7 @@ void Game::ShowPiece() {
     f_.LabelMsg = "";
     HidePiece();
     g_.MoveBlocked = 0;
-    if (!placementFits(tables_, g_.CurPiece, g_.CurDir, g_.CurPos)) {
+    if (!placementFits(board_, tables_, g_.CurPiece, g_.CurDir, g_.CurPos)) {
         g_.MoveBlocked = 1;
     }
     if (g_.MoveBlocked == 1) {
@@ -156,21 +136,8 @@ void Game::ShowPiece() {
 
 void Game::PlacePiece() {
     const int code = g_.CurPos;
-    int row;
-    if (code < -12) {
-        row = -2;
-    } else if (code < -2) {
-        row = -1;
-    } else if (code < 8) {
-        row = 0;
-    } else if (code < 18) {
-        row = 1;
-    } else if (code < 28) {
-        row = 2;
-    } else {
-        row = 3;
-    }
-    placeBox(static_cast<float>((code - 10 * row) * kTwipsPerCell),
+    const int row = board_.boxRow(code);
+    placeBox(static_cast<float>((code - board_.columns() * row) * kTwipsPerCell),
              static_cast<float>(row * kTwipsPerCell));
     f_.PicturePeace.Shown = true;  // the cells that show follow from CurPiece and CurDir
 }
@@ -190,22 +157,24 @@ void Game::ComMove1_Click(std::int16_t index) {
     }
     g_.OldPos = g_.CurPos;
     g_.OldDir = g_.CurDir;
+    const int columns = board_.columns();
     switch (index) {
         case 0:
-            storeIfFits(g_.CurPos, g_.CurPos - 10);
+            storeIfFits(g_.CurPos, g_.CurPos - columns);
             break;
         case 1:
-            if (g_.CurPos != 8) {
+            // The one step that would wrap the box from the top row's left end to the right.
+            if (g_.CurPos != board_.code(1, -2)) {
                 storeIfFits(g_.CurPos, g_.CurPos - 1);
             }
             break;
         case 2:
-            if (g_.CurPos != 7) {
+            if (g_.CurPos != board_.code(0, columns - 3)) {
                 storeIfFits(g_.CurPos, g_.CurPos + 1);
             }
             break;
         default:
-            storeIfFits(g_.CurPos, g_.CurPos + 10);
+            storeIfFits(g_.CurPos, g_.CurPos + columns);
             break;
     }
     ShowPiece();
@@ -256,9 +225,9 @@ void Game::dropCursor() {
     g_.OldPos = g_.CurPos;
     g_.OldDir = g_.CurDir;
     const CursorCell corner = cursorCell(0);
-    const double column = std::floor(corner.Left / 480.0 + 0.5);
-    const double row = std::floor(corner.Top / 480.0 + 0.5);
-    const double code = std::clamp(column + 10 * row, -32768.0, 32767.0);
+    const double column = std::floor(corner.Left / double{kTwipsPerCell} + 0.5);
+    const double row = std::floor(corner.Top / double{kTwipsPerCell} + 0.5);
+    const double code = std::clamp(column + board_.columns() * row, -32768.0, 32767.0);
     g_.CurPos = static_cast<std::int16_t>(code);
     ShowPiece();
 }
@@ -303,7 +272,7 @@ bool Game::firstFreeCell() const {
 void Game::menuadlt_Click() {
     g_.PlayStyle = 1;
     f_.ImagePic = f_.ImagePhot;
-    for (int i = 0; i < kBoardCells; ++i) {
+    for (int i = 0; i < board_.cellCount(); ++i) {
         giveLook(i);
     }
     f_.menuadlt.Checked = true;
@@ -313,7 +282,7 @@ void Game::menuadlt_Click() {
 void Game::menuchild_Click() {
     g_.PlayStyle = 0;
     f_.ImagePic = Picture{PictureKind::Normal};
-    for (int i = 0; i < kBoardCells; ++i) {
+    for (int i = 0; i < board_.cellCount(); ++i) {
         giveLook(i);
     }
     f_.menuadlt.Checked = false;
@@ -321,7 +290,7 @@ void Game::menuchild_Click() {
 }
 
 void Game::DrawPieceBorders() {
-    f_.PicGameLines = computeBorderLines(f_);
+    f_.PicGameLines = computeBorderLines(board_, f_);
 }
 
 // ---- Game flow ----
@@ -329,7 +298,7 @@ void Game::DrawPieceBorders() {
 void Game::ResetBoard() {
     if (g_.activeMode() == 1) {
         const int target = g_.TargetNo >= 0 && g_.TargetNo < kTargetCount ? g_.TargetNo : 0;
-        for (int k = 0; k < kBoardCells; ++k) {
+        for (int k = 0; k < board_.cellCount(); ++k) {
             setCell(k, tables_.insideTarget(target, k) ? kFree : kBlocked);
             f_.ImageBase[k].Visible = true;
         }
@@ -338,7 +307,7 @@ void Game::ResetBoard() {
         }
         return;
     }
-    for (int k = 0; k < kBoardCells; ++k) {
+    for (int k = 0; k < board_.cellCount(); ++k) {
         setCell(k, kFree);
         f_.ImageBase[k].Visible = true;
     }
@@ -380,13 +349,13 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup) const {
     for (const GivenPiece& given : setup.given) {
         if (!validPiece(given.piece) || !validDir(given.orientation) ||
             (pieces >> given.piece & 1U) != 0 ||
-            !placementFits(tables_, given.piece, given.orientation, given.position)) {
+            !placementFits(board_, tables_, given.piece, given.orientation, given.position)) {
             return std::nullopt;
         }
         pieces |= static_cast<std::uint16_t>(1U << given.piece);
         for (int i = 0; i < kBoxCells; ++i) {
             if (tables_.covers(given.piece, given.orientation, i)) {
-                const std::uint64_t bit = std::uint64_t{1} << boardCellOf(given.position, i);
+                const std::uint64_t bit = std::uint64_t{1} << board_.boxCellAt(given.position, i);
                 if ((cells & bit) != 0) {
                     return std::nullopt;
                 }
@@ -408,8 +377,8 @@ bool Game::startPuzzle(const PuzzleSetup& setup) {
     g_.startMode = 0;
     puzzle_ = {*given, setup.date};
     beginGame(setup.given);
-    f_.LabelMsg = msg::kPuzzleStartPrefix + std::to_string(puzzle_.toPlace()) +
-                  msg::kPuzzleStartSuffix;
+    f_.LabelMsg =
+        msg::kPuzzleStartPrefix + std::to_string(puzzle_.toPlace()) + msg::kPuzzleStartSuffix;
     return true;
 }
 
@@ -429,7 +398,7 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
     for (const GivenPiece& p : given) {
         for (int i = 0; i < kBoxCells; ++i) {
             if (tables_.covers(p.piece, p.orientation, i)) {
-                setCell(boardCellOf(p.position, i), p.piece);
+                setCell(board_.boxCellAt(p.position, i), p.piece);
             }
         }
         g_.Placement[p.piece] = p.position;
@@ -520,9 +489,9 @@ void Game::comFix_Click() {
         if (!cursorCell(i).Visible) {
             continue;
         }
-        const int n = boardCellOf(g_.CurPos, i);
+        const int n = board_.boxCellAt(g_.CurPos, i);
         // A shown cell off the board cannot be fixed either: treat it as occupied.
-        if (n < 0 || n >= kBoardCells || f_.ImageBase[n].Tag != kFree) {
+        if (n < 0 || n >= board_.cellCount() || f_.ImageBase[n].Tag != kFree) {
             f_.LabelMsg = msg::kOverlap;
             return;
         }
@@ -537,7 +506,7 @@ void Game::comFix_Click() {
 void Game::fixNormal() {
     for (int i = 0; i < kBoxCells; ++i) {
         if (cursorCell(i).Visible) {
-            setCell(boardCellOf(g_.CurPos, i), g_.CurPiece);
+            setCell(board_.boxCellAt(g_.CurPos, i), g_.CurPiece);
         }
     }
     f_.ImageGaid[g_.CurPiece].Visible = false;
@@ -566,7 +535,7 @@ void Game::fixPractice() {
     }
     for (int i = 0; i < kBoxCells; ++i) {
         if (cursorCell(i).Visible) {
-            setCell(boardCellOf(g_.CurPos, i), g_.PracticeCount);
+            setCell(board_.boxCellAt(g_.CurPos, i), g_.PracticeCount);
         }
     }
     if (firstFreeCell()) {
@@ -594,7 +563,7 @@ void Game::imageBase_Click(std::int16_t index) {
         return;
     }
     f_.LabelMsg = "";
-    if (index < 0 || index >= kBoardCells || f_.ImageBase[index].Tag == kFree) {
+    if (index < 0 || index >= board_.cellCount() || f_.ImageBase[index].Tag == kFree) {
         return;
     }
     if (g_.activeMode() == 1) {
@@ -610,7 +579,7 @@ void Game::imageBase_Click(std::int16_t index) {
         return;
     }
     g_.CurPiece = piece;
-    for (int k = 0; k < kBoardCells; ++k) {
+    for (int k = 0; k < board_.cellCount(); ++k) {
         if (f_.ImageBase[k].Tag == piece) {
             setCell(k, kFree);
         }
@@ -709,8 +678,8 @@ void Game::showTiling(const Placements& placements) {
             if (!cursorCell(k).Visible) {
                 continue;
             }
-            const int n = boardCellOf(g_.CurPos, k);
-            if (n < 0 || n >= kBoardCells) {
+            const int n = board_.boxCellAt(g_.CurPos, k);
+            if (n < 0 || n >= board_.cellCount()) {
                 continue;  // the register's reader passes only placements on the board
             }
             f_.ImageBase[n].Tag = static_cast<std::int16_t>(p);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/board.h"
 #include "core/changes.h"
 #include "core/main_form.h"
 #include "core/pieces.h"
@@ -102,17 +103,14 @@ inline constexpr const char* kGivenPieceStays = "問題のピースは外せま�
 inline constexpr const char* kPracticeCaption = "VUXA_Omake";
 }  // namespace msg
 
-// The board cell that box cell i (0..24) covers with the box at position code `code`; may lie
-// off the board. The one place this formula is written.
-constexpr int boardCellOf(int code, int boxCell) {
-    return code + 10 * (boxCell / 5) + boxCell % 5;
+// The edge test of ShowPiece: every covered cell on the board, in the rows of the box.
+inline bool placementFits(const Board& board, const Tables& tables, int piece, int orientation,
+                          int code) {
+    return board.pieceCells(tables, piece, orientation, code).has_value();
 }
 
-// The edge test of ShowPiece: every covered cell on the board, in the rows of the box.
-bool placementFits(const Tables& tables, int piece, int orientation, int code);
-
 // The separating lines that the current tags call for.
-BorderLines computeBorderLines(const MainForm& form);
+BorderLines computeBorderLines(const Board& board, const MainForm& form);
 
 // The owner of the puzzle's state: the 16-bit numbers, the main window's controls as data and
 // the tables. Its commands are the only writers; after any of them, takeChanges() tells what
@@ -128,6 +126,8 @@ public:
     const GameState& state() const { return g_; }
     const MainForm& form() const { return f_; }
     const Tables& tables() const { return tables_; }
+    // The board's shape, which every formula on cells and position codes asks.
+    const Board& board() const { return board_; }
     // Cursor cell i as it lies and shows now.
     CursorCell cursorCell(int i) const;
 
@@ -220,6 +220,7 @@ private:
     GameState g_;
     MainForm f_;
     Tables tables_;
+    Board board_ = kStandardBoard;
     PuzzleState puzzle_;
     // What takeChanges() last reported.
     GameState reportedState_;

@@ -12,8 +12,6 @@ namespace vuxa {
 // Window coordinates are twips, 15 to a pixel; a board cell and a cursor cell are 480 square.
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kTwipsPerCell = 480;
-inline constexpr int kBoardWidthTwips = 10 * kTwipsPerCell;
-inline constexpr int kBoardHeightTwips = 6 * kTwipsPerCell;
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;

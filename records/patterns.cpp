@@ -20,7 +20,7 @@ std::optional<Placements> parseRecord(std::string_view line, const Tables& table
         return std::nullopt;
     }
     for (int p = 0; p < kPieceCount; ++p) {
-        if (!placementFits(tables, p, (*placements)[p + 12], (*placements)[p])) {
+        if (!placementFits(kStandardBoard, tables, p, (*placements)[p + 12], (*placements)[p])) {
             return std::nullopt;
         }
     }

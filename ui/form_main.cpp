@@ -259,10 +259,13 @@ void FormMain::picturePeace_DblClick(std::int16_t index) {
 void FormMain::ImagePic_MouseDown(double x, double y) {
     const std::int16_t tx = roundHalfEven16(x);
     const std::int16_t ty = roundHalfEven16(y);
-    if (tx < 0 || ty < 0 || tx >= kBoardWidthTwips || ty >= kBoardHeightTwips) {
+    const Board& board = game_.board();
+    if (tx < 0 || ty < 0 || tx >= board.columns() * kTwipsPerCell ||
+        ty >= board.rows() * kTwipsPerCell) {
         return;
     }
-    game_.imageBase_Click(static_cast<std::int16_t>((ty / 480) * 10 + tx / 480));
+    game_.imageBase_Click(
+        static_cast<std::int16_t>(board.cellAt(ty / kTwipsPerCell, tx / kTwipsPerCell)));
 }
 
 bool FormMain::cursorShown(std::int16_t index) const {

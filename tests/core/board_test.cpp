@@ -42,7 +42,7 @@ TEST_F(BoardTest, EdgeTestAcceptsExactlyTheGeometricPlacements) {
                         onBoard = onBoard && r >= 0 && r <= 5 && c >= 0 && c <= 9;
                     }
                 }
-                EXPECT_EQ(placementFits(w.tables, p, d, code), onBoard)
+                EXPECT_EQ(placementFits(kStandardBoard, w.tables, p, d, code), onBoard)
                     << p << "/" << d << " at " << code;
             }
         }
@@ -168,7 +168,7 @@ TEST_F(BoardTest, SeparatingLinesFollowTheTags) {
     board.ImageBase[2].Tag = 5;
     board.ImageBase[10].Tag = 5;
     board.ImageBase[12].Tag = 5;
-    const BorderLines lines = computeBorderLines(board);
+    const BorderLines lines = computeBorderLines(kStandardBoard, board);
     BorderLines expected{};
     expected[2] = kLeftLine;  // between 1 (piece 3) and 2 (piece 5)
     expected[10] = kTopLine;  // between 0 and 10
@@ -180,7 +180,7 @@ TEST_F(BoardTest, SeparatingLinesFollowTheTags) {
             std::string("FUPNXVILYZWT").find(test::kExample[k / 10][k % 10]));
     }
     int count = 0;
-    const BorderLines full = computeBorderLines(board);
+    const BorderLines full = computeBorderLines(kStandardBoard, board);
     for (int k = 0; k < kBoardCells; ++k) {
         const char here = test::kExample[k / 10][k % 10];
         const bool top = k >= 10 && test::kExample[k / 10 - 1][k % 10] != here;

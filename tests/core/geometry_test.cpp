@@ -86,6 +86,7 @@ TEST(Geometry, TheStandardBoardAnswersAsItsFormulasDid) {
         ASSERT_GE(column, -2) << code;
         ASSERT_LE(column, 7) << code;
         ASSERT_EQ(board.code(row, column), code);
+        ASSERT_EQ(board.boxRow(code), before::placedRow(code)) << code;
         for (int i = 0; i < kBoxCells; ++i) {
             ASSERT_EQ(board.boxCellAt(code, i), code + 10 * (i / 5) + i % 5);
         }
@@ -97,7 +98,7 @@ TEST(Geometry, TheStandardBoardAnswersAsItsFormulasDid) {
                 ASSERT_EQ(cells, before::placementCells(tables, p, d, code));
                 if (cells) {
                     ++fitting;
-                    ASSERT_EQ(row, before::placedRow(code)) << code;
+                    ASSERT_EQ(row, before::placedRow(code)) << code;  // drawn where it lies
                 }
             }
         }

@@ -11,8 +11,8 @@
 #include "records/patterns.h"
 #include "solutions/puzzles.h"
 #include "tests/support/tiling.h"
-#include "ui/qt/pictures/pictures.h"
 #include "tests/ui/qt/qt_support.h"
+#include "ui/qt/pictures/pictures.h"
 
 using namespace vuxa;
 using namespace vuxa::qt;
@@ -35,11 +35,10 @@ private:
         }
         QCOMPARE(int(w.state().CurDir), dir);
         // Rows and columns each pass only through placements that fit.
-        auto column = [](int c) { return ((c % 10) + 12) % 10 - 2; };
-        const int targetColumn = column(code);
-        const int targetRow = (code - targetColumn) / 10;
-        while ((w.state().CurPos - column(w.state().CurPos)) / 10 != targetRow) {
-            const int row = (w.state().CurPos - column(w.state().CurPos)) / 10;
+        const Board& board = w.app->game.board();
+        const int targetRow = board.codeRow(code);
+        while (board.codeRow(w.state().CurPos) != targetRow) {
+            const int row = board.codeRow(w.state().CurPos);
             w.clickWidget(row > targetRow ? "ComMove1_0" : "ComMove1_3");
         }
         while (w.state().CurPos != code) {
@@ -164,7 +163,7 @@ private slots:
         std::set<int> underCursor;
         for (int i = 0; i < kBoxCells; ++i) {
             if (w.app->game.cursorCell(i).Visible) {
-                underCursor.insert(boardCellOf(w.state().CurPos, i));
+                underCursor.insert(w.app->game.board().boxCellAt(w.state().CurPos, i));
             }
         }
         for (int k = 0; k < kBoardCells; ++k) {
@@ -201,8 +200,8 @@ private slots:
         QCOMPARE(message->text(), QStringLiteral("今日の問題：%1 秒、最高記録です！").arg(seconds));
         QFile daily(w.data.path() + "/" + kDailyFileName);
         QVERIFY(daily.open(QIODevice::ReadOnly));
-        QCOMPARE(daily.readAll(), QByteArray::number(puzzle.date) + " " +
-                                      QByteArray::number(seconds) + "\r\n");
+        QCOMPARE(daily.readAll(),
+                 QByteArray::number(puzzle.date) + " " + QByteArray::number(seconds) + "\r\n");
         QFile scores(w.data.path() + "/VUXA.log");
         QVERIFY(!scores.exists() || scores.size() == 0);
     }

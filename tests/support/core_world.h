@@ -14,7 +14,7 @@ inline std::vector<int> cursorCells(const Game& game) {
     std::vector<int> cells;
     for (int i = 0; i < kBoxCells; ++i) {
         if (game.cursorCell(i).Visible) {
-            cells.push_back(boardCellOf(game.state().CurPos, i));
+            cells.push_back(game.board().boxCellAt(game.state().CurPos, i));
         }
     }
     return cells;

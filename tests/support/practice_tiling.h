@@ -30,7 +30,7 @@ inline std::vector<Place> tileWithP(const Tables& t, int target) {
         const int first = *free.begin();
         for (int d = 0; d < kOrientationCount; ++d) {
             for (int code = -22; code <= 37; ++code) {
-                if (!placementFits(t, 2, d, code)) {
+                if (!placementFits(kStandardBoard, t, 2, d, code)) {
                     continue;
                 }
                 const std::set<int> cells = cellsOf(t, 2, d, code);

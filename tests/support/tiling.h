@@ -56,7 +56,8 @@ inline std::array<Place, kPieceCount> placementsOf(const Tables& t, const Grid& 
         bool found = false;
         for (int d = 0; d < kOrientationCount && !found; ++d) {
             for (int code = -22; code <= 37 && !found; ++code) {
-                if (placementFits(t, p, d, code) && cellsOf(t, p, d, code) == want) {
+                if (placementFits(kStandardBoard, t, p, d, code) &&
+                    cellsOf(t, p, d, code) == want) {
                     out[p] = {code, d};
                     found = true;
                 }

@@ -54,7 +54,7 @@ int originRow(int code) {
 
 // The board cells a placement covers, as bits; 0 when it does not lie on the board.
 std::uint64_t placementMask(const Tables& t, int piece, int dir, int code) {
-    if (!placementFits(t, piece, dir, code)) {
+    if (!placementFits(kStandardBoard, t, piece, dir, code)) {
         return 0;
     }
     std::uint64_t mask = 0;
@@ -259,10 +259,10 @@ private:
         for (int k = 0; k < kBoardCells; ++k) {
             const bool covered = f_.ImageBase[k].Tag != kFree;
             const bool given = covered && w_.game.puzzle().isGiven(f_.ImageBase[k].Tag);
-            const PictureKind want =
-                given                 ? PictureKind::Given
-                : g_.PlayStyle == 1 ? (covered ? PictureKind::Mask : PictureKind::Normal)
-                                      : (covered ? PictureKind::Normal : PictureKind::Gray);
+            const PictureKind want = given ? PictureKind::Given
+                                     : g_.PlayStyle == 1
+                                         ? (covered ? PictureKind::Mask : PictureKind::Normal)
+                                         : (covered ? PictureKind::Normal : PictureKind::Gray);
             expect(f_.ImageBase[k].picture.kind == want, "a cell's look does not match its tag", k);
         }
     }
@@ -279,8 +279,9 @@ private:
         if (g_.CurPiece < 0) {
             expect(shown_ == 0, "cursor shown with no piece current");
         } else {
-            expect(shown_ != 0 && placementFits(t_, g_.CurPiece, g_.CurDir, g_.CurPos),
-                   "the current piece is not shown on the board");
+            expect(
+                shown_ != 0 && placementFits(kStandardBoard, t_, g_.CurPiece, g_.CurDir, g_.CurPos),
+                "the current piece is not shown on the board");
             expect(cellsTagged(f_, g_.CurPiece) == 0, "the current piece is also fixed");
             expect(!w_.game.puzzle().isGiven(g_.CurPiece), "a given piece is in the cursor");
         }
@@ -317,7 +318,7 @@ private:
         }
         if (free_ != 0) {
             expect(g_.PracticeCount <= 3, "four P fixed and the outline not full");
-            expect(shown_ != 0 && placementFits(t_, 2, g_.CurDir, g_.CurPos),
+            expect(shown_ != 0 && placementFits(kStandardBoard, t_, 2, g_.CurDir, g_.CurPos),
                    "the practice piece is not shown on the board");
             expect(f_.Counter.Enabled, "the clock stopped during a practice game");
             expect(visible_ == kWholeBoard, "a cell hidden during a practice game");
@@ -497,18 +498,18 @@ private:
     // A puzzle from the menu: a normal game with pieces given and exactly one tiling left.
     void puzzle(PuzzleChoice choice, Answer answer) {
         w_.tk.answers.push_back(answer);
-        note("menuPuzzle_Click(" + std::to_string(static_cast<int>(choice)) + "), " +
-             name(answer) + " if asked");
+        note("menuPuzzle_Click(" + std::to_string(static_cast<int>(choice)) + "), " + name(answer) +
+             " if asked");
         const bool restarts = g().InGame == 0 || answer == Answer::Yes;
         w_.form.menuPuzzle_Click(choice);
         if (!restarts) {
             return;  // Start's own No is checked there
         }
         const PuzzleState& p = w_.game.puzzle();
-        if (g().InGame != 1 || g().GameMode != 0 || g().activeMode() != 0 ||
-            g().ElapsedSec != 0 || !f().Counter.Enabled || !p.active() ||
-            f().LabelMsg.text() != msg::kPuzzleStartPrefix + std::to_string(p.toPlace()) +
-                                       msg::kPuzzleStartSuffix) {
+        if (g().InGame != 1 || g().GameMode != 0 || g().activeMode() != 0 || g().ElapsedSec != 0 ||
+            !f().Counter.Enabled || !p.active() ||
+            f().LabelMsg.text() !=
+                msg::kPuzzleStartPrefix + std::to_string(p.toPlace()) + msg::kPuzzleStartSuffix) {
             postcondition_ = "the menu did not begin a puzzle game from 0";
         } else if (Solutions::shared().count(fixedPieces(w_.game)) != 1) {
             postcondition_ = "a puzzle's given pieces leave more or less than one tiling";
@@ -559,8 +560,8 @@ private:
                 pickUp(uniform(0, kBoardCells - 1));
                 break;
             case 5: {
-                const int x = uniform(-480, kBoardWidthTwips + 480);
-                const int y = uniform(-480, kBoardHeightTwips + 480);
+                const int x = uniform(-480, kStandardBoard.columns() * kTwipsPerCell + 480);
+                const int y = uniform(-480, kStandardBoard.rows() * kTwipsPerCell + 480);
                 note("ImagePic_MouseDown(" + std::to_string(x) + "," + std::to_string(y) + ")");
                 w_.form.ImagePic_MouseDown(x, y);
                 break;

@@ -14,10 +14,18 @@
 namespace vuxa::qt {
 namespace {
 
-constexpr int kInnerWidth = kBoardWidthTwips / kTwipsPerPixel;    // 320
-constexpr int kInnerHeight = kBoardHeightTwips / kTwipsPerPixel;  // 192
-// ImagePic reaches a little past the board: 4815 x 2895 twips.
-const QRect kPictureRect(0, 0, 321, 193);
+// The board's cells, inside the frame (320 x 192 on the 6 x 10).
+QRect innerRect(const Board& board) {
+    return {0, 0, board.columns() * BoardView::kCell, board.rows() * BoardView::kCell};
+}
+// ImagePic reaches a pixel past the board (4815 x 2895 twips on the 6 x 10).
+QRect pictureRect(const Board& board) {
+    return innerRect(board).adjusted(0, 0, 1, 1);
+}
+QRect cellRect(const Board& board, int cell) {
+    return {board.columnOf(cell) * BoardView::kCell, board.rowOf(cell) * BoardView::kCell,
+            BoardView::kCell, BoardView::kCell};
+}
 
 // The plain tiles cover their cell; the dot screen lets the picture under the board show.
 bool opaque(PictureKind kind) {
@@ -64,7 +72,7 @@ void fillLine(QPainter& p, const QRect& logical, const QColor& colour) {
 
 BoardView::BoardView(const Game& game, const QtToolkit& toolkit, QWidget* parent)
     : QWidget(parent), game_(game), tk_(toolkit) {
-    setFixedSize(kInnerWidth + 2 * kBorder, kInnerHeight + 2 * kBorder);
+    setFixedSize(innerRect(game.board()).size() + QSize(2 * kBorder, 2 * kBorder));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -149,7 +157,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
     const MainForm& f = game_.form();
     // Only what lies in the area to repaint is drawn: a drag repaints a few cells, not the board.
     const QRegion dirty = event->region().translated(-kBorder, -kBorder);
-    const QRect inner(0, 0, kInnerWidth, kInnerHeight);
+    const Board& board = game_.board();
+    const QRect inner = innerRect(board);
     QPainter p(this);
     pictures::paintSunkenBorder(p, rect());
 
@@ -158,11 +167,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
     // The ground (grey, then ImagePic) shows only where no opaque cell lies over it.
     QRegion ground = dirty & inner;
     const QRect area = ground.boundingRect();
-    for (int i = 0; i < kBoardCells; ++i) {
-        const QRect cellRect((i % 10) * kCell, (i / 10) * kCell, kCell, kCell);
+    for (int i = 0; i < board.cellCount(); ++i) {
+        const QRect at = cellRect(board, i);
         const BoardCell& cell = f.ImageBase[i];
-        if (cell.Visible && opaque(cell.picture.kind) && area.intersects(cellRect)) {
-            ground -= cellRect;
+        if (cell.Visible && opaque(cell.picture.kind) && area.intersects(at)) {
+            ground -= at;
         }
     }
     if (!ground.isEmpty()) {
@@ -170,26 +179,24 @@ void BoardView::paintEvent(QPaintEvent* event) {
         p.setClipRegion(ground);
         const QRect groundRect = ground.boundingRect();
         p.fillRect(groundRect, QColor(128, 128, 128));
-        paintPicture(p, f.ImagePic, kPictureRect, groundRect);
+        paintPicture(p, f.ImagePic, pictureRect(board), groundRect);
         p.restore();
     }
     const QColor line(192, 192, 192);
-    for (int i = 0; i < kBoardCells; ++i) {
-        const int x = (i % 10) * kCell;
-        const int y = (i / 10) * kCell;
-        const QRect cellRect(x, y, kCell, kCell);
-        if (!dirty.intersects(cellRect)) {
+    for (int i = 0; i < board.cellCount(); ++i) {
+        const QRect at = cellRect(board, i);
+        if (!dirty.intersects(at)) {
             continue;
         }
         const BoardCell& cell = f.ImageBase[i];
         if (cell.Visible && cell.picture.kind != PictureKind::None) {
-            p.drawPixmap(cellRect.topLeft(), tile(cell.picture.kind));
+            p.drawPixmap(at.topLeft(), tile(cell.picture.kind));
         }
         if (f.PicGameLines[i] & kTopLine) {
-            fillLine(p, QRect(x, y, kCell, 1), line);
+            fillLine(p, QRect(at.topLeft(), QSize(kCell, 1)), line);
         }
         if (f.PicGameLines[i] & kLeftLine) {
-            fillLine(p, QRect(x, y, 1, kCell), line);
+            fillLine(p, QRect(at.topLeft(), QSize(1, kCell)), line);
         }
     }
     const QPixmap& cursor = cursorTile();
@@ -229,7 +236,9 @@ void BoardView::boardChanged() {
 
 BoardView::Hit BoardView::hitTest(QPointF at) const {
     const MainForm& f = game_.form();
-    if (at.x() < 0 || at.y() < 0 || at.x() >= kInnerWidth || at.y() >= kInnerHeight) {
+    const Board& board = game_.board();
+    const QRect inner = innerRect(board);
+    if (at.x() < 0 || at.y() < 0 || at.x() >= inner.width() || at.y() >= inner.height()) {
         return {};
     }
     const double tx = twips(at.x());
@@ -241,11 +250,12 @@ BoardView::Hit BoardView::hitTest(QPointF at) const {
             return {Hit::Cursor, i};
         }
     }
-    const int cell = static_cast<int>(at.y()) / kCell * 10 + static_cast<int>(at.x()) / kCell;
-    if (cell >= 0 && cell < kBoardCells && f.ImageBase[cell].Visible) {
+    const int cell =
+        board.cellAt(static_cast<int>(at.y()) / kCell, static_cast<int>(at.x()) / kCell);
+    if (cell >= 0 && cell < board.cellCount() && f.ImageBase[cell].Visible) {
         return {Hit::Cell, cell};
     }
-    if (kPictureRect.contains(at.toPoint())) {
+    if (pictureRect(board).contains(at.toPoint())) {
         return {Hit::Picture, 0};
     }
     return {};
