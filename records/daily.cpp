@@ -9,15 +9,14 @@ namespace vuxa {
 namespace {
 
 struct DailyFile {
-    std::vector<std::string> lines;  // as read, the date's own lines left out
+    std::vector<std::string> lines;        // as read, the date's own lines left out
     std::optional<std::size_t> datePlace;  // where the date's first line stood
     std::optional<int> best;
     bool readWhole = false;
 };
 
-DailyFile readDaily(const std::filesystem::path& file, int date) {
+DailyFile readDaily(LineReader& reader, int date) {
     DailyFile out;
-    LineReader reader(file, DailyBest::kMaxLineBytes + 1);
     std::string line;
     while (reader.next(line)) {
         if (out.lines.size() >= DailyBest::kMaxLines || line.size() > DailyBest::kMaxLineBytes) {
@@ -92,7 +91,17 @@ std::string dailyMessage(int seconds, std::optional<int> bestBefore) {
 }
 
 void DailyBest::recordTime(int date, std::int16_t seconds) {
-    DailyFile read = readDaily(file_, date);
+    LockedFile locked(file_, lockWait);
+    if (locked.state() == LockedFile::State::Unreadable) {
+        game_.setMessage(msg::kDailyNotRead);
+        return;
+    }
+    if (!locked.locked()) {
+        game_.setMessage(msg::kDailyNotSaved);
+        return;
+    }
+    LineReader reader = locked.read(kMaxLineBytes + 1, kMaxBytes);
+    DailyFile read = readDaily(reader, date);
     if (!read.readWhole) {
         // Rewriting from part of the file would drop the dates that were not read.
         game_.setMessage(msg::kDailyNotRead);
@@ -110,7 +119,7 @@ void DailyBest::recordTime(int date, std::int16_t seconds) {
         content += line;
         content += "\r\n";
     }
-    if (!writeFileReplacing(file_, content)) {
+    if (content.size() > kMaxBytes || !locked.replace(content)) {
         game_.setMessage(msg::kDailyNotSaved);
         return;
     }
@@ -118,7 +127,8 @@ void DailyBest::recordTime(int date, std::int16_t seconds) {
 }
 
 std::optional<int> DailyBest::best(int date) const {
-    const DailyFile read = readDaily(file_, date);
+    LineReader reader(file_, kMaxLineBytes + 1, kMaxBytes);
+    const DailyFile read = readDaily(reader, date);
     return read.readWhole ? read.best : std::nullopt;
 }
 

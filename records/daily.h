@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "core/game.h"
+#include "records/data_file.h"
 
 namespace vuxa {
 
@@ -39,21 +41,28 @@ std::string dailyMessage(int seconds, std::optional<int> bestBefore);
 // date's best are kept as they are: the file is rewritten whole, so nothing in it may be lost.
 class DailyBest {
 public:
-    // More lines than this (three centuries of dates), or a line longer than this, is not our
-    // file: it is left alone, since rewriting it would cut what could not be read.
+    // More lines than this (three centuries of dates), a line longer than this, or more bytes
+    // than this (two centuries of a puzzle a day, at fourteen bytes a date) is not our file: it is
+    // left alone, since rewriting it would cut what could not be read. A save that would pass the
+    // bound is refused too, so that the file stays one the next game can read.
     static constexpr std::size_t kMaxLines = 100000;
     static constexpr std::size_t kMaxLineBytes = 4096;
+    static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
 
     DailyBest(Game& game, std::filesystem::path file) : game_(game), file_(std::move(file)) {}
 
     // Keeps the time when it is the date's first or beats its best (a tie keeps the old one),
-    // and says on the message line how it compares. A file that could not be read whole is not
-    // written; a failed write leaves the old file and says so.
+    // and says on the message line how it compares. The read and the write are one step under
+    // the file's lock, so the better of two copies' times stays. A file that could not be read
+    // whole is not written; a failed write leaves the old file and says so.
     void recordTime(int date, std::int16_t seconds);
     // The date's best as the file holds it; no value when there is none or it cannot be read.
     std::optional<int> best(int date) const;
 
     const std::filesystem::path& file() const { return file_; }
+
+    // How long a save waits for another copy of the game that is saving the same file.
+    std::chrono::milliseconds lockWait = kLockWait;
 
 private:
     Game& game_;

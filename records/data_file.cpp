@@ -1,6 +1,8 @@
 #include "records/data_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <system_error>
+#include <thread>
 
 namespace vuxa {
 namespace {
@@ -64,15 +66,19 @@ std::optional<fs::path> followLinks(fs::path path) {
     return std::nullopt;
 }
 
+// A temporary file is named "<target>.tmp-" and eight of these letters.
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr std::string_view kTempLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempLetterCount = 8;
+
 // A new file beside the target under a name nobody could have planted anything at: O_EXCL
 // refuses whatever is already there, a link included, so nothing else is ever written through.
 int createTemporary(const fs::path& target, fs::path& temp) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix = ".tmp-";
-        for (int i = 0; i < 8; ++i) {
-            suffix += kLetters[random() % (sizeof kLetters - 1)];
+        std::string suffix(kTempInfix);
+        for (std::size_t i = 0; i < kTempLetterCount; ++i) {
+            suffix += kTempLetters[random() % kTempLetters.size()];
         }
         temp = target;
         temp += suffix;
@@ -86,20 +92,150 @@ int createTemporary(const fs::path& target, fs::path& temp) {
     return -1;
 }
 
+bool isTemporaryOf(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kTempLetterCount ||
+        name.substr(0, prefix.size()) != prefix) {
+        return false;
+    }
+    return name.substr(prefix.size()).find_first_not_of(kTempLetters) == std::string_view::npos;
+}
+
+// A save killed between creating its temporary file and the rename leaves the file behind, and
+// every such kill one more, each as large as the data file. Only regular files go: fstatat does
+// not follow a link, and unlinkat removes a name, never what a link points to.
+void removeStaleTemporaries(const fs::path& target) {
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = target.filename().string() + std::string(kTempInfix);
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(dirFd);
+    if (entries == nullptr) {
+        ::close(dirFd);
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat st {};
+        if (isTemporaryOf(entry->d_name, prefix) &&
+            ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+            stale.emplace_back(entry->d_name);
+        }
+    }
+    for (const std::string& name : stale) {
+        ::unlinkat(dirFd, name.c_str(), 0);
+    }
+    ::closedir(entries);
+}
+
+// Writes the content to a new temporary file beside the target and renames it over the target.
+bool replaceTarget(const fs::path& target, std::string_view content) {
+    fs::path temp;
+    const int fd = createTemporary(target, temp);
+    if (fd < 0) {
+        return false;
+    }
+    // A replaced file keeps its mode: one the user made private stays private.
+    struct stat old {};
+    bool ok = ::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode) ||
+              ::fchmod(fd, old.st_mode & 0777) == 0;
+    ok = ok && writeWhole(fd, content) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Appends the line to a file opened for appending; see appendLine.
+bool appendTo(int fd, std::string_view line) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    const off_t oldLength = st.st_size;
+    std::string text;
+    if (oldLength > 0) {
+        // A file that another program left without a final line break would glue our record
+        // to its last line.
+        char last = 0;
+        if (::pread(fd, &last, 1, oldLength - 1) != 1) {
+            return false;
+        }
+        if (last != '\n') {
+            text = "\r\n";
+        }
+    }
+    text += line;
+    text += "\r\n";
+    // One write for the whole text; fsync so that a full disk shows here and not after close.
+    const bool ok = writeWhole(fd, text) && ::fsync(fd) == 0;
+    if (!ok) {
+        // What did get written is a fragment that every later append would keep.
+        (void)!::ftruncate(fd, oldLength);
+    }
+    return ok;
+}
+
+// The target opened for the lock: read and write, created when missing (never truncated);
+// read only when the file is read only, since a replace can still go over it.
+int openForLock(const fs::path& target) {
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+    const int fd = ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | kFlags, 0666);
+    if (fd < 0 && errno == EACCES) {
+        return ::open(target.c_str(), O_RDONLY | kFlags);
+    }
+    return fd;
+}
+
+bool sameFile(int fd, const fs::path& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 void EnsureFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) || ec) {
-        return;  // present, or the probe itself failed: nothing to create
+    // O_EXCL creates only where nothing is: it opens no file that is there, so it cannot cut one
+    // another copy has just created and written, and it follows no link (a link to the data file
+    // needs nothing created; its target is made by the first save, as a replace makes it).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::close(fd);
     }
-    std::ofstream create(path, std::ios::binary);
 }
 
-LineReader::LineReader(const std::filesystem::path& path, std::size_t maxLineBytes)
-    : maxLineBytes_(maxLineBytes), buffer_(64 * 1024) {
+LineReader::LineReader(const std::filesystem::path& path, std::size_t maxLineBytes,
+                       std::uintmax_t maxFileBytes)
+    : maxLineBytes_(maxLineBytes), maxFileBytes_(maxFileBytes), buffer_(64 * 1024) {
     bool missing = false;
     const int fd = openRegular(path, O_RDONLY, missing);
+    adopt(fd, missing);
+}
+
+LineReader::LineReader(int fd, std::size_t maxLineBytes, std::uintmax_t maxFileBytes)
+    : maxLineBytes_(maxLineBytes), maxFileBytes_(maxFileBytes), buffer_(64 * 1024) {
+    // A descriptor of our own shares the offset with the caller's, so it is set to the start.
+    int own = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (own >= 0 && ::lseek(own, 0, SEEK_SET) != 0) {
+        ::close(own);
+        own = -1;
+    }
+    adopt(own, false);
+}
+
+void LineReader::adopt(int fd, bool missing) {
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+                    static_cast<std::uintmax_t>(st.st_size) > maxFileBytes_)) {
+        ::close(fd);
+        fd = -1;
+    }
     if (fd >= 0) {
         file_ = ::fdopen(fd, "rb");
         if (file_ == nullptr) {
@@ -121,8 +257,10 @@ bool LineReader::fill() {
     }
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     pos_ = 0;
-    if (std::ferror(file_)) {
-        // An I/O error is not the end of the file; what was read is not the whole of it.
+    bytesRead_ += end_;
+    // An I/O error is not the end of the file; what was read is not the whole of it. Nor is a
+    // file that grew past its bound while it was read.
+    if (std::ferror(file_) || bytesRead_ > maxFileBytes_) {
         failed_ = true;
         end_ = 0;
         return false;
@@ -165,26 +303,7 @@ bool LineReader::next(std::string& line) {
 
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content) {
     const std::optional<fs::path> target = followLinks(path);
-    if (!target) {
-        return false;
-    }
-    fs::path temp;
-    const int fd = createTemporary(*target, temp);
-    if (fd < 0) {
-        return false;
-    }
-    // A replaced file keeps its mode: one the user made private stays private.
-    struct stat old {};
-    bool ok = ::stat(target->c_str(), &old) != 0 || !S_ISREG(old.st_mode) ||
-              ::fchmod(fd, old.st_mode & 0777) == 0;
-    ok = ok && writeWhole(fd, content) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), target->c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return target && replaceTarget(*target, content);
 }
 
 bool appendLine(const std::filesystem::path& path, std::string_view line) {
@@ -193,35 +312,81 @@ bool appendLine(const std::filesystem::path& path, std::string_view line) {
     if (fd < 0) {
         return false;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return false;
-    }
-    const off_t oldLength = st.st_size;
-    std::string text;
-    if (oldLength > 0) {
-        // A file that another program left without a final line break would glue our record
-        // to its last line.
-        char last = 0;
-        if (::pread(fd, &last, 1, oldLength - 1) != 1) {
-            ::close(fd);
-            return false;
-        }
-        if (last != '\n') {
-            text = "\r\n";
-        }
-    }
-    text += line;
-    text += "\r\n";
-    // One write for the whole text; fsync so that a full disk shows here and not after close.
-    const bool ok = writeWhole(fd, text) && ::fsync(fd) == 0;
-    if (!ok) {
-        // What did get written is a fragment that every later append would keep.
-        (void)!::ftruncate(fd, oldLength);
-    }
+    const bool ok = appendTo(fd, line);
     ::close(fd);  // after a good fsync a failed close has nothing left to lose
     return ok;
+}
+
+LockedFile::LockedFile(const std::filesystem::path& path, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (int attempt = 0;; ++attempt) {
+        const std::optional<fs::path> target = followLinks(path);
+        if (!target) {
+            state_ = State::Unreadable;  // a loop of links
+            return;
+        }
+        const int fd = openForLock(*target);
+        if (fd < 0) {
+            // A link put there since it was followed is followed again.
+            if (errno == ELOOP && attempt < 10) {
+                continue;
+            }
+            struct stat st {};
+            state_ = ::lstat(target->c_str(), &st) == 0 ? State::Unreadable : State::Failed;
+            return;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            state_ = State::Unreadable;
+            return;
+        }
+        // A save takes a few milliseconds: the first tries come soon, later ones less often.
+        auto pause = std::chrono::milliseconds(1);
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR) {
+                continue;
+            }
+            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                ::close(fd);
+                state_ = error == EWOULDBLOCK ? State::Busy : State::Failed;
+                return;
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(10));
+        }
+        // The copy we waited for may have renamed a new file over the one we now hold.
+        if (followLinks(path) == target && sameFile(fd, *target)) {
+            fd_ = fd;
+            target_ = *target;
+            state_ = State::Locked;
+            return;
+        }
+        ::close(fd);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            state_ = State::Busy;
+            return;
+        }
+    }
+}
+
+LockedFile::~LockedFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);  // lets the lock go
+    }
+}
+
+bool LockedFile::replace(std::string_view content) {
+    if (!locked()) {
+        return false;
+    }
+    removeStaleTemporaries(target_);
+    return replaceTarget(target_, content);
+}
+
+bool LockedFile::append(std::string_view line) {
+    return locked() && appendTo(fd_, line);
 }
 
 }  // namespace vuxa

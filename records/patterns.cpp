@@ -27,31 +27,65 @@ std::optional<Placements> parseRecord(std::string_view line, const Tables& table
     return *placements;
 }
 
+namespace {
+
+enum class Registered { Appended, Known, NotRead, NotAppended, NotLocked };
+
+// The check and the append in one step under the register's lock: a tiling the other copy of
+// the game registered a moment ago is found, not appended a second time.
+Registered appendIfNew(const std::filesystem::path& file, const std::string& record,
+                       std::chrono::milliseconds wait) {
+    EnsureFile(file);
+    LockedFile locked(file, wait);
+    if (locked.state() == LockedFile::State::Unreadable) {
+        return Registered::NotRead;
+    }
+    if (!locked.locked()) {
+        return Registered::NotLocked;
+    }
+    LineReader reader = locked.read();
+    std::string line;
+    while (reader.next(line)) {
+        if (line == record) {
+            return Registered::Known;
+        }
+    }
+    if (reader.failed()) {
+        // Without reading the whole register we cannot tell a new tiling from a known one.
+        return Registered::NotRead;
+    }
+    return locked.append(record) ? Registered::Appended : Registered::NotAppended;
+}
+
+}  // namespace
+
 void Patterns::RegisterPattern() {
     game_.NormalizeOrientations();
     const std::string record = buildRecord(game_.state().Placement);
 
-    EnsureFile(file_);
-    {
-        LineReader reader(file_);
-        std::string line;
-        while (reader.next(line)) {
-            if (line == record) {
-                return;
-            }
-        }
-        if (reader.failed()) {
-            // Without reading the whole register we cannot tell a new tiling from a known one.
+    // The box comes after the append, once the lock is let go, since it may stay open for
+    // minutes; the player sees the same order as before (the score's name box, this box, then
+    // the message line). Of two copies that finish the same new tiling at once, the one whose
+    // record went in announces it.
+    switch (appendIfNew(file_, record, lockWait)) {
+        case Registered::Known:
+            return;
+        case Registered::NotRead:
             game_.setMessage(msg::kRegisterNotRead);
             return;
-        }
+        case Registered::NotLocked:
+            // Whether the tiling is new is not known: it is not announced.
+            game_.setMessage(msg::kPatternNotSaved);
+            return;
+        case Registered::NotAppended:
+            tk_.messageBox(msg::kNewPattern, std::string(msg::kNewPatternTitle), Buttons::Ok);
+            game_.setMessage(msg::kPatternNotSaved);
+            return;
+        case Registered::Appended:
+            tk_.messageBox(msg::kNewPattern, std::string(msg::kNewPatternTitle), Buttons::Ok);
+            tk_.registerChanged();
+            return;
     }
-    tk_.messageBox(msg::kNewPattern, std::string(msg::kNewPatternTitle), Buttons::Ok);
-    if (!appendLine(file_, record)) {
-        game_.setMessage(msg::kPatternNotSaved);
-        return;
-    }
-    tk_.registerChanged();
 }
 
 void Patterns::ShowPattern() {

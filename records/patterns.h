@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "records/data_file.h"
 
 namespace vuxa {
 
@@ -44,6 +46,8 @@ public:
     Patterns(Game& game, Toolkit& toolkit, std::filesystem::path file)
         : game_(game), tk_(toolkit), file_(std::move(file)) {}
 
+    // Appends the finished tiling when the register does not hold it yet, and then says so in
+    // the "new pattern" box.
     void RegisterPattern();
     void ShowPattern();
     void menuPatern_Click();
@@ -52,6 +56,9 @@ public:
     std::int16_t ViewIndex = 0;
 
     const std::filesystem::path& file() const { return file_; }
+
+    // How long a save waits for another copy of the game that is saving the same file.
+    std::chrono::milliseconds lockWait = kLockWait;
 
 private:
     Game& game_;

@@ -1,5 +1,6 @@
 #include "records/scores.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/field_number.h"
@@ -60,8 +61,12 @@ std::optional<std::int16_t> readScoreTime(const std::string& line) {
 
 bool Scores::LoadScores() {
     EnsureFile(file_);
-    ScoreCount = 0;
     LineReader reader(file_);
+    return loadFrom(reader);
+}
+
+bool Scores::loadFrom(LineReader& reader) {
+    ScoreCount = 0;
     std::string line;
     // Only the first ten readable lines count; a longer file cannot overrun the table.
     while (ScoreCount < kMaxScores && reader.next(line)) {
@@ -81,16 +86,46 @@ bool Scores::LoadScores() {
     return true;
 }
 
-bool Scores::SaveScores() {
-    if (ScoreCount > kMaxScores) {
-        ScoreCount = kMaxScores;
+int Scores::rankOf(std::int16_t seconds) const {
+    for (int r = 1; r <= ScoreCount; ++r) {
+        if (ScoreTime[r] > seconds) {
+            return r;
+        }
+    }
+    return ScoreCount < kMaxScores ? ScoreCount + 1 : 0;
+}
+
+Scores::Saved Scores::SaveScores(const std::string& line, std::int16_t seconds) {
+    LockedFile locked(file_, lockWait);
+    if (locked.state() == LockedFile::State::Unreadable) {
+        return Saved::NotRead;
+    }
+    if (!locked.locked()) {
+        return Saved::NotWritten;
+    }
+    LineReader reader = locked.read();
+    if (!loadFrom(reader)) {
+        return Saved::NotRead;
+    }
+    const int rank = rankOf(seconds);
+    if (rank == 0) {
+        return Saved::NotRanked;
+    }
+    for (int j = std::min<int>(ScoreCount, kMaxScores - 1); j >= rank; --j) {
+        ScoreLine[j + 1] = ScoreLine[j];
+        ScoreTime[j + 1] = ScoreTime[j];
+    }
+    ScoreLine[rank] = line;
+    ScoreTime[rank] = seconds;
+    if (ScoreCount < kMaxScores) {
+        ++ScoreCount;
     }
     std::string content;
     for (int r = 1; r <= ScoreCount; ++r) {
         content += ScoreLine[r];
         content += "\r\n";
     }
-    return writeFileReplacing(file_, content);
+    return locked.replace(content) ? Saved::Yes : Saved::NotWritten;
 }
 
 std::optional<std::string> Scores::askName() {
@@ -117,34 +152,33 @@ void Scores::enterScore(std::int16_t t) {
         game_.setMessage(msg::kScoreNotRead);
         return;
     }
-    int rank = 0;
-    for (int r = 1; r <= ScoreCount; ++r) {
-        if (ScoreTime[r] > t) {
-            rank = r;
-            break;
-        }
-    }
+    const int rank = rankOf(t);
     if (rank == 0) {
-        if (ScoreCount >= kMaxScores) {
-            return;
-        }
-        rank = ScoreCount + 1;
+        return;
     }
+    // The rank told is the table's as the game ended. The name box may stay open for minutes, so
+    // the file is not held meanwhile: the save puts the line in at its rank in the table as it
+    // is then, which another copy of the game may have changed.
     game_.setMessage(rank == 1 ? msg::kNewRecord : msg::kScoreEntered);
     const std::optional<std::string> name = askName();
     if (!name) {
         return;
     }
     const std::string line = buildScoreLine(*name, t, tk_.now());
-    for (int j = ScoreCount; j >= rank; --j) {
-        if (j < kMaxScores) {
-            ScoreLine[j + 1] = ScoreLine[j];
-        }
+    switch (SaveScores(line, t)) {
+        case Saved::Yes:
+        case Saved::NotRanked:
+            // Ten better times came in from the other copy while the name was typed: the table
+            // is as it would be had they been entered first, and there is nothing to report.
+            game_.setMessage("");
+            break;
+        case Saved::NotRead:
+            game_.setMessage(msg::kScoreNotRead);
+            break;
+        case Saved::NotWritten:
+            game_.setMessage(msg::kScoreNotSaved);
+            break;
     }
-    ScoreLine[rank] = line;
-    ++ScoreCount;
-    const bool saved = SaveScores();
-    game_.setMessage(saved ? "" : msg::kScoreNotSaved);
     tk_.showWindow(Window::Main);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "records/data_file.h"
 
 namespace vuxa {
 
@@ -42,8 +44,14 @@ public:
 
     // False when the file exists but could not be read; the table is then empty.
     bool LoadScores();
-    // False when the file could not be written; the old file is then left whole.
-    bool SaveScores();
+
+    enum class Saved { Yes, NotRanked, NotRead, NotWritten };
+    // Puts the line of a time of `seconds` in at its rank in the table as the file holds it now
+    // (another copy of the game may have saved since the table was loaded), and saves the table;
+    // the read and the write are one step under the file's lock. NotRanked: the ten are all
+    // better by now, and nothing is written. The table is then the one read or saved. On any
+    // other failure the old file is left whole.
+    Saved SaveScores(const std::string& line, std::int16_t seconds);
     void EnterScore() { enterScore(game_.state().ElapsedSec); }
     // EnterScore for a game of `seconds`.
     void enterScore(std::int16_t seconds);
@@ -54,11 +62,18 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    // How long a save waits for another copy of the game that is saving the same file.
+    std::chrono::milliseconds lockWait = kLockWait;
+
     std::int16_t ScoreTime[13] = {};
     std::string ScoreLine[13];  // code page 932 bytes, as read from or written to the file
     std::int16_t ScoreCount = 0;
 
 private:
+    bool loadFrom(LineReader& reader);
+    // The place a time of `seconds` takes in the table: behind every time not greater; 0 when
+    // the table is full of such times.
+    int rankOf(std::int16_t seconds) const;
     std::optional<std::string> askName();
 
     Game& game_;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the release preset, unpacks it into a scratch root and checks
-# what a player would get: the metadata validates, the libraries and fonts it needs are declared,
-# and the installed program starts offscreen, paints its main window with the IPA fonts and takes
-# the per-user data directory as an installed copy.
+# what a player would get: lintian finds no error or warning and the program is hardened, the
+# metadata validates, the libraries and fonts it needs are declared, and the installed program
+# starts offscreen, paints its main window with the IPA fonts and takes the per-user data
+# directory as an installed copy.
 #   scripts/package_check.sh [BUILDDIR]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,13 +28,27 @@ dpkg -x "$deb" "$root"
 
 # Everything under /usr, nothing else.
 [[ $(ls "$root") == usr ]] || fail "the package installs outside /usr: $(ls "$root")"
-program=$root/usr/bin/VUXA_Quintet
-[[ -x $program ]] || fail "no /usr/bin/VUXA_Quintet"
+program=$root/usr/games/VUXA_Quintet
+[[ -x $program ]] || fail "no /usr/games/VUXA_Quintet"
+[[ ! -e $root/usr/bin ]] || fail "the package has a /usr/bin: $(ls "$root/usr/bin")"
 if readelf -d "$program" | grep -Eq 'R(UN)?PATH'; then
   fail "the installed program carries a library search path: $(readelf -d "$program" | grep PATH)"
 fi
 
+# Lintian's exit status counts the levels asked for; the hardening tags are only information, so
+# they are looked for by name.
+lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian" 2>&1 ||
+  { cat "$scratch/lintian" >&2; fail "lintian reports errors or warnings"; }
+if grep ' hardening-' "$scratch/lintian" >&2; then
+  fail "the program lacks a hardening feature"
+fi
+version=$(dpkg-deb -f "$deb" Version)
+[[ $(zcat "$root/usr/share/doc/vuxa-quintet/changelog.gz" | head -1) == *"($version)"* ]] ||
+  fail "the changelog's first entry is not version $version"
+
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
+grep -qx 'Exec=/usr/games/VUXA_Quintet' "$root/usr/share/applications/$id.desktop" ||
+  fail "the menu entry does not start /usr/games/VUXA_Quintet"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 for size in 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/vuxa-quintet.png
@@ -69,7 +84,7 @@ for family in IPAGothic IPAPGothic; do
 done
 grep -q 'imageformats/libqjpeg.so" loaded library' "$scratch/log" ||
   fail "the JPEG reader that the built-in photo and stored pictures need was not loaded"
-# The menu entry beside /usr/bin marks an installed copy: data goes to the per-user directory.
+# The menu entry under the same /usr marks an installed copy: data goes to the per-user directory.
 [[ -d $home/data/VUXA/VUXA ]] || fail "the installed copy did not take the per-user data directory"
-[[ -z $(ls "$root/usr/bin" | grep -v '^VUXA_Quintet$') ]] || fail "the program wrote beside itself"
+[[ -z $(ls "$root/usr/games" | grep -v '^VUXA_Quintet$') ]] || fail "the program wrote beside itself"
 echo "package check: $(basename "$deb") passed"

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>この場所でにはピースを置く事が出来ません（重複）</source>
-        <translation>The piece can't go here: it would overlap another.</translation>
+        <translation>The piece can't go here: it would overlap another piece.</translation>
     </message>
     <message>
         <source>おまけモードでは決定済ピースの解除は出来ません</source>
-        <translation>In practice mode a fixed piece can't be picked up again.</translation>
+        <translation>In practice mode, a fixed piece can't be picked up.</translation>
     </message>
     <message>
         <source>ゲームを再スタートしますか</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>完成おめでとうございます</source>
-        <translation>Congratulations, the board is complete!</translation>
+        <translation>Congratulations! The board is complete.</translation>
     </message>
     <message>
         <source>完成おめでとう</source>
-        <translation>Complete!</translation>
+        <translation>Board Complete!</translation>
     </message>
     <message>
         <source>スタートボタンでゲームが始まります</source>
@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>おめでとう新しいパターンです。</source>
-        <translation>Congratulations, that's a new pattern!</translation>
+        <translation>Congratulations! That's a new solution.</translation>
     </message>
     <message>
         <source>新パターン完成</source>
-        <translation>New pattern</translation>
+        <translation>New Solution</translation>
     </message>
     <message>
         <source>登録パターンは以上です。</source>
-        <translation>That's all the registered patterns.</translation>
+        <translation>That's all the registered solutions.</translation>
     </message>
     <message>
         <source>ゲームを終了して良いですか</source>
@@ -61,19 +61,19 @@
     </message>
     <message>
         <source>パターン表示の確認</source>
-        <translation>Show patterns</translation>
+        <translation>My Solutions</translation>
     </message>
     <message>
         <source>パターン表示ボタンを押すと登録されているパターンが順番に表示されます。</source>
-        <translation>Press Show Patterns to see the registered patterns one by one.</translation>
+        <translation>Press My Solutions to see the registered solutions one by one.</translation>
     </message>
     <message>
         <source>新しいパターンを登録できませんでした（PATERN.log に書き込めません）</source>
-        <translation>The new pattern couldn't be registered (PATERN.log can't be written).</translation>
+        <translation>The new solution couldn't be registered (PATERN.log can't be written).</translation>
     </message>
     <message>
         <source>登録パターン（PATERN.log）を読めませんでした</source>
-        <translation>The pattern register (PATERN.log) couldn't be read.</translation>
+        <translation>The solution register (PATERN.log) couldn't be read.</translation>
     </message>
     <message>
         <source>ヒントを使ったゲームはスコアに記録されません</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>スコアが記録されます。名前を入れてください！</source>
-        <translation>Your score makes the list! Please enter your name.</translation>
+        <translation>You made the score list! Please enter your name.</translation>
     </message>
     <message>
         <source>名前を入力して下さい</source>
@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>スコア記録</source>
-        <translation>High score</translation>
+        <translation>High Score</translation>
     </message>
     <message>
         <source>上位１０名のスコアです。</source>
-        <translation>The ten best scores.</translation>
+        <translation>The top ten scores.</translation>
     </message>
     <message>
         <source>順位   名  前          スコア   日付  時間</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>名前に記録できない文字が含まれています。その文字を除いて、もう一度入力して下さい。</source>
-        <translation>The name has characters the score file can't hold. Please type it again without them.</translation>
+        <translation>Your name contains characters the score file can't store. Please enter it again without them.</translation>
     </message>
     <message>
         <source>解の一覧</source>
-        <translation>Solutions</translation>
+        <translation>All Solutions</translation>
     </message>
     <message>
         <source>未発見の解も見る</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>この配置からは完成できません。ピースを外してみましょう。</source>
-        <translation>The board can't be completed from here. Try taking a piece off.</translation>
+        <translation>The board can't be completed from here. Try picking up a piece.</translation>
     </message>
     <message>
         <source>練習用ゲームではヒントは使えません</source>
@@ -153,23 +153,23 @@
     </message>
     <message>
         <source>そのまま</source>
-        <translation>As found</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>左右反転</source>
-        <translation>Mirrored left-right</translation>
+        <translation>Flipped left to right</translation>
     </message>
     <message>
         <source>上下反転</source>
-        <translation>Mirrored top-bottom</translation>
+        <translation>Flipped top to bottom</translation>
     </message>
     <message>
         <source>180度回転</source>
-        <translation>Turned 180°</translation>
+        <translation>Rotated 180°</translation>
     </message>
     <message>
         <source>フリーソフトです。</source>
-        <translation>Free software.</translation>
+        <translation>Freeware.</translation>
     </message>
     <message>
         <source>ＶＵＸＡ＿Ｑｕｉｎｔｅｔ</source>
@@ -177,11 +177,11 @@
     </message>
     <message>
         <source> %1番めの登録パターンです。</source>
-        <translation> Registered pattern no. %1.</translation>
+        <translation> Registered solution No. %1.</translation>
     </message>
     <message>
         <source> %1番めの登録パターンは読み取れないため表示できません。</source>
-        <translation> Registered pattern no. %1 can't be read, so it isn't shown.</translation>
+        <translation> Registered solution No. %1 can't be read, so it isn't shown.</translation>
     </message>
     <message>
         <source>この配置から完成できる解：%1 通り</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>問題のピースは外せません</source>
-        <translation>The puzzle's own pieces can't be taken off.</translation>
+        <translation>The puzzle's given pieces can't be picked up.</translation>
     </message>
     <message>
         <source>今日の問題の記録（DAILY.log）を読めませんでした</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>発見した解：%1 / %2（鏡像と回転を区別すると %3 / %4）</source>
-        <translation>Solutions found: %1 / %2 (%3 / %4 counting mirror images and turns)</translation>
+        <translation>Solutions found: %1 / %2 (%3 / %4 counting mirror images and rotations)</translation>
     </message>
     <message>
         <source> %1分 %2秒</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>このピースを全て、上部の枠内に収めて下さい。</source>
-        <translation>Fit every one of them into the frame at the top.</translation>
+        <translation>Fit every one of them into the board at the top.</translation>
     </message>
     <message>
         <source>②回答は１つでは有りません。</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>完成までの時間と新しいパターンの作成を競います。</source>
-        <translation>Race the clock, and try to find patterns nobody has made yet.</translation>
+        <translation>Race the clock, and try to find new solutions.</translation>
     </message>
     <message>
         <source>◆ピースの選択</source>
@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>でクリックすると、そのピースが上の枠（ゲーム枠）内に表示</source>
-        <translation>guide) with the mouse, and it appears in the frame above</translation>
+        <translation>guide) with the mouse, and it appears on the board above</translation>
     </message>
     <message>
         <source>されます。</source>
-        <translation>(the game frame).</translation>
+        <translation>(the game board).</translation>
     </message>
     <message>
         <source>◆ピースの移動</source>
@@ -321,19 +321,19 @@
     </message>
     <message>
         <source>上位１０位までのスコアが表示されます。</source>
-        <translation>The ten best scores are listed.</translation>
+        <translation>The top ten scores are listed.</translation>
     </message>
     <message>
         <source>◆パターンの表示</source>
-        <translation>* Patterns</translation>
+        <translation>* My Solutions</translation>
     </message>
     <message>
         <source>画面に表示されているパターンの表示ボタンを押すたびに登録さ</source>
-        <translation>Each press of Show Patterns on the window shows the</translation>
+        <translation>Each press of My Solutions in the window shows the</translation>
     </message>
     <message>
         <source>れているパターンが順番に表示されます。</source>
-        <translation>registered patterns one after another.</translation>
+        <translation>registered solutions one after another.</translation>
     </message>
     <message>
         <source>◇注意事項</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>①決定ボタンで画面に張り付いたピースもピースの上でマウスを</source>
-        <translation>1. A piece already fixed with Fix can be taken back by</translation>
+        <translation>1. A piece already fixed with Fix can be picked up by</translation>
     </message>
     <message>
         <source>クリックする事で、決定前に戻す事が出来ます。</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>②上の枠（ゲーム枠）内には未決定ピースは１つのみ表示します。</source>
-        <translation>2. Only one unfixed piece is shown in the game frame at a time.</translation>
+        <translation>2. Only one unfixed piece is shown on the game board at a time.</translation>
     </message>
     <message>
         <source>③画面の設定では小さなフォントを設定して下さい。</source>
@@ -381,11 +381,19 @@
     </message>
     <message>
         <source>ただし、勝手にゲーム枠の大きさに圧縮、拡大してしまいます。</source>
-        <translation>It is squeezed or stretched to the size of the game frame,</translation>
+        <translation>It is squeezed or stretched to the size of the game board,</translation>
     </message>
     <message>
         <source>長方形の絵を選んで下さい。</source>
         <translation>so choose a wide picture.</translation>
+    </message>
+    <message>
+        <source>ヒント：このピースをこの場所に置けば完成できます（ヒントを使ったゲームはスコアに記録されません）</source>
+        <translation>Hint: place this piece here, and the board can be completed (games played with a hint don't go on the score list).</translation>
+    </message>
+    <message>
+        <source>ヒント：このピースをこの場所に置けば完成できます</source>
+        <translation>Hint: place this piece here, and the board can be completed.</translation>
     </message>
 </context>
 <context>
@@ -416,7 +424,7 @@
     </message>
     <message>
         <source>ピースの９０度回転</source>
-        <translation>Turn the piece a quarter turn</translation>
+        <translation>Rotate the piece 90°</translation>
     </message>
     <message>
         <source>反  転</source>
@@ -436,7 +444,7 @@
     </message>
     <message>
         <source>パターンの表示</source>
-        <translation>Show Patterns</translation>
+        <translation>My Solutions</translation>
     </message>
     <message>
         <source>経過時間</source>
@@ -480,7 +488,7 @@
     </message>
     <message>
         <source>背景の読込</source>
-        <translation>Load Background Picture...</translation>
+        <translation>Load Background Picture…</translation>
     </message>
     <message>
         <source>ゲームの終了</source>
@@ -569,14 +577,14 @@
     </message>
     <message>
         <source>遊び方の説明文（読み取り専用）</source>
-        <translation>How to play (read only)</translation>
+        <translation>How to play (read-only)</translation>
     </message>
 </context>
 <context>
     <name>vuxa::qt::FrmVersion</name>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>About</translation>
+        <translation>About VUXA_Quintet</translation>
     </message>
     <message>
         <source>アプリケーションのアイコン</source>
@@ -599,11 +607,11 @@
     </message>
     <message>
         <source>．（ピリオド）または PageDown</source>
-        <translation>. (full stop) or Page Down</translation>
+        <translation>. (period) or Page Down</translation>
     </message>
     <message>
         <source>ピースの９０度回転</source>
-        <translation>Rotate the piece</translation>
+        <translation>Rotate the piece 90°</translation>
     </message>
     <message>
         <source>，（コンマ）または PageUp</source>
@@ -629,6 +637,22 @@
         <source>スタート</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Space（ボタンにフォーカスがあるとき）</source>
+        <translation>Space (when a button has the focus)</translation>
+    </message>
+    <message>
+        <source>そのボタンを押す</source>
+        <translation>Press that button</translation>
+    </message>
+    <message>
+        <source>置いてあるピースの文字</source>
+        <translation>Letter of a piece on the board</translation>
+    </message>
+    <message>
+        <source>そのピースを外す</source>
+        <translation>Pick up that piece</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::FrmSucor</name>
@@ -638,7 +662,7 @@
     </message>
     <message>
         <source>上位１０名のスコア：順位、名前、スコア、日付、時間</source>
-        <translation>Ten best scores: rank, name, score, date, time</translation>
+        <translation>Top ten scores: rank, name, score, date, time</translation>
     </message>
 </context>
 <context>
@@ -655,12 +679,36 @@
         <source>一覧から解を選んでください</source>
         <translation>Choose a solution from the list</translation>
     </message>
+    <message>
+        <source>解 No. %1（%2）：%3</source>
+        <translation>Solution No. %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>解 No. %1（%2）の拡大図：%3</source>
+        <translation>Large view of solution No. %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>拡大図（解が選ばれていません）</source>
+        <translation>Large view (no solution chosen)</translation>
+    </message>
+    <message>
+        <source>登録済み</source>
+        <translation>registered</translation>
+    </message>
+    <message>
+        <source>未登録</source>
+        <translation>not registered</translation>
+    </message>
+    <message>
+        <source>未発見</source>
+        <translation>not found yet</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::BoardView</name>
     <message>
         <source>ゲーム枠</source>
-        <translation>Game frame</translation>
+        <translation>Game board</translation>
     </message>
 </context>
 <context>

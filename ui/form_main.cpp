@@ -138,6 +138,20 @@ void FormMain::menuCount_Click() {
     }
 }
 
+void FormMain::choosePiece(std::int16_t piece) {
+    // Practice tags count P pieces, so a tag names a piece only in a normal game.
+    if (game_.state().activeMode() == 0) {
+        const MainForm& f = game_.form();
+        for (int k = 0; k < kBoardCells; ++k) {
+            if (f.ImageBase[k].Tag == piece) {
+                game_.imageBase_Click(static_cast<std::int16_t>(k));
+                return;
+            }
+        }
+    }
+    game_.imageGaid_Click(piece);
+}
+
 void FormMain::menuHint_Click() {
     if (const std::optional<std::string> refusal = hintRefusal(game_)) {
         game_.setMessage(*refusal);
@@ -150,6 +164,7 @@ void FormMain::menuHint_Click() {
     }
     // As if the player had chosen it from the guide and moved and turned it there.
     game_.putInCursor(static_cast<std::int16_t>(hint->piece), hint->position, hint->orientation);
+    game_.setMessage(records_.ranked ? msg::kFirstHintGiven : msg::kHintGiven);
     records_.ranked = false;
 }
 
@@ -189,13 +204,17 @@ void FormMain::afterEvent() {
     const bool running = g.InGame == 1 && g.activeMode() == 0;
     const bool started = f.Counter.generation != seenStarts_ && running && g.ElapsedSec == 0;
     const bool placed = tags != seenTags_;
-    const bool refused = f.LabelMsg.writes() != seenWrites_ && !f.LabelMsg.empty();
+    const bool written = f.LabelMsg.writes() != seenWrites_;
+    const bool refused = written && !f.LabelMsg.empty();
+    // A command that clears the line without a message of its own (a move, a guide choice)
+    // would wipe the count; a command's own message stays.
+    const bool cleared = written && f.LabelMsg.empty();
     seenStarts_ = f.Counter.generation;
     seenTags_ = tags;
     if (started) {
         records_.ranked = true;  // a new game, no hint given yet
     }
-    if (CountShown && running && (started || placed) && !refused) {
+    if (CountShown && running && (started || placed || cleared) && !refused) {
         game_.setMessage(countMessage(Solutions::shared().count(fixedPieces(game_))));
     }
     seenWrites_ = f.LabelMsg.writes();

@@ -67,7 +67,8 @@ public:
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);
-    // Runs after every handler: the count line after a start, a fix or a pick-up.
+    // Runs after every handler: the count line after a start, a fix or a pick-up, and again
+    // after a command that cleared the line without a message of its own.
     void afterEvent();
 
     // The buttons, the guide, the board cells and the timers.
@@ -77,6 +78,9 @@ public:
     void ComStart_Click() { game_.ComStart_Click(); }
     void imageGaid_Click(std::int16_t index) { game_.imageGaid_Click(index); }
     void imageBase_Click(std::int16_t index) { game_.imageBase_Click(index); }
+    // The piece's letter key: the piece's guide picture, or, where the piece lies fixed on the
+    // board, a click on one of its cells (which picks it up or says why not).
+    void choosePiece(std::int16_t piece);
     void Counter_Timer() { game_.Counter_Timer(); }
     void Timer_Timer() { game_.Timer_Timer(); }
 

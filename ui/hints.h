@@ -15,6 +15,11 @@ inline constexpr const char* kCountSuffix = " 通り";
 inline constexpr const char* kNoCompletion =
     "この配置からは完成できません。ピースを外してみましょう。";
 inline constexpr const char* kNoHintInPractice = "練習用ゲームではヒントは使えません";
+// The first hint of a game says what it costs; later ones only what they are.
+inline constexpr const char* kHintGiven = "ヒント：このピースをこの場所に置けば完成できます";
+inline constexpr const char* kFirstHintGiven =
+    "ヒント：このピースをこの場所に置けば完成できます（ヒントを使ったゲームはスコアに記録されません"
+    "）";
 }  // namespace msg
 
 // The pieces fixed on a normal game's board, as the solutions library takes them.

@@ -26,10 +26,10 @@ protected:
 
 TEST_F(DailyTest, OnlyOurLinesAreRead) {
     const std::pair<const char*, std::optional<int>> rows[] = {
-        {"20270101 95", 95},     {"20270101    7", 7}, {"20270101 0", 0},
+        {"20270101 95", 95},       {"20270101    7", 7},   {"20270101 0", 0},
         {"20270101 32767", 32767}, {"20270101 32768", {}}, {"2027010 95", {}},
-        {"20270101", {}},        {"20270101 ", {}},    {"20270101 9x", {}},
-        {"x0270101 5", {}},      {"20270101\t5", {}},  {"20270101 -5", {}},
+        {"20270101", {}},          {"20270101 ", {}},      {"20270101 9x", {}},
+        {"x0270101 5", {}},        {"20270101\t5", {}},    {"20270101 -5", {}},
     };
     for (const auto& [line, seconds] : rows) {
         SCOPED_TRACE(line);
@@ -65,7 +65,8 @@ TEST_F(DailyTest, ABetterTimeReplacesTheBestAWorseOneDoesNot) {
         {"a tie keeps the old", "20270101 90\r\n", 90, "今日の問題：90 秒（これまでの最高 90 秒）",
          "20270101 90\r\n", 90},
         {"better, in its place", "20261231 50\r\n20270101 90\r\nnot ours, kept\r\n", 80,
-         "今日の問題：80 秒、最高記録です！", "20261231 50\r\n20270101 80\r\nnot ours, kept\r\n", 80},
+         "今日の問題：80 秒、最高記録です！", "20261231 50\r\n20270101 80\r\nnot ours, kept\r\n",
+         80},
         {"two lines of the date: the best counts", "20270101 90\n20270101 70\n", 80,
          "今日の問題：80 秒（これまでの最高 70 秒）", "20270101 90\n20270101 70\n", 70},
         {"better than both: one line stays", "20270101 90\n19991231 1\n20270101 70\n", 60,
@@ -112,6 +113,14 @@ TEST_F(DailyTest, UnreadableFileIsReportedAndNeverReplaced) {
              }
              writeAll(p, many);
          }},
+        {"more bytes than dates can fill, in few lines",
+         [](const fs::path& p) {
+             std::string big;
+             while (big.size() <= DailyBest::kMaxBytes) {
+                 big += std::string(DailyBest::kMaxLineBytes, 'x') + "\r\n";
+             }
+             writeAll(p, big);
+         }},
     };
     for (const auto& [name, plant] : cases) {
         SCOPED_TRACE(name);
@@ -128,6 +137,29 @@ TEST_F(DailyTest, UnreadableFileIsReportedAndNeverReplaced) {
         EXPECT_EQ(test::entriesOf(w.dir.path()), std::vector<std::string>{kDailyFileName});
         EXPECT_EQ(w.records.daily.best(kDate), std::nullopt);
     }
+}
+
+// A file at the bound is read and saved; a save that would take it past the bound is refused, so
+// that the next game can still read it.
+TEST_F(DailyTest, FileAtItsBoundIsKeptThere) {
+    std::string full = "20270101 90\r\n";
+    const std::string filler = std::string(1000, 'x') + "\r\n";
+    while (full.size() + filler.size() <= DailyBest::kMaxBytes) {
+        full += filler;
+    }
+    full += std::string(DailyBest::kMaxBytes - full.size() - 2, 'y') + "\r\n";
+    ASSERT_EQ(full.size(), DailyBest::kMaxBytes);
+    writeAll(file(), full);
+
+    record(80);  // the same length: the file stays at the bound
+    EXPECT_EQ(message(), "今日の問題：80 秒、最高記録です！");
+    std::string after = full;
+    after.replace(0, 11, "20270101 80");
+    EXPECT_EQ(readAll(file()), after);
+
+    record(7, 20270102);  // a new date's line would pass it
+    EXPECT_EQ(message(), msg::kDailyNotSaved);
+    EXPECT_EQ(readAll(file()), after);
 }
 
 TEST_F(DailyTest, LinkedFileKeepsItsLink) {

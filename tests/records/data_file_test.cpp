@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "records/data_file.h"
 #include "tests/records/file_faults.h"
@@ -147,6 +152,79 @@ TEST_F(DataFileTest, FailedAppendLeavesNoTornLine) {
         const std::string joined = c.before.size() == record.size() ? "\r\n" : "";
         EXPECT_EQ(readAll(at("PATERN.log")), c.before + joined + record + "\r\n");
     }
+}
+
+// A save killed before its rename leaves its temporary file, as large as the data file; the next
+// save of that file, holding its lock, removes every one of them and nothing else.
+TEST_F(DataFileTest, SaveRemovesTemporariesThatKilledSavesLeft) {
+    fs::create_directory(at("data"));
+    fs::create_symlink("data/VUXA.log", at("VUXA.log"));  // kept elsewhere through a link
+    writeAll(at("data/VUXA.log"), "old\r\n");
+    writeAll(at("precious"), "precious");
+    enum Kind { File, Link, Directory };
+    struct Planted {
+        const char* name;
+        Kind kind;
+        bool removed;
+    };
+    const Planted planted[] = {
+        {"VUXA.log.tmp-a1b2c3d4", File, true},       {"VUXA.log.tmp-zzzzzzzz", File, true},
+        {"VUXA.log.tmp-a1b2c3d", File, false},       {"VUXA.log.tmp-a1b2c3d4e", File, false},
+        {"VUXA.log.tmp-A1B2C3D4", File, false},      {"VUXA.log.tmp", File, false},
+        {"PATERN.log.tmp-a1b2c3d4", File, false},    {"VUXA.log.tmp-linklink", Link, false},
+        {"VUXA.log.tmp-dirdirdi", Directory, false},
+    };
+    std::vector<std::string> left{"VUXA.log"};
+    for (const Planted& p : planted) {
+        const fs::path path = at("data") / p.name;
+        if (p.kind == File) {
+            writeAll(path, "stale");
+        } else if (p.kind == Link) {
+            fs::create_symlink("../precious", path);
+        } else {
+            fs::create_directory(path);
+        }
+        if (!p.removed) {
+            left.push_back(p.name);
+        }
+    }
+    std::sort(left.begin(), left.end());
+    writeAll(at("VUXA.log.tmp-a1b2c3d4"), "beside the link, not the file");
+
+    LockedFile file(at("VUXA.log"));
+    ASSERT_TRUE(file.locked());
+    EXPECT_TRUE(file.replace("new\r\n"));
+    EXPECT_EQ(entriesOf(at("data")), left);
+    EXPECT_EQ(readAll(at("data/VUXA.log")), "new\r\n");
+    EXPECT_EQ(readAll(at("precious")), "precious");
+    EXPECT_EQ(readAll(at("VUXA.log.tmp-a1b2c3d4")), "beside the link, not the file");
+}
+
+// Another copy of the game creates the register and writes its record between our look for the
+// file and our create: the create must not cut what that copy wrote.
+TEST_F(DataFileTest, EnsureFileNeverCutsAFileThatIsThere) {
+    const fs::path file = at("PATERN.log");
+    const std::string record = "P-112 101 -37-194  30 250-160 300  83  50 222 261";
+    constexpr int kRounds = 2000;
+    std::atomic<bool> done{false};
+    int cut = 0;
+    std::thread other([&] {
+        for (int r = 0; r < kRounds; ++r) {
+            ::unlink(file.c_str());
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+            cut += fd < 0 ||
+                   ::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size());
+            ::close(fd);
+            std::this_thread::yield();
+            cut += readAll(file) != record;
+        }
+        done = true;
+    });
+    while (!done) {
+        EnsureFile(file);
+    }
+    other.join();
+    EXPECT_EQ(cut, 0) << "records cut of " << kRounds;
 }
 
 TEST_F(DataFileTest, ReaderTellsAFailedReadFromTheEnd) {

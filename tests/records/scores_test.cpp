@@ -88,6 +88,59 @@ TEST_F(ScoresTest, RankRules) {
     }
 }
 
+// The name box stays open while another copy of the game saves its own score: the save puts the
+// line in at its rank in the table as the file holds it then, whatever rank was told.
+TEST_F(ScoresTest, SaveTakesTheTableAsItIsThen) {
+    struct Case {
+        const char* name;
+        std::vector<int> meanwhile;  // the other copy's table; none: a directory in its place
+        int time;
+        const char* told;
+        std::vector<int> after;  // the new line among them at the first equal time
+        const char* message;
+    };
+    const std::vector<int> tenBetter{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const Case cases[] = {
+        {"another line came in", {20, 30}, 35, msg::kScoreEntered, {20, 30, 35}, ""},
+        {"a new best no longer", {10, 30}, 20, msg::kNewRecord, {10, 20, 30}, ""},
+        {"ten better times came in", tenBetter, 20, msg::kNewRecord, tenBetter, ""},
+        {"the file became unreadable", {}, 20, msg::kNewRecord, {}, msg::kScoreNotRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file());
+        store({30});
+        std::string told;
+        w.tk.onInput = [&](const test::FakeToolkit::Prompt&) {
+            told = w.f.LabelMsg.text();
+            if (c.meanwhile.empty()) {
+                fs::remove(file());
+                fs::create_directory(file());
+            } else {
+                store(c.meanwhile);
+            }
+        };
+        enter(c.time, "new");
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(w.f.LabelMsg.text(), c.message);
+        if (c.meanwhile.empty()) {
+            EXPECT_TRUE(fs::is_directory(file()));
+            continue;
+        }
+        std::vector<int> times;
+        int newAt = -1;
+        for (const std::string& line : lines()) {
+            if (line.substr(0, 3) == "new") {
+                newAt = static_cast<int>(times.size());
+            }
+            times.push_back(*readScoreTime(line));
+        }
+        EXPECT_EQ(times, c.after);
+        const auto place = std::find(c.after.begin(), c.after.end(), c.time);
+        EXPECT_EQ(newAt, place == c.after.end() ? -1 : place - c.after.begin());
+    }
+}
+
 TEST_F(ScoresTest, MessageBeforeThePromptAndCancelRecordsNothing) {
     store({30});
     std::string messageAtPrompt;

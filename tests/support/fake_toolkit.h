@@ -42,6 +42,9 @@ public:
                          const std::string& defaultText) override {
         prompts.push_back({prompt, title, defaultText});
         events.push_back("input:" + prompt);
+        if (onInput) {
+            onInput(prompts.back());
+        }
         if (inputs.empty()) {
             return {};
         }
@@ -119,6 +122,8 @@ public:
     std::function<void(const Box&)> onBox;
     std::deque<Answer> answers;
     std::vector<Prompt> prompts;
+    // Runs while the input box is open, before it is answered.
+    std::function<void(const Prompt&)> onInput;
     std::deque<std::string> inputs;
     std::vector<Dialog> dialogs;
     std::deque<std::optional<std::string>> files;

@@ -47,6 +47,17 @@ TEST_F(HintsTest, CountAfterStartFixAndPickUp) {
     fix(0);
     EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()));
     EXPECT_LT(agreeing(), afterI);
+    // Commands that clear the line without a message of their own leave the count standing.
+    run([&] { w.form.imageGaid_Click(1); });
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()));
+    run([&] { w.form.ComMove1_Click(3); });
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()));
+    run([&] { w.form.ComMove2_Click(0); });
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()));
+    for (int up = 0; up < 4; ++up) {
+        run([&] { w.form.ComMove1_Click(0); });
+    }
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kCannotMove) << "a refusal is not covered by the count";
     run([&] { w.form.imageBase_Click(0); });  // the F picked up again
     EXPECT_EQ(w.f.LabelMsg.text(), countMessage(afterI));
 
@@ -87,6 +98,7 @@ TEST_F(HintsTest, HintPutsAPieceOfAnAgreeingTilingInTheCursor) {
     fix(0);
     run([&] { w.form.menuHint_Click(); });
     ASSERT_GE(w.g.CurPiece, 0);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kFirstHintGiven) << "the first hint says what it costs";
     const std::vector<int> cells = w.cursorCells();
     ASSERT_EQ(cells.size(), 5u);
     int firstFree = 0;
@@ -99,6 +111,8 @@ TEST_F(HintsTest, HintPutsAPieceOfAnAgreeingTilingInTheCursor) {
     run([&] { w.form.comFix_Click(); });
     EXPECT_GT(agreeing(), 0) << "the hinted piece belongs to an agreeing tiling";
     EXPECT_LE(agreeing(), before);
+    run([&] { w.form.menuHint_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintGiven) << "later hints say only what they are";
 
     // Nothing agrees: nothing moves.
     run([&] { w.form.imageBase_Click(cells[0]); });

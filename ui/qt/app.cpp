@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStandardPaths>
@@ -85,11 +86,12 @@ void setUpApplication() {
     installFontSubstitutes();
     installLockedTextAccessibility();
     QApplication::setStyle(new AppStyle);
-    // The default font of every text that names none: the proportional Gothic at 9 points.
-    QApplication::setFont(msPGothic(9));
     QGuiApplication::setWindowIcon(pictures::windowIcon());
-    // English for a player whose first interface language is English, else the Japanese texts.
-    installTranslations(QLocale::system());
+    // English or Japanese, whichever comes first in the player's interface languages.
+    installTranslations(interfaceLanguages(QProcessEnvironment::systemEnvironment()));
+    // The default font of every text that names none: the proportional Gothic at 9 points, or
+    // the interface font in English, so it follows the language just chosen.
+    QApplication::setFont(msPGothic(9));
 }
 
 }  // namespace vuxa::qt

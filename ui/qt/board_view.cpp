@@ -76,6 +76,8 @@ BoardView::BoardView(const Game& game, const QtToolkit& toolkit, QWidget* parent
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // The board holds the focus while the player plays, so that Space fixes; Tab moves it on.
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QCoreApplication::translate("vuxa::qt::BoardView", "ゲーム枠"));
 }
 

@@ -1,15 +1,21 @@
 #include "ui/qt/collection_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,6 +59,9 @@ const QColor kEmptyLine(176, 176, 176);
 const QColor kFoundText(32, 32, 32);
 const QColor kUnfoundText(128, 128, 128);
 constexpr qreal kFadedOpacity = 0.3;
+// Room for the highlight round a chip's board and the focus frame round its caption.
+constexpr int kChipMargin = 3;
+constexpr int kCaptionGap = 3;
 
 qreal deviceRatio(const QPainter& painter) {
     return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
@@ -90,6 +99,26 @@ int letterCell(const Cover& cover, int piece) {
         }
     }
     return best;
+}
+
+// Roles Qt's own interfaces cannot tell: the window is a window (a plain widget reads as a
+// filler, which a screen reader passes over), the chosen class's place a group, its large board
+// a picture.
+QAccessibleInterface* collectionAccessibility(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (className == QLatin1String("vuxa::qt::CollectionWindow")) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String("vuxa::qt::SolutionView")) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
+    if (className == QLatin1String("vuxa::qt::BoardPicture")) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -251,23 +280,100 @@ void CollectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
+BoardPicture::BoardPicture(int cell, QWidget* parent) : QWidget(parent) {
+    setFixedSize(10 * cell, 6 * cell);
+}
+
+void BoardPicture::setBoard(const Solutions* solutions, int tiling, BoardLook look) {
+    if (solutions != solutions_ || tiling != tiling_ || look != look_) {
+        solutions_ = solutions;
+        tiling_ = tiling;
+        look_ = look;
+        update();
+    }
+}
+
+void BoardPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintBoard(painter, rect(), solutions_, tiling_, look_, true);
+}
+
+ImageChip::ImageChip(const QString& caption, int cell, int width, QWidget* parent)
+    : QAbstractButton(parent), cell_(cell), width_(width) {
+    setText(caption);
+    setFont(msPGothic(8));
+    setCheckable(true);
+    setAutoExclusive(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ImageChip::setBoard(const Solutions* solutions, int tiling, BoardLook look) {
+    if (solutions != solutions_ || tiling != tiling_ || look != look_) {
+        solutions_ = solutions;
+        tiling_ = tiling;
+        look_ = look;
+        update();
+    }
+}
+
+QRect ImageChip::boardRect() const {
+    return {(width_ - 10 * cell_) / 2, kChipMargin, 10 * cell_, 6 * cell_};
+}
+
+QRect ImageChip::captionRect() const {
+    const QRect wide(0, boardRect().bottom() + kChipMargin + kCaptionGap, width_, 1 << 16);
+    const QRect text = fontMetrics().boundingRect(wide, kCaptionFlags, this->text());
+    return {0, wide.top(), width_, text.height()};
+}
+
+QSize ImageChip::sizeHint() const {
+    return {width_, captionRect().bottom() + 1 + kChipMargin};
+}
+
+void ImageChip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect board = boardRect();
+    paintBoard(painter, board, solutions_, tiling_, look_, false);
+    if (isChecked() && look_ != BoardLook::Outline) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(board.adjusted(-2, -2, 1, 1));
+    }
+    const QRect caption = captionRect();
+    painter.setPen(look_ == BoardLook::Coloured ? kFoundText : kUnfoundText);
+    painter.drawText(caption, kCaptionFlags, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = fontMetrics()
+                          .boundingRect(caption, kCaptionFlags, text())
+                          .adjusted(-2, -1, 2, 1)
+                          .intersected(rect());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
 SolutionView::SolutionView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(QCoreApplication::translate("vuxa::qt::CollectionWindow", "選んだ解"));
-}
+    constexpr int kColumnGap = 10;
+    board_ = new BoardPicture(kCell, this);
+    board_->setObjectName(QStringLiteral("picLarge"));
+    const int chipWidth = (board_->width() - kColumnGap) / 2;
 
-QRect SolutionView::boardRect() {
-    return {0, 0, 10 * kCell, 6 * kCell};
-}
-
-QRect SolutionView::chipRect(int image) {
-    const int width = 10 * kChipCell;
-    const int gap = (boardRect().width() - 4 * width) / 3;
-    return {image * (width + gap), boardRect().bottom() + 13, width, 6 * kChipCell};
-}
-
-QSize SolutionView::sizeHint() const {
-    return {boardRect().width(), chipRect(0).bottom() + 20};
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(kColumnGap);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(board_, 0, 0, 1, 2);
+    for (int k = 0; k < 4; ++k) {
+        auto* chip = new ImageChip(shown(kImageNames[k]), kChipCell, chipWidth, this);
+        chip->setObjectName(QStringLiteral("picImage%1").arg(k));
+        grid->addWidget(chip, 1 + k / 2, k % 2, Qt::AlignTop);
+        connect(chip, &QAbstractButton::clicked, this, [this, k] { showImage(k); });
+        chips_[static_cast<std::size_t>(k)] = chip;
+    }
+    showState();
 }
 
 BoardLook SolutionView::lookOf(int image) const {
@@ -291,52 +397,69 @@ void SolutionView::setClass(const Solutions* solutions, int classNumber, std::ui
     if (!sameClass || (images != 0 && (images >> shownImage_ & 1) == 0)) {
         shownImage_ = images != 0 ? std::countr_zero(images) : kIdentity;
     }
-    update();
+    showState();
 }
 
 void SolutionView::showImage(int image) {
     if (image >= 0 && image < 4 && lookOf(image) != BoardLook::Outline) {
         shownImage_ = image;
-        update();
     }
+    // Also puts a chip's check back when a click on the shown one took it off.
+    showState();
 }
 
-void SolutionView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+QString SolutionView::describe(int image, const char* form) const {
+    const QString name = shown(kImageNames[static_cast<std::size_t>(image)]);
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("vuxa::qt::CollectionWindow", text);
+    };
+    const QString state = (images_ >> image & 1) != 0 ? tr("登録済み")
+                          : images_ != 0              ? tr("未登録")
+                                                      : tr("未発見");
+    return tr(form).arg(classNumber_).arg(name, state);
+}
+
+void SolutionView::showState() {
     const auto tiling = [&](int image) {
         return classNumber_ > 0 ? Solutions::tilingOf({classNumber_, image}) : 0;
     };
-    paintBoard(painter, boardRect(), solutions_, tiling(shownImage_), lookOf(shownImage_), true);
-
-    QFont font = msPGothic(8);
-    painter.setFont(font);
+    board_->setBoard(solutions_, tiling(shownImage_), lookOf(shownImage_));
+    const bool chosen = solutions_ != nullptr && classNumber_ > 0;
+    board_->setAccessibleName(
+        chosen ? describe(shownImage_, QT_TRANSLATE_NOOP("vuxa::qt::CollectionWindow",
+                                                         "解 No. %1（%2）の拡大図：%3"))
+               : QCoreApplication::translate("vuxa::qt::CollectionWindow",
+                                             "拡大図（解が選ばれていません）"));
     for (int k = 0; k < 4; ++k) {
-        const QRect chip = chipRect(k);
+        ImageChip* chip = chips_[static_cast<std::size_t>(k)];
         const BoardLook look = lookOf(k);
-        paintBoard(painter, chip, solutions_, tiling(k), look, false);
-        if (k == shownImage_ && look != BoardLook::Outline) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(chip.adjusted(-2, -2, 1, 1));
-        }
-        painter.setPen(look == BoardLook::Coloured ? kFoundText : kUnfoundText);
-        painter.drawText(QRect(chip.left() - 4, chip.bottom() + 3, chip.width() + 8, 16),
-                         Qt::AlignHCenter | Qt::AlignTop, shown(kImageNames[k]));
+        chip->setBoard(solutions_, tiling(k), look);
+        chip->setEnabled(look != BoardLook::Outline);
+        chip->setAccessibleName(chosen ? describe(k, QT_TRANSLATE_NOOP("vuxa::qt::CollectionWindow",
+                                                                       "解 No. %1（%2）：%3"))
+                                       : shown(kImageNames[static_cast<std::size_t>(k)]));
     }
-}
-
-void SolutionView::mousePressEvent(QMouseEvent* event) {
-    for (int k = 0; k < 4; ++k) {
-        if (chipRect(k).adjusted(-3, -3, 3, 20).contains(event->position().toPoint())) {
-            showImage(k);
-            return;
+    ImageChip* shownChip = chips_[static_cast<std::size_t>(shownImage_)];
+    if (shownChip->isEnabled()) {
+        shownChip->setChecked(true);
+    } else {
+        // An exclusive button cannot be unchecked while it is one of a group.
+        for (ImageChip* chip : chips_) {
+            chip->setAutoExclusive(false);
+            chip->setChecked(false);
+            chip->setAutoExclusive(true);
         }
     }
-    QWidget::mousePressEvent(event);
 }
 
 CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(registerFile)) {
+    // Before any interface is asked for: each is chosen once per object.
+    static const bool accessibility = [] {
+        QAccessible::installFactory(collectionAccessibility);
+        return true;
+    }();
+    Q_UNUSED(accessibility);
     setObjectName(QStringLiteral("frmCollection"));
     setWindowTitle(shown(msg::kCollectionTitle));
     resize(760, 540);
@@ -391,6 +514,19 @@ CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* 
     chosenImages_->setWordWrap(true);
     chosenImages_->setFixedWidth(view_->sizeHint().width());
 
+    // As the game's dialogs close: the same caption, size and description.
+    close_ =
+        new QPushButton(QCoreApplication::translate("vuxa::qt::SecondaryWindows", "閉じる"), this);
+    close_->setObjectName(QStringLiteral("ComClose"));
+    close_->setFixedSize(px(1275), px(495));
+    // Enter presses it when it has the focus; elsewhere Enter is the grid's.
+    close_->setAutoDefault(true);
+    close_->setAccessibleName(close_->text());
+    close_->setAccessibleDescription(
+        QCoreApplication::translate("vuxa::qt::SecondaryWindows", "%1を閉じます")
+            .arg(windowTitle()));
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+
     auto* options = new QHBoxLayout;
     options->addWidget(showUnfound_);
     options->addStretch(1);
@@ -401,6 +537,7 @@ CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* 
     chosen->addWidget(view_);
     chosen->addWidget(chosenImages_);
     chosen->addStretch(1);
+    chosen->addWidget(close_, 0, Qt::AlignRight);
 
     auto* body = new QHBoxLayout;
     body->addWidget(grid_, 1);
@@ -432,6 +569,14 @@ void CollectionWindow::showEvent(QShowEvent* event) {
         chooseFirstFound_ = true;
         refresh();
     }
+}
+
+void CollectionWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CollectionWindow::refresh() {

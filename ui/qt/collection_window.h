@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractListModel>
 #include <QColor>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -17,6 +19,7 @@ class QCheckBox;
 class QLabel;
 class QListView;
 class QPainter;
+class QPushButton;
 
 namespace vuxa::qt {
 
@@ -86,36 +89,82 @@ public:
     }
 };
 
-// The chosen class large, with its four images small under it: those the register holds in
-// colour, the others faded. A click on an image shows it large. An unfound class shows only
-// outlines unless unfound ones may be seen, and then faded.
-class SolutionView final : public QWidget {
+// A board drawn large, with its letters.
+class BoardPicture final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kCell = 26;
-    static constexpr int kChipCell = 6;
+    explicit BoardPicture(int cell, QWidget* parent = nullptr);
 
-    explicit SolutionView(QWidget* parent = nullptr);
+    void setBoard(const Solutions* solutions, int tiling, BoardLook look);
+    BoardLook look() const { return look_; }
 
-    void setClass(const Solutions* solutions, int classNumber, std::uint8_t images,
-                  bool showUnfound);
-    int classNumber() const { return classNumber_; }
-    // The image drawn large: the first registered one until another is clicked.
-    int shownImage() const { return shownImage_; }
-    void showImage(int image);
-    // The large board, and image k's small one.
-    static QRect boardRect();
-    static QRect chipRect(int image);
-    BoardLook lookOf(int image) const;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Solutions* solutions_ = nullptr;
+    int tiling_ = 0;
+    BoardLook look_ = BoardLook::Outline;
+};
+
+// One image of the chosen class small, with its name under it: a button that shows the image
+// large, checked while it does.
+class ImageChip final : public QAbstractButton {
+    Q_OBJECT
+public:
+    ImageChip(const QString& caption, int cell, int width, QWidget* parent = nullptr);
+
+    void setBoard(const Solutions* solutions, int tiling, BoardLook look);
+    BoardLook look() const { return look_; }
+    // The small board, and the name under it as wide as the chip, wrapped where it must be.
+    QRect boardRect() const;
+    QRect captionRect() const;
+    static constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    int cell_;
+    int width_;
+    const Solutions* solutions_ = nullptr;
+    int tiling_ = 0;
+    BoardLook look_ = BoardLook::Outline;
+};
+
+// The chosen class large, with its four images small under it, two by two as the symmetries
+// move them (its mirrors beside and below, the half turn across): those the register holds in
+// colour, the others faded. Choosing an image shows it large. An unfound class shows only
+// outlines unless unfound ones may be seen, and then faded.
+class SolutionView final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCell = 26;
+    static constexpr int kChipCell = 8;
+
+    explicit SolutionView(QWidget* parent = nullptr);
+
+    void setClass(const Solutions* solutions, int classNumber, std::uint8_t images,
+                  bool showUnfound);
+    int classNumber() const { return classNumber_; }
+    // The image drawn large: the first registered one until another is chosen.
+    int shownImage() const { return shownImage_; }
+    void showImage(int image);
+    BoardLook lookOf(int image) const;
+    BoardPicture* board() const { return board_; }
+    ImageChip* chip(int image) const { return chips_[static_cast<std::size_t>(image)]; }
+
+private:
+    void showState();
+    // What a screen reader says of image k of the chosen class: `form` with the class number,
+    // the image's name and whether the register holds it.
+    QString describe(int image, const char* form) const;
+
+    BoardPicture* board_ = nullptr;
+    std::array<ImageChip*, 4> chips_{};
     const Solutions* solutions_ = nullptr;
     int classNumber_ = 0;
     std::uint8_t images_ = 0;
@@ -145,9 +194,12 @@ public:
     SolutionView* solutionView() const { return view_; }
     QLabel* chosenNumber() const { return chosenNumber_; }
     QLabel* chosenImages() const { return chosenImages_; }
+    QPushButton* closeButton() const { return close_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape that no control took closes the window, as it closes the game's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void poll();
@@ -164,6 +216,7 @@ private:
     SolutionView* view_ = nullptr;
     QLabel* chosenNumber_ = nullptr;
     QLabel* chosenImages_ = nullptr;
+    QPushButton* close_ = nullptr;
     QTimer poll_;
     bool waitingForTable_ = false;
     bool chooseFirstFound_ = false;

@@ -1,9 +1,14 @@
 #include "ui/qt/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+
+#include "ui/qt/translation.h"
 
 namespace vuxa::qt {
 
@@ -28,9 +33,9 @@ QStringList familiesFor(const QString& family, const QString& fallback) {
     return {fallback};
 }
 
-QFont make(const QString& family, const QString& fallback, int pixels, bool bold, bool italic) {
+QFont make(const QStringList& families, int pixels, bool bold, bool italic) {
     QFont font;
-    font.setFamilies(familiesFor(family, fallback));
+    font.setFamilies(families);
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
@@ -55,15 +60,54 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(kMsPGothic, kIpaPGothic);
 }
 
+const QString& interfaceFamily() {
+    // Without a desktop the theme names an alias ("Sans Serif"), which Qt matches only as a
+    // font's one family: resolved once, it can head a list with the Gothic after it.
+    static const QString family =
+        QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    return family;
+}
+
 QFont msGothic(qreal points, bool bold, bool italic) {
-    QFont font = make(kMsGothic, kIpaGothic, pixelsFor(points), bold, italic);
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
+    if (englishInterface()) {
+        // The Gothic after it, for a Japanese name a player typed.
+        return make({interfaceFamily(), kIpaGothic}, pixelsFor(points), bold, italic);
+    }
+    return columnGothic(points, bold, italic);
 }
 
 QFont msPGothic(qreal points, bool bold, bool italic) {
-    return make(kMsPGothic, kIpaPGothic, pixelsFor(points), bold, italic);
+    if (englishInterface()) {
+        return make({interfaceFamily(), kIpaPGothic}, pixelsFor(points), bold, italic);
+    }
+    return make(familiesFor(kMsPGothic, kIpaPGothic), pixelsFor(points), bold, italic);
+}
+
+QFont fitted(QFont font, const QString& text, const QSize& room) {
+    const auto inkBottom = [&text](const QFont& f) {
+        const QFontMetrics metrics(f);
+        return metrics.ascent() + metrics.tightBoundingRect(text).bottom();
+    };
+    while (font.pixelSize() > 6 && inkBottom(font) >= room.height()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    const auto wide = [&text](const QFont& f) {
+        return QFontMetrics(f).boundingRect(text).width();
+    };
+    if (wide(font) > room.width()) {
+        font.setStretch(std::max(50, 100 * room.width() / wide(font)));
+        while (font.stretch() > 50 && wide(font) > room.width()) {
+            font.setStretch(font.stretch() - 1);
+        }
+    }
+    return font;
+}
+
+QFont columnGothic(qreal points, bool bold, bool italic) {
+    QFont font = make(familiesFor(kMsGothic, kIpaGothic), pixelsFor(points), bold, italic);
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
 }
 
 }  // namespace vuxa::qt

@@ -16,11 +16,25 @@ void installFontSubstitutes();
 const QStringList& installedFamilies();
 
 // The named fonts at a size given in points as designed for 96 dots per inch, set as a pixel
-// size so that the layout does not depend on the screen's reported density. "ＭＳ ゴシック" is
-// fixed pitch: a double-byte glyph is exactly as wide as two single-byte ones, so text laid out
-// in columns by byte count (the help text, the score list) lines up.
+// size so that the layout does not depend on the screen's reported density. The English
+// interface sets them in the system's Latin interface font at the same sizes instead: the
+// Gothic faces' Latin letters are a Japanese font's and read poorly in running English.
 QFont msGothic(qreal points, bool bold = false, bool italic = false);
 QFont msPGothic(qreal points, bool bold = false, bool italic = false);
+
+// "ＭＳ ゴシック" in either language, for text laid out in columns by byte count (the help text,
+// the score list): it is fixed pitch, a double-byte glyph exactly as wide as two single-byte
+// ones, so the columns line up whatever the text's language.
+QFont columnGothic(qreal points, bool bold = false, bool italic = false);
+
+// `font` made smaller, then narrower, as far as `text` needs to show whole on one line in
+// `room`: its ink, so a blank descent may fall outside. For the Latin face in places designed
+// for the Gothic, which is narrower and shorter.
+QFont fitted(QFont font, const QString& text, const QSize& room);
+
+// The family of the system's interface font (the application's default before the program set
+// its own), resolved to an installed family.
+const QString& interfaceFamily();
 
 // Twips to logical pixels at the designed density.
 constexpr int px(int twips) {

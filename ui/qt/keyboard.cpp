@@ -1,5 +1,6 @@
 #include "ui/qt/keyboard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -69,7 +70,7 @@ void perform(FormMain& form, const KeyCommand& command) {
             form.comFix_Click();
             break;
         case KeyCommand::Kind::Choose:
-            form.imageGaid_Click(index);
+            form.choosePiece(index);
             break;
         case KeyCommand::Kind::Start:
             form.ComStart_Click();
@@ -105,6 +106,12 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const std::optional<KeyCommand> command = keyCommand(key->key(), key->modifiers());
     if (!command) {
+        return false;
+    }
+    // Space is how a player presses the button they moved the focus to; with the board or no
+    // button focused it fixes, as Enter always does.
+    if (key->key() == Qt::Key_Space &&
+        qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr) {
         return false;
     }
     // Claimed before any shortcut and any control: the press, its release and its repeats.

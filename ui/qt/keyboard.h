@@ -14,7 +14,8 @@ class FormMain;
 namespace vuxa::qt {
 
 // What a key of the main window does: the command of the button (or guide picture) it stands
-// for. `index` is the arrow's or turn button's index, or the piece number.
+// for. `index` is the arrow's or turn button's index, or the piece number (whose letter takes
+// the piece from the guide, or picks it up where it lies on the board).
 struct KeyCommand {
     enum class Kind { Move, Turn, Fix, Choose, Start };
     Kind kind;
@@ -32,7 +33,8 @@ std::optional<KeyCommand> keyCommand(int key, Qt::KeyboardModifiers modifiers);
 void perform(FormMain& form, const KeyCommand& command);
 
 // Takes the game's keys for one window before any of its controls sees them, whichever has the
-// focus: a focused button would press itself on Space, and nothing may type them into a box.
+// focus, so that nothing types them into a box; only Space is left to a focused button, which
+// it presses.
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:

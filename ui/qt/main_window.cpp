@@ -171,8 +171,10 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     guide_ = new GuideView(form_.game().form(), inner_);
     guide_->setObjectName(QStringLiteral("PicGaid"));
     guide_->move(px(2280), px(3300));
-    connect(guide_, &GuideView::guideClicked, this,
-            [this](int i) { run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); }); });
+    connect(guide_, &GuideView::guideClicked, this, [this](int i) {
+        run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); });
+        board_->setFocus();
+    });
 
     auto* label3 = new QLabel(tr("経過時間"), inner_);
     label3->setObjectName(QStringLiteral("Label3"));
@@ -198,8 +200,14 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     labelMsg_->setAccessibleDescription(tr("メッセージ"));
 
     buildMenus();
-    new KeyboardPlay(this,
-                     [this](const KeyCommand& command) { run([&] { perform(form_, command); }); });
+    new KeyboardPlay(this, [this](const KeyCommand& command) {
+        run([&] { perform(form_, command); });
+        if (command.kind == KeyCommand::Kind::Choose) {
+            board_->setFocus();  // as after a choice in the guide
+        }
+    });
+    // The window opens with the board focused, so that Space fixes until the player tabs away.
+    board_->setFocus();
 
     counter_.setTimerType(Qt::PreciseTimer);
     counter_.setInterval(1000);
@@ -221,6 +229,9 @@ QPushButton* MainWindow::button(const char* name, int left, int top, int width, 
     auto* b = new QPushButton(caption, inner_);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(twipsRect(left, top, width, height));
+    // Reached by Tab only: a click leaves the focus where it was (the board, as a rule), so
+    // that Space goes on fixing instead of pressing the button clicked last.
+    b->setFocusPolicy(Qt::TabFocus);
     if (!tooltip.isEmpty()) {
         b->setToolTip(tooltip);
         b->setAccessibleName(caption.isEmpty() ? tooltip : caption);

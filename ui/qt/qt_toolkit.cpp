@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/main_form.h"
@@ -52,6 +53,44 @@ void centre(QWidget* w) {
     const QRect room = screen->availableGeometry();
     w->move(room.x() + (room.width() - frame.width()) / 2,
             room.y() + (room.height() - frame.height()) / 2);
+}
+
+// Beside `anchor`, top edges level: to its right where the screen has room, else to its left,
+// else flush with the edge of the roomier side, so that it covers as little of it as it can.
+// The window's frame is not known before it is mapped: it is taken to be the anchor's.
+void placeBeside(QWidget* w, const QWidget* anchor) {
+    const QScreen* screen = anchor->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    if (QLayout* layout = w->layout()) {
+        layout->activate();
+    }
+    const QRect outer = anchor->frameGeometry();
+    const QSize frame = outer.size() - anchor->geometry().size();
+    const QRect room = screen->availableGeometry();
+    // Cut to the screen, as far as the window's minimum lets it.
+    w->resize(w->size().boundedTo(room.size() - frame));
+    const QSize size = w->size() + frame;
+    const int right = room.right() - outer.right();
+    const int left = outer.left() - room.left();
+    // Too wide for either side: narrowed to the roomier side where its minimum allows.
+    const int side = std::max(left, right);
+    const int narrowest = w->minimumSizeHint().expandedTo(w->minimumSize()).width() + frame.width();
+    int x = 0;
+    if (size.width() <= right) {
+        x = outer.right() + 1;
+    } else if (size.width() <= left) {
+        x = outer.left() - size.width();
+    } else if (narrowest <= side) {
+        w->resize(side - frame.width(), w->height());
+        x = right >= left ? outer.right() + 1 : outer.left() - side;
+    } else {
+        x = right >= left ? room.right() + 1 - size.width() : room.left();
+    }
+    x = std::max(x, room.left());
+    const int y = std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - size.height()));
+    w->move(x, y);
 }
 
 // The built-in 320 x 240 photo, from the resource compiled into the program. It stays out of the
@@ -275,8 +314,11 @@ void QtToolkit::showWindow(Window which) {
         return;
     }
     if (fresh || !w->isVisible()) {
-        // Placed before it is mapped, so it appears where it stays.
-        if (fresh || which == Window::Main) {
+        // Placed before it is mapped, so it appears where it stays; the collection beside the
+        // main window, where it leaves the board in sight.
+        if (fresh && which == Window::Collection && main_ != nullptr && main_->isVisible()) {
+            placeBeside(w, main_);
+        } else if (fresh || which == Window::Main) {
             centre(w);
         }
         w->show();
@@ -299,11 +341,18 @@ void QtToolkit::unloadWindow(Window which) {
     if (which == Window::Main) {
         return;
     }
-    if (QWidget* w = window(which)) {
-        if (auto* splash = qobject_cast<FrmStartup*>(w); splash != nullptr && splashCache_) {
+    if (QPointer<QWidget> w = window(which)) {
+        auto* splash = qobject_cast<FrmStartup*>(w);
+        if (splash != nullptr && splashCache_) {
             keepSplashPicture(*splash);
         }
         w->close();
+        // The splash goes at once: its deferred delete is posted from the close event's delivery
+        // before the event loop runs, and such an event the loop never delivers. It would stay, a
+        // hidden "Startup", in the accessibility tree for the whole session.
+        if (splash != nullptr) {
+            delete w.data();
+        }
     }
     windows_.erase(which);
 }

@@ -38,7 +38,8 @@ QLabel* setUpLabel(QLabel* label, const char* name, const QRect& place, const QS
                    const QFont& font, const QColor& colour) {
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    label->setFont(font);
+    // The places were designed for the Gothic; the Latin face of English is wider.
+    label->setFont(englishInterface() ? fitted(font, text, place.size()) : font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (colour.isValid()) {
         QPalette palette = label->palette();
@@ -187,7 +188,7 @@ FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) {
     text->setReadOnly(true);
     text->setObjectName(QStringLiteral("Text1"));
     text->setGeometry(twips(180, 60, 7755, 4215));
-    text->setFont(msGothic(9.75));
+    text->setFont(columnGothic(9.75));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setPlainText(shown(help::text()));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -238,7 +239,9 @@ FrmKeys::FrmKeys(QWidget* parent) : QDialog(parent) {
         {"．（ピリオド）または PageDown", "ピースの９０度回転"},
         {"，（コンマ）または PageUp", "ピースの裏返し"},
         {"Enter または Space", "決定（ピースを固定）"},
+        {"Space（ボタンにフォーカスがあるとき）", "そのボタンを押す"},
         {"F I L N P T U V W X Y Z", "ピースの選択"},
+        {"置いてあるピースの文字", "そのピースを外す"},
         {"F2", "スタート"},
     };
     // Laid out rather than placed: the window is new and sizes itself to its font.
@@ -270,7 +273,7 @@ FrmSucor::FrmSucor(QWidget* parent) : QDialog(parent), list_(new QListWidget(thi
 
     list_->setObjectName(QStringLiteral("List1"));
     list_->setGeometry(twips(60, 120, 5235, 2700));
-    list_->setFont(msGothic(12));
+    list_->setFont(columnGothic(12));
     list_->setItemDelegate(new ScoreRowDelegate(list_));
     list_->setUniformItemSizes(true);
     list_->setAccessibleName(windowTitle());

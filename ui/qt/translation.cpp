@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -53,8 +54,7 @@ QStringList numberTemplates() {
         fromUtf8(msg::kPuzzleStartPrefix) + QStringLiteral("%1") +
             fromUtf8(msg::kPuzzleStartSuffix),
         fromUtf8(msg::kDailyPrefix) + QStringLiteral("%1") + fromUtf8(msg::kDailySeconds) +
-            fromUtf8(msg::kDailyBestBefore) + QStringLiteral("%2") +
-            fromUtf8(msg::kDailyBestAfter),
+            fromUtf8(msg::kDailyBestBefore) + QStringLiteral("%2") + fromUtf8(msg::kDailyBestAfter),
         fromUtf8(msg::kDailyPrefix) + QStringLiteral("%1") + fromUtf8(msg::kDailySeconds) +
             fromUtf8(msg::kDailyNewBest),
         QStringLiteral("発見した解：%1 / %2（鏡像と回転を区別すると %3 / %4）"),
@@ -104,19 +104,58 @@ QStringList helpLines() {
 }
 
 bool english = false;
-std::vector<QTranslator*> installed;
+std::vector<QPointer<QTranslator>> installed;
+
+// The language part of "ja_JP.UTF-8", "en-GB" or "de@euro", in lower case.
+QString languageCode(const QString& name) {
+    static const QRegularExpression separator(QStringLiteral("[-_.@]"));
+    return name.section(separator, 0, 0).toLower();
+}
 
 }  // namespace
 
-void installTranslations(const QLocale& locale) {
-    for (QTranslator* t : installed) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
+bool englishFor(const QStringList& languages) {
+    for (const QString& name : languages) {
+        const QString code = languageCode(name);
+        if (code == QLatin1String("ja") || code == QLatin1String("c") ||
+            code == QLatin1String("posix")) {
+            return false;
+        }
+        if (code == QLatin1String("en")) {
+            return true;
+        }
+    }
+    return !languages.isEmpty();
+}
+
+QStringList interfaceLanguages(const QProcessEnvironment& environment) {
+    QString messages;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = environment.value(QString::fromLatin1(variable));
+        if (!messages.isEmpty()) {
+            break;
+        }
+    }
+    if (messages.isEmpty() || messages == QLatin1String("C") ||
+        messages == QLatin1String("POSIX")) {
+        return {QStringLiteral("C")};
+    }
+    const QStringList listed =
+        environment.value(QStringLiteral("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
+    return listed.isEmpty() ? QStringList{messages} : listed;
+}
+
+void installTranslations(const QStringList& languages) {
+    for (const QPointer<QTranslator>& t : installed) {
+        if (t) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
     }
     installed.clear();
-    const QStringList languages = locale.uiLanguages();
-    english = !languages.isEmpty() && languages.front().startsWith(QLatin1String("en"));
-    auto* translator = new QTranslator;
+    english = englishFor(languages);
+    // Owned by the application, so they go when it goes.
+    auto* translator = new QTranslator(QCoreApplication::instance());
     bool loaded = false;
     if (english) {
         registerTranslations();
@@ -129,7 +168,7 @@ void installTranslations(const QLocale& locale) {
     }
     if (loaded) {
         QCoreApplication::installTranslator(translator);
-        installed.push_back(translator);
+        installed.emplace_back(translator);
     } else {
         delete translator;
     }
@@ -195,7 +234,7 @@ QStringList allShownTexts() {
         msg::kCollectionLoading, msg::kFoundImagesPrefix,  msg::kNoImageFound,
         msg::kEndQuestion,       msg::kPictureFilter,      msg::kNoCompletion,
         msg::kNoHintInPractice,  msg::kGivenPieceStays,    msg::kDailyNotRead,
-        msg::kDailyNotSaved,
+        msg::kDailyNotSaved,     msg::kHintGiven,          msg::kFirstHintGiven,
     };
     QStringList out;
     for (const char* c : constants) {

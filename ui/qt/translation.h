@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +10,23 @@
 
 namespace vuxa::qt {
 
-// Chooses the interface language from `locale`: English when its first user-interface language
-// is English, Japanese (the source texts) otherwise. Replaces the translators an earlier call
-// installed, so only windows and texts made afterwards follow the new choice.
-void installTranslations(const QLocale& locale);
+// Whether a player with these interface languages, in their order of preference, gets English:
+// the first of Japanese and English decides, and a list naming neither gets English, since a
+// Japanese interface helps no one who does not read it. "C" (the untranslated texts) is Japanese.
+bool englishFor(const QStringList& languages);
+
+// The player's interface languages as gettext reads them: the list in LANGUAGE, unless the
+// messages locale (the first set of LC_ALL, LC_MESSAGES and LANG) is C or POSIX, which ignore
+// it; then that locale alone.
+QStringList interfaceLanguages(const QProcessEnvironment& environment);
+
+// Chooses the interface language for these interface languages (englishFor) and installs its
+// translators, replacing those an earlier call installed, so only windows and texts made
+// afterwards follow the new choice. The translators belong to the application.
+void installTranslations(const QStringList& languages);
+inline void installTranslations(const QLocale& locale) {
+    installTranslations(locale.uiLanguages());
+}
 
 // Whether the last installTranslations chose English.
 bool englishInterface();

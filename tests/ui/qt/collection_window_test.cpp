@@ -1,9 +1,13 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,8 +17,10 @@
 #include <vector>
 
 #include "records/data_file.h"
+#include "tests/ui/qt/qt_support.h"
 #include "ui/collection.h"
 #include "ui/qt/collection_window.h"
+#include "ui/qt/translation.h"
 
 using vuxa::Collection;
 using vuxa::Solutions;
@@ -22,6 +28,7 @@ using vuxa::qt::BoardLook;
 using vuxa::qt::CollectionDelegate;
 using vuxa::qt::CollectionModel;
 using vuxa::qt::CollectionWindow;
+using vuxa::qt::ImageChip;
 
 namespace {
 
@@ -97,6 +104,22 @@ int distinctColours(const QImage& image) {
     }
     return static_cast<int>(colours.size());
 }
+
+bool showActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+// The interface language of a test row, back to Japanese when the row is over.
+struct Language {
+    explicit Language(bool english) {
+        vuxa::qt::installTranslations(english ? kEnglish : QLocale::c());
+    }
+    ~Language() { vuxa::qt::installTranslations(QLocale::c()); }
+};
 
 }  // namespace
 
@@ -198,8 +221,7 @@ private slots:
         // The large board shows a registered image, and another one on a click.
         QVERIFY((images >> w.solutionView()->shownImage() & 1) != 0);
         const int last = own ^ vuxa::kHalfTurn;
-        QTest::mouseClick(w.solutionView(), Qt::LeftButton, {},
-                          vuxa::qt::SolutionView::chipRect(last).center());
+        QTest::mouseClick(w.solutionView()->chip(last), Qt::LeftButton);
         QCOMPARE(w.solutionView()->shownImage(), last);
     }
 
@@ -321,6 +343,220 @@ private slots:
         QCOMPARE(image.size(), w.size() * dpr);
         // At least the twelve piece colours, the window's greys and the text.
         QVERIFY2(distinctColours(image) > 20, qPrintable(QString::number(distinctColours(image))));
+    }
+
+    // Escape closes it from whichever control has the focus, as it closes the game's dialogs,
+    // and so does its close button.
+    void closesLikeTheOtherWindows_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("how");
+        for (const char* focus : {"grid", "check box", "image", "close button"}) {
+            QTest::addRow("escape in the %s", focus) << focus << "escape";
+        }
+        QTest::newRow("click") << "grid"
+                               << "click";
+        QTest::newRow("enter on the button") << "close button"
+                                             << "enter";
+        QTest::newRow("space on the button") << "close button"
+                                             << "space";
+    }
+    void closesLikeTheOtherWindows() {
+        QFETCH(QString, focus);
+        QFETCH(QString, how);
+        Register file(threeImages());
+        QPointer<CollectionWindow> w = new CollectionWindow(file.path);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QVERIFY(showActive(w));
+        QVERIFY(loaded(*w));
+        QPushButton* close = w->closeButton();
+        QCOMPARE(close->text(), QStringLiteral("閉じる"));
+        QCOMPARE(close->accessibleName(), QStringLiteral("閉じる"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(close)->role(), QAccessible::Button);
+        QVERIFY(w->rect().contains(close->geometry()));
+        QWidget* target =
+            focus == QLatin1String("grid")        ? w->grid()
+            : focus == QLatin1String("check box") ? w->showUnfound()
+            : focus == QLatin1String("image")
+                ? static_cast<QWidget*>(w->solutionView()->chip(w->solutionView()->shownImage()))
+                : close;
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (how == QLatin1String("escape")) {
+            QTest::keyClick(target, Qt::Key_Escape);
+        } else if (how == QLatin1String("click")) {
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else {
+            QTest::keyClick(target, how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
+        }
+        QTRY_VERIFY(w.isNull());
+    }
+
+    // A screen reader meets a window, the chosen class's large board as a picture and its four
+    // images as a choice of one, each named by class, image and whether it is registered.
+    void aScreenReaderHearsWhatEachPictureShows_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("image");  // the chip of image k: class, name, state
+        QTest::addColumn<QString>("large");
+        QTest::addColumn<QStringList>("states");  // registered, not registered, not found
+        QTest::newRow("Japanese") << false << QStringLiteral("解 No. %1（%2）：%3")
+                                  << QStringLiteral("解 No. %1（%2）の拡大図：%3")
+                                  << QStringList{QStringLiteral("登録済み"),
+                                                 QStringLiteral("未登録"),
+                                                 QStringLiteral("未発見")};
+        QTest::newRow("English") << true << QStringLiteral("Solution No. %1 (%2): %3")
+                                 << QStringLiteral("Large view of solution No. %1 (%2): %3")
+                                 << QStringList{QStringLiteral("registered"),
+                                                QStringLiteral("not registered"),
+                                                QStringLiteral("not found yet")};
+    }
+    void aScreenReaderHearsWhatEachPictureShows() {
+        QFETCH(bool, english);
+        QFETCH(QString, image);
+        QFETCH(QString, large);
+        QFETCH(QStringList, states);
+        const Language language(english);
+        Register file(threeImages());
+        CollectionWindow w(file.path);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(loaded(w));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
+        vuxa::qt::SolutionView* view = w.solutionView();
+        QCOMPARE(QAccessible::queryAccessibleInterface(view->board())->role(),
+                 QAccessible::Graphic);
+        const auto name = [](int k) { return vuxa::qt::shown(vuxa::kImageNames[k]); };
+
+        const int own = Solutions::nameOf(exampleTiling()).image;
+        const std::uint8_t images =
+            (1 << own) | (1 << (own ^ vuxa::kMirrorLeftRight)) | (1 << (own ^ vuxa::kHalfTurn));
+        const int found = exampleClass();
+        QCOMPARE(view->classNumber(), found);
+        for (int k = 0; k < 4; ++k) {
+            QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(view->chip(k));
+            QCOMPARE(chip->role(), QAccessible::RadioButton);
+            const QString state = states[(images >> k & 1) != 0 ? 0 : 1];
+            QCOMPARE(chip->text(QAccessible::Name), image.arg(found).arg(name(k), state));
+            QCOMPARE(bool(chip->state().checked), k == view->shownImage());
+        }
+        const auto largeName = [&] {
+            return QAccessible::queryAccessibleInterface(view->board())->text(QAccessible::Name);
+        };
+        QCOMPARE(largeName(), large.arg(found).arg(name(view->shownImage()), states[0]));
+        // Another image chosen: the large board says so, and the chips which one it is.
+        const int last = own ^ vuxa::kMirrorUpDown;
+        QTest::mouseClick(view->chip(last), Qt::LeftButton);
+        QCOMPARE(largeName(), large.arg(found).arg(name(last), states[1]));
+        QVERIFY(QAccessible::queryAccessibleInterface(view->chip(last))->state().checked);
+
+        // A class not found, which shows only outlines: nothing to choose.
+        const int unfound = found == 1 ? 2 : 1;
+        w.grid()->setCurrentIndex(w.model()->index(unfound - 1));
+        QCOMPARE(largeName(), large.arg(unfound).arg(name(vuxa::kIdentity), states[2]));
+        for (int k = 0; k < 4; ++k) {
+            QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(view->chip(k));
+            QCOMPARE(chip->text(QAccessible::Name), image.arg(unfound).arg(name(k), states[2]));
+            QVERIFY(chip->state().disabled);
+            QVERIFY(!chip->state().checked);
+        }
+    }
+
+    // Each image's name shows whole under its board, in either language: no word wider than
+    // its place, the wrapped lines within it, and no chip over another or over the large board.
+    void imageNamesShowWhole_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Japanese") << false;
+        QTest::newRow("English") << true;
+    }
+    void imageNamesShowWhole() {
+        QFETCH(bool, english);
+        const Language language(english);
+        Register file(threeImages());
+        CollectionWindow w(file.path);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(loaded(w));
+        vuxa::qt::SolutionView* view = w.solutionView();
+        QVERIFY(w.rect().contains(QRect(view->mapTo(&w, QPoint(0, 0)), view->size())));
+        QList<QRect> taken{view->board()->geometry()};
+        for (int k = 0; k < 4; ++k) {
+            ImageChip* chip = view->chip(k);
+            const QString text = chip->text();
+            QCOMPARE(text, vuxa::qt::shown(vuxa::kImageNames[k]));
+            const QRect caption = chip->captionRect();
+            QVERIFY(chip->rect().contains(caption));
+            QVERIFY(!caption.intersects(chip->boardRect()));
+            const QFontMetrics metrics(chip->font());
+            for (const QString& word : text.split(u' ')) {
+                QVERIFY2(metrics.horizontalAdvance(word) <= caption.width(), qPrintable(word));
+            }
+            const QRect drawn = metrics.boundingRect(caption, ImageChip::kCaptionFlags, text);
+            QVERIFY2(caption.contains(drawn), qPrintable(text));
+            QVERIFY(view->rect().contains(chip->geometry()));
+            for (const QRect& other : taken) {
+                QVERIFY2(!other.intersects(chip->geometry()), qPrintable(text));
+            }
+            taken << chip->geometry();
+        }
+    }
+
+    // Beside the main window where the screen has room, on its right first: the board stays in
+    // sight. Without room it keeps to the roomier side, covering as little as it can.
+    void opensBesideTheMainWindow_data() {
+        QTest::addColumn<QString>("room");
+        QTest::newRow("room on the right") << "right";
+        QTest::newRow("room on the left") << "left";
+        QTest::newRow("room on a side once narrowed") << "narrowed";
+        QTest::newRow("room on neither side") << "neither";
+    }
+    void opensBesideTheMainWindow() {
+        QFETCH(QString, room);
+        vuxa::qt::test::QtWorld world;
+        world.app->start();
+        vuxa::qt::test::settle();
+        QWidget& main = world.window();
+        const QRect screen = main.screen()->availableGeometry();
+        const CollectionWindow probe({});
+        const int width = probe.width();
+        const int narrowest = probe.minimumSizeHint().expandedTo(probe.minimumSize()).width();
+        const int spare = screen.width() - main.frameGeometry().width();
+        int x = screen.left() + spare / 2;
+        if (room == QLatin1String("right")) {
+            x = screen.left();
+        } else if (room == QLatin1String("left")) {
+            x = screen.left() + spare;
+        }
+        bool fits = spare >= width;
+        if (room == QLatin1String("narrowed")) {
+            fits = spare / 2 < width && spare / 2 >= narrowest;
+        } else if (room == QLatin1String("neither")) {
+            fits = spare / 2 < narrowest;
+        }
+        if (!fits) {
+            QSKIP("The screen does not give this case (the other of its two runs does).");
+        }
+        main.move(x, screen.top() + 20);
+        vuxa::qt::test::settle();
+        world.app->toolkit.showWindow(vuxa::Window::Collection);
+        vuxa::qt::test::settle();
+        QWidget* collection = world.app->toolkit.window(vuxa::Window::Collection);
+        QVERIFY(collection != nullptr);
+        const QRect m = main.frameGeometry();
+        const QRect c = collection->frameGeometry();
+        QVERIFY2(screen.contains(c), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(c.x())
+                                                    .arg(c.y())
+                                                    .arg(c.width())
+                                                    .arg(c.height())));
+        QCOMPARE(c.top(), m.top());
+        if (room == QLatin1String("right") || room == QLatin1String("narrowed")) {
+            QCOMPARE(c.left(), m.right() + 1);
+        } else if (room == QLatin1String("left")) {
+            QCOMPARE(c.right(), m.left() - 1);
+        } else {
+            const int covered = std::min(c.right(), m.right()) - std::max(c.left(), m.left()) + 1;
+            const int most = std::max(screen.right() - m.right(), m.left() - screen.left());
+            QCOMPARE(covered, std::min(m.width(), c.width() - most));
+        }
     }
 };
 

@@ -774,9 +774,13 @@ private slots:
         trigger("menuCount");
         w->clickWidget("ComStart");
         QCOMPARE(message->text(), QStringLiteral("この配置から完成できる解：9356 通り"));
+        // The count stays through the choice and the moves, which clear the line.
+        const QString all = message->text();
         w->click(w->guideCentre(6));  // the I, up to the top row and fixed there
+        QCOMPARE(message->text(), all);
         for (int i = 0; i < 3; ++i) {
             w->clickWidget("ComMove1_0");
+            QCOMPARE(message->text(), all);
         }
         w->clickWidget("ComFix");
         QVERIFY2(message->text().startsWith(QStringLiteral("この配置から完成できる解：")),
@@ -784,6 +788,9 @@ private slots:
         QVERIFY(!message->text().contains(QStringLiteral("：9356 ")));
 
         trigger("menuHint");
+        QCOMPARE(message->text(),
+                 QStringLiteral("ヒント：このピースをこの場所に置けば完成できます"
+                                "（ヒントを使ったゲームはスコアに記録されません）"));
         const GameState& g = w->state();
         QVERIFY(g.CurPiece >= 0);
         const std::vector<PlacedPiece> fixed = fixedPieces(w->app->game);
@@ -802,6 +809,11 @@ private slots:
         const QPoint at =
             w->window().board()->mapFrom(&w->window(), w->cursorCentre(w->shownCursorCell()));
         QCOMPARE(board.pixelColor(at), pictures::cursorTile(1).toImage().pixelColor(16, 16));
+
+        w->clickWidget("ComFix");
+        trigger("menuHint");
+        QCOMPARE(message->text(),
+                 QStringLiteral("ヒント：このピースをこの場所に置けば完成できます"));
     }
 
     void collectionThroughTheMenu() {
@@ -892,11 +904,30 @@ private slots:
             {"enter outside a game", Qt::Key_Return, {}, "", -1, 0, 0, "ComFix", notInGame},
             {"keypad enter outside a game", Qt::Key_Enter, Qt::KeypadModifier, "", -1, 0, 0,
              "ComFix", notInGame},
-            // Space on a focused button would press that button instead.
-            {"space fixes, not the focused button",
+            // Space presses a focused button, as in any window, and fixes anywhere else.
+            {"space presses the focused button",
              Qt::Key_Space,
              {},
              "ComMove1_3",
+             2,
+             -21,
+             0,
+             "ComMove1_3",
+             ""},
+            {"space on a focused turn button",
+             Qt::Key_Space,
+             {},
+             "ComMove2_0",
+             0,
+             13,
+             0,
+             "ComMove2_0",
+             ""},
+            {"space fixes on the board", Qt::Key_Space, {}, "PicGame", 2, -21, 0, "ComFix", ""},
+            {"space fixes with the focus left alone",
+             Qt::Key_Space,
+             {},
+             "",
              2,
              -21,
              0,
@@ -946,6 +977,65 @@ private slots:
         }
         QVERIFY(byKey == outcome());
         QCOMPARE(byKey == before, control.isEmpty());
+    }
+
+    // The board has the focus when the window opens and again after a choice from the guide, by
+    // mouse or by letter; a click on a button leaves it there.
+    void theBoardKeepsTheFocus() {
+        QWidget* board = w->window().board();
+        QVERIFY(QTest::qWaitForWindowActive(&w->window()));
+        QCOMPARE(QApplication::focusWidget(), board);
+        w->clickWidget("ComStart");
+        w->clickWidget("ComMove2_0");
+        QCOMPARE(QApplication::focusWidget(), board);
+        auto* start = w->window().findChild<QWidget*>(QStringLiteral("ComStart"));
+        start->setFocus();
+        w->click(w->guideCentre(7));
+        QCOMPARE(QApplication::focusWidget(), board);
+        start->setFocus();
+        QTest::keyClick(w->handle(), Qt::Key_L);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), board);
+        // Tab reaches the buttons, and Space then presses the focused one.
+        QTest::keyClick(w->handle(), Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    }
+
+    // A fixed piece's letter picks it up, as a click on one of its cells does, refusals and all.
+    void letterOfAFixedPiecePicksItUp() {
+        int cell = 0;
+        auto fixL = [&] {
+            freshGame(7, 13, 0);
+            w->clickWidget("ComFix");
+            while (w->form().ImageBase[cell].Tag != 7) {
+                QVERIFY(++cell < kBoardCells);
+            }
+        };
+        fixL();
+        QTest::keyClick(w->handle(), Qt::Key_L);
+        settle();
+        const Outcome byKey = outcome();
+        QCOMPARE(byKey.state.CurPiece, std::int16_t{7});
+        QCOMPARE(byKey.state.CurPos, std::int16_t{13});
+        fixL();
+        w->click(w->cellCentre(cell));
+        QVERIFY(byKey == outcome());
+
+        // A puzzle's given piece stays, and says so.
+        freshGame(-1, 0, 0);
+        const auto places = vuxa::test::placementsOf(w->app->game.tables(), vuxa::test::kExample);
+        const GivenPiece given{7, static_cast<std::int16_t>(places[7].code),
+                               static_cast<std::int16_t>(places[7].dir)};
+        QVERIFY(w->app->game.startPuzzle({{given}, 0}));
+        w->window().showChanges();
+        QTest::keyClick(w->handle(), Qt::Key_L);
+        settle();
+        QCOMPARE(w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"))->text(),
+                 QStringLiteral("問題のピースは外せません"));
+        QVERIFY(w->state().CurPiece != 7);
+        const std::set<int> cells =
+            vuxa::test::cellsOf(w->app->game.tables(), 7, places[7].dir, places[7].code);
+        QCOMPARE(w->form().ImageBase[*cells.begin()].Tag, std::int16_t{7});
     }
 
     void keyStarts() {

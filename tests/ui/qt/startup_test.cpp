@@ -1,6 +1,8 @@
 // The start-up's windows: where they open, who gets the focus, and the splash's kept picture.
+#include <QAccessible>
 #include <QBuffer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -38,6 +41,14 @@ QImage labelsAt(qreal ratio) {
 
 QImage grabbed(QWidget* w) {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs the event loop a while, as the program's own does. QTest's waits would also deliver
+// deferred deletes that the program's loop never sees.
+void runEventLoop() {
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 FrmStartup* openSplash(QtToolkit& tk) {
@@ -127,6 +138,42 @@ private slots:
         settle();
         QVERIFY(w.app->toolkit.window(Window::Startup) == nullptr);
         QTRY_COMPARE(QApplication::activeWindow(), &w.window());
+    }
+
+    // Once the start is over no splash is left for a screen reader: neither the one that closed
+    // nor the one drawn afresh to check its kept picture (here a stale one, so that it is seen to
+    // be drawn).
+    void noSplashStaysInTheAccessibilityTree_data() {
+        QTest::addColumn<bool>("keptPicture");
+        QTest::newRow("first start") << false;
+        QTest::newRow("picture kept") << true;
+    }
+    void noSplashStaysInTheAccessibilityTree() {
+        QFETCH(bool, keptPicture);
+        QTemporaryDir dir;
+        const SplashCache cache(dir.path());
+        FrmStartup probe;
+        const QByteArray key = SplashCache::key(probe, ratio());
+        if (keptPicture) {
+            QImage stale = labelsAt(ratio());
+            stale.fill(QColor(0, 0, 255));
+            QVERIFY(cache.store(key, stale));
+        }
+        QtWorld w;
+        w.app->toolkit.setSplashCache(dir.path(), 0);
+        w.app->start();
+        runEventLoop();
+        QCOMPARE(cache.load(key, probe.size() * ratio(), ratio()), labelsAt(ratio()));
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application != nullptr);
+        QStringList names;
+        for (int i = 0; i < application->childCount(); ++i) {
+            QAccessibleInterface* child = application->child(i);
+            names << child->text(QAccessible::Name);
+            QVERIFY2(qobject_cast<FrmStartup*>(child->object()) == nullptr,
+                     qPrintable(names.join(u',')));
+        }
+        QVERIFY2(names.contains(QStringLiteral("VUXA_Quintet")), qPrintable(names.join(u',')));
     }
 
     // A first start draws the labels and keeps their picture; the next start paints the picture,

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -15,6 +17,7 @@
 #include "ui/collection.h"
 #include "ui/help_text.h"
 #include "ui/hints.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/translation.h"
 
 using namespace vuxa;
@@ -84,6 +87,7 @@ QStringList secondary(QtWorld& world, Window which) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(vuxa::Window)
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -98,7 +102,7 @@ private slots:
         QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << true;
         QTest::newRow("C") << QLocale::c() << false;
         QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << false;
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << false;
+        QTest::newRow("de_DE, neither") << QLocale(QLocale::German, QLocale::Germany) << true;
     }
     void languageFollowsTheFirstInterfaceLanguage() {
         QFETCH(QLocale, locale);
@@ -109,6 +113,53 @@ private slots:
         // Qt's own buttons: Japanese unless the interface is English.
         const QString yes = QCoreApplication::translate("QPlatformTheme", "&Yes");
         QCOMPARE(yes == QStringLiteral("&Yes"), english);
+    }
+
+    // The environment as gettext reads it, then the first of Japanese and English.
+    void languageFromTheEnvironment_data() {
+        QTest::addColumn<QStringList>("variables");  // LC_ALL, LC_MESSAGES, LANG, LANGUAGE
+        QTest::addColumn<bool>("english");
+        const struct {
+            const char* name;
+            const char *all, *messages, *lang, *language;
+            bool english;
+        } rows[] = {
+            {"Japanese locale", "", "", "ja_JP.UTF-8", "", false},
+            {"English locale", "", "", "en_US.UTF-8", "", true},
+            {"German alone gets English", "", "", "de_DE.UTF-8", "", true},
+            {"German, then Japanese", "", "", "de_DE.UTF-8", "de:ja", false},
+            {"French, English, Japanese", "", "", "ja_JP.UTF-8", "fr:en_GB:ja", true},
+            {"LANGUAGE before LANG", "", "", "ja_JP.UTF-8", "en", true},
+            {"C ignores LANGUAGE", "", "", "C", "en", false},
+            {"POSIX ignores LANGUAGE", "", "", "POSIX", "en", false},
+            {"C.UTF-8 alone", "", "", "C.UTF-8", "", false},
+            {"C.UTF-8 reads LANGUAGE", "", "", "C.UTF-8", "en", true},
+            {"LC_ALL first", "C", "", "en_US.UTF-8", "en", false},
+            {"LC_MESSAGES before LANG", "", "en_GB.UTF-8", "ja_JP.UTF-8", "", true},
+            {"LC_MESSAGES C", "", "C", "en_US.UTF-8", "en", false},
+            {"nothing set", "", "", "", "en", false},
+        };
+        for (const auto& r : rows) {
+            QTest::newRow(r.name) << QStringList{QString::fromLatin1(r.all),
+                                                 QString::fromLatin1(r.messages),
+                                                 QString::fromLatin1(r.lang),
+                                                 QString::fromLatin1(r.language)}
+                                  << r.english;
+        }
+    }
+    void languageFromTheEnvironment() {
+        QFETCH(QStringList, variables);
+        QFETCH(bool, english);
+        QProcessEnvironment environment;
+        const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+        for (int i = 0; i < 4; ++i) {
+            if (!variables[i].isEmpty()) {
+                environment.insert(QString::fromLatin1(names[i]), variables[i]);
+            }
+        }
+        installTranslations(interfaceLanguages(environment));
+        QCOMPARE(englishInterface(), english);
+        QCOMPARE(shown(msg::kStartHint) == QString::fromUtf8(msg::kStartHint), !english);
     }
 
     void everyTextHasAFinishedEnglishTranslation() {
@@ -136,22 +187,22 @@ private slots:
         QTest::addColumn<QString>("english");
         const auto u = [](const std::string& s) { return QString::fromStdString(s); };
         QTest::newRow("pattern number")
-            << u(std::string(" 3") + msg::kPatternNumberSuffix) << " Registered pattern no. 3.";
+            << u(std::string(" 3") + msg::kPatternNumberSuffix) << " Registered solution No. 3.";
         QTest::newRow("unreadable pattern")
             << u(std::string(" 12") + msg::kBadPatternSuffix)
-            << " Registered pattern no. 12 can't be read, so it isn't shown.";
+            << " Registered solution No. 12 can't be read, so it isn't shown.";
         QTest::newRow("count") << u(std::string(msg::kCountPrefix) + "40" + msg::kCountSuffix)
                                << "Solutions still possible from here: 40";
         QTest::newRow("clock") << QStringLiteral(" 1分 2秒") << " 1m 2s";
         QTest::newRow("clock seconds") << QStringLiteral(" 59秒") << " 59s";
         QTest::newRow("heading")
             << QStringLiteral("発見した解：5 / 2339（鏡像と回転を区別すると 7 / 9356）")
-            << "Solutions found: 5 / 2339 (7 / 9356 counting mirror images and turns)";
+            << "Solutions found: 5 / 2339 (7 / 9356 counting mirror images and rotations)";
         QTest::newRow("unreadable lines") << u(std::string(msg::kUnreadableLinesPrefix) + "2 行")
                                           << "Unreadable lines (not shown): 2";
         QTest::newRow("found images")
             << u(std::string(msg::kFoundImagesPrefix) + kImageNames[0] + "・" + kImageNames[3])
-            << "Registered as: As found, Turned 180°";
+            << "Registered as: Original, Rotated 180°";
         QTest::newRow("typed name") << QStringLiteral("山田太郎") << QStringLiteral("山田太郎");
         QTest::newRow("suffix alone is no number")
             << u(std::string(" x") + msg::kPatternNumberSuffix)
@@ -215,7 +266,7 @@ private slots:
                               << QStringLiteral("◆遊び方") << QStringLiteral("* How to play");
         QTest::newRow("version") << Opener([](QtWorld& w) { return secondary(w, Window::Version); })
                                  << QString::fromUtf8(help::kDisclaimer)
-                                 << QStringLiteral("Free software.");
+                                 << QStringLiteral("Freeware.");
         QTest::newRow("score list") << Opener([](QtWorld& w) {
             w.app->form.menuScor_Click();
             return secondary(w, Window::Sucor);
@@ -226,7 +277,7 @@ private slots:
                               << QStringLiteral("Flip the piece");
         QTest::newRow("collection")
             << Opener([](QtWorld& w) { return secondary(w, Window::Collection); })
-            << QString::fromUtf8(msg::kCollectionTitle) << QStringLiteral("Solutions");
+            << QString::fromUtf8(msg::kCollectionTitle) << QStringLiteral("All Solutions");
     }
     void windows() {
         QFETCH(Opener, open);
@@ -287,6 +338,129 @@ private slots:
         QCOMPARE(metrics.horizontalAdvance(ja.chopped(2)), 38 * space);
         QCOMPARE(metrics.horizontalAdvance(en.chopped(4)), 38 * space);
         QCOMPARE(list->item(0)->text(), en);
+        // A row whose name is double-byte keeps its time of day under "Time" too, in the Gothic
+        // that keeps the columns, not the Latin font of the other English texts. Rank, the name
+        // padded to 20 bytes of its Shift-JIS form, seconds, date and time of day:
+        const std::string row = "  1  山田太郎" + std::string(12, ' ') + "   37 240315 1425";
+        world.app->toolkit.setScoreList({msg::kScoreHeader, row});
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), en);
+        QCOMPARE(metrics.horizontalAdvance(list->item(1)->text().chopped(4)), 38 * space);
+        QCOMPARE(QFontInfo(list->font()).family(), QStringLiteral("IPAGothic"));
+    }
+
+    // English is set in the system's interface font, but for the texts laid out in columns (the
+    // help text, the score list), which keep the fixed-pitch Gothic; Japanese keeps the Gothic
+    // faces throughout.
+    void englishIsSetInTheInterfaceFont_data() {
+        QTest::addColumn<Window>("which");
+        QTest::newRow("main") << Window::Main;
+        QTest::newRow("startup") << Window::Startup;
+        QTest::newRow("help") << Window::Gaid;
+        QTest::newRow("version") << Window::Version;
+        QTest::newRow("score list") << Window::Sucor;
+        QTest::newRow("keys") << Window::Keys;
+        QTest::newRow("collection") << Window::Collection;
+    }
+    void englishIsSetInTheInterfaceFont() {
+        QFETCH(Window, which);
+        const QString latin = interfaceFamily();
+        QVERIFY(!latin.startsWith(QLatin1String("IPA")));
+        const auto japanese = qScopeGuard([] { installTranslations(QLocale::c()); });
+        for (const bool english : {true, false}) {
+            installTranslations(english ? kEnglish : QLocale::c());
+            QtWorld world;
+            world.app->toolkit.showWindow(which);
+            settle();
+            QWidget* window = world.app->toolkit.window(which);
+            QVERIFY(window != nullptr);
+            int checked = 0;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                const bool columns =
+                    qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QListWidget*>(w);
+                const bool text =
+                    columns || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w);
+                if (!text || !w->testAttribute(Qt::WA_SetFont)) {
+                    continue;
+                }
+                const QString family = QFontInfo(w->font()).family();
+                const bool right = !english  ? family.startsWith(QLatin1String("IPA"))
+                                   : columns ? family == QLatin1String("IPAGothic")
+                                             : family == latin;
+                QVERIFY2(right, qPrintable(w->objectName() + u' ' + family));
+                ++checked;
+            }
+            QVERIFY(checked > 0);
+        }
+    }
+
+    // Every English caption shows whole in its place, though the Latin face is wider than the
+    // Gothic the places were designed for.
+    void everyEnglishTextShowsWhole_data() { englishIsSetInTheInterfaceFont_data(); }
+    void everyEnglishTextShowsWhole() {
+        QFETCH(Window, which);
+        installTranslations(kEnglish);
+        const auto japanese = qScopeGuard([] { installTranslations(QLocale::c()); });
+        QtWorld world;
+        if (which == Window::Main) {
+            world.app->start();
+        } else {
+            world.app->toolkit.showWindow(which);
+        }
+        settle();
+        QWidget* window = world.app->toolkit.window(which);
+        QVERIFY(window != nullptr);
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            auto* label = qobject_cast<QLabel*>(w);
+            auto* button = qobject_cast<QPushButton*>(w);
+            if ((label == nullptr && button == nullptr) || !w->isVisibleTo(window)) {
+                continue;
+            }
+            const QString text = label ? label->text() : button->text();
+            const QFontMetrics metrics(w->font());
+            // A button keeps a few pixels of its face on either side of its caption.
+            const QRect room = label ? label->contentsRect() : w->rect().adjusted(4, 0, -4, 0);
+            const bool wraps = label != nullptr && label->wordWrap();
+            QRect drawn = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 16),
+                                               wraps ? Qt::TextWordWrap : 0, text);
+            if (!wraps) {
+                // One line, cut off only where its ink is: a blank descent may fall outside.
+                drawn.setBottom(metrics.ascent() + metrics.tightBoundingRect(text).bottom());
+            }
+            QVERIFY2(drawn.width() <= room.width() && drawn.height() <= room.height(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
+                                    .arg(w->objectName(), text)
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
+    }
+
+    // The application's own font, which every text naming none takes, is made once the language
+    // is known.
+    void theApplicationFontFollowsTheLanguage_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << interfaceFamily();
+        QTest::newRow("Japanese") << QByteArray("ja_JP.UTF-8") << QStringLiteral("IPAPGothic");
+    }
+    void theApplicationFontFollowsTheLanguage() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, family);
+        const QFont before = QApplication::font();
+        const auto restore =
+            qScopeGuard([before, all = qgetenv("LC_ALL"), language = qgetenv("LANGUAGE")] {
+                qputenv("LC_ALL", all);
+                qputenv("LANGUAGE", language);
+                installTranslations(QLocale::c());
+                QApplication::setFont(before);
+            });
+        qputenv("LC_ALL", locale);
+        qputenv("LANGUAGE", locale.left(2));
+        setUpApplication();
+        QCOMPARE(QFontInfo(QApplication::font()).family(), family);
+        QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 12);
     }
 };
 
