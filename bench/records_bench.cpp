@@ -119,7 +119,7 @@ BENCHMARK(RegisterPatternAtTheEnd);
 void ShowPatternLastRecord(benchmark::State& state) {
     Bench& b = bench();
     for (auto _ : state) {
-        b.records.patterns.ViewIndex = kRecords - 1;
+        b.records.patterns.setViewIndex(kRecords - 1);
         b.records.patterns.ComPatern_Click();  // one press: to record 10,000
     }
     if (b.game.form().LabelMsg.text() != msg::kPatternsEnd) {

@@ -18,22 +18,36 @@ enum class Change : std::uint16_t {
     Pictures = 1 << 9,  // the picture under the board or the loaded photo
 };
 
-class Changes {
-public:
-    constexpr Changes() = default;
-    constexpr Changes(Change c) : bits_(static_cast<std::uint16_t>(c)) {}
+// What happened in the game, for the front and the records: each bit one kind of event.
+enum class GameEvent : std::uint16_t {
+    Started = 1 << 0,    // a game, a puzzle or a practice board began
+    Fixed = 1 << 1,      // a piece was fixed
+    PickedUp = 1 << 2,   // a fixed piece went back into the cursor
+    Completed = 1 << 3,  // the last free cell was covered
+    HintUsed = 1 << 4,   // a hint put its piece in the cursor
+};
 
-    constexpr bool has(Change c) const { return (bits_ & static_cast<std::uint16_t>(c)) != 0; }
+// A set of the bits of one of the enums above.
+template <typename Bit>
+class Flags {
+public:
+    constexpr Flags() = default;
+    constexpr Flags(Bit c) : bits_(static_cast<std::uint16_t>(c)) {}
+
+    constexpr bool has(Bit c) const { return (bits_ & static_cast<std::uint16_t>(c)) != 0; }
     constexpr bool any() const { return bits_ != 0; }
-    constexpr Changes& operator|=(Changes other) {
+    constexpr Flags& operator|=(Flags other) {
         bits_ |= other.bits_;
         return *this;
     }
-    friend constexpr Changes operator|(Changes a, Changes b) { return a |= b; }
-    friend constexpr bool operator==(Changes, Changes) = default;
+    friend constexpr Flags operator|(Flags a, Flags b) { return a |= b; }
+    friend constexpr bool operator==(Flags, Flags) = default;
 
 private:
     std::uint16_t bits_ = 0;
 };
+
+using Changes = Flags<Change>;
+using GameEvents = Flags<GameEvent>;
 
 }  // namespace vuxa

@@ -215,6 +215,53 @@ void Game::putInCursor(std::int16_t piece, std::int16_t pos, std::int16_t dir) {
     ShowPiece();
 }
 
+void Game::giveHint(std::int16_t piece, std::int16_t pos, std::int16_t dir) {
+    putInCursor(piece, pos, dir);
+    hintUsed_ = true;
+    events_ |= GameEvent::HintUsed;
+}
+
+Position Game::position() const {
+    Position p;
+    for (int k = 0; k < board_.cellCount(); ++k) {
+        p.tags[k] = f_.ImageBase[k].Tag;
+    }
+    p.placement = g_.Placement;
+    p.given = puzzle_.given;
+    p.piece = g_.CurPiece;
+    p.code = g_.CurPos;
+    p.orientation = g_.CurDir;
+    p.cursorShown = f_.PicturePeace.Shown;
+    return p;
+}
+
+void Game::setPosition(const Position& p) {
+    for (int k = 0; k < board_.cellCount(); ++k) {
+        // Only the cells that change take a picture, as a fix or a pick-up gives them.
+        if (f_.ImageBase[k].Tag != p.tags[k]) {
+            setCell(k, p.tags[k]);
+        }
+    }
+    g_.Placement = p.placement;
+    puzzle_.given = p.given;
+    if (g_.activeMode() == 0) {
+        for (int piece = 0; piece < kPieceCount; ++piece) {
+            f_.ImageGaid[piece].Visible =
+                std::find(p.tags.begin(), p.tags.end(), piece) == p.tags.end();
+        }
+    }
+    g_.CurPiece = p.piece;
+    g_.CurPos = p.code;
+    g_.CurDir = p.orientation;
+    g_.OldPos = p.code;
+    g_.OldDir = p.orientation;
+    if (p.cursorShown && validPiece(p.piece)) {
+        PlacePiece();
+    } else {
+        HidePiece();
+    }
+}
+
 void Game::dragCursorTo(double left, double top) {
     // Far beyond any screen, so the box keeps its shape and the numbers stay finite.
     placeBox(static_cast<float>(std::clamp(std::nearbyint(left), -1e6, 1e6)),
@@ -438,6 +485,8 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
     g_.Seconds = 0;
     f_.TextSucor.Text = "";
     f_.Counter.start();
+    hintUsed_ = false;
+    events_ |= GameEvent::Started;
 }
 
 void Game::imageGaid_Click(std::int16_t index) {
@@ -471,6 +520,7 @@ void Game::restartPractice(std::int16_t target) {
     f_.Counter.start();
     g_.PracticeCount = 0;
     ShowPiece();
+    events_ |= GameEvent::Started;
 }
 
 void Game::comFix_Click() {
@@ -514,6 +564,7 @@ void Game::fixNormal() {
     g_.Placement[g_.CurPiece] = g_.CurPos;
     g_.Placement[g_.CurPiece + 12] = g_.CurDir;
     g_.CurPiece = -1;
+    events_ |= GameEvent::Fixed;
     if (!firstFreeCell()) {
         endNormalGame();
     }
@@ -521,6 +572,7 @@ void Game::fixNormal() {
 
 void Game::endNormalGame() {
     g_.InGame = 0;
+    events_ |= GameEvent::Completed;
     f_.Counter.Enabled = false;
     tk_.messageBox(msg::kCompleted, std::string(msg::kCompletedTitle), Buttons::Ok);
     hideAllCells();
@@ -538,6 +590,7 @@ void Game::fixPractice() {
             setCell(board_.boxCellAt(g_.CurPos, i), g_.PracticeCount);
         }
     }
+    events_ |= GameEvent::Fixed;
     if (firstFreeCell()) {
         g_.CurPos = -21;
         g_.CurDir = 0;
@@ -551,6 +604,7 @@ void Game::fixPractice() {
 
 void Game::endPracticeGame() {
     f_.Counter.Enabled = false;
+    events_ |= GameEvent::Completed;
     HidePiece();
     DrawPieceBorders();
     tk_.messageBox(msg::kCompleted, std::string(msg::kCompletedTitle), Buttons::Ok);
@@ -590,6 +644,7 @@ void Game::imageBase_Click(std::int16_t index) {
     g_.OldDir = g_.CurDir;
     ShowPiece();
     f_.ImageGaid[piece].Visible = true;
+    events_ |= GameEvent::PickedUp;
 }
 
 void Game::Counter_Timer() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/board.h"
@@ -74,6 +75,21 @@ struct PuzzleState {
     bool active() const { return given != 0; }
     bool isGiven(int piece) const { return piece >= 0 && piece < 16 && (given >> piece & 1U) != 0; }
     int toPlace() const { return kPieceCount - std::popcount(given); }
+};
+
+// The position: what a player would expect an undo to restore. Which pieces lie where (the
+// cells' tags and Placement), which of them a puzzle gave, and the piece in the cursor with its
+// place and orientation. The clock, the message line, the drag, the style and the menus are the
+// window's state, not the position's.
+struct Position {
+    std::array<std::int16_t, kBoardCells> tags{};
+    Placements placement{};
+    std::uint16_t given = 0;
+    std::int16_t piece = -1;       // CurPiece, -1 for none
+    std::int16_t code = 0;         // CurPos
+    std::int16_t orientation = 0;  // CurDir
+    bool cursorShown = false;
+    friend bool operator==(const Position&, const Position&) = default;
 };
 
 // What the end of a normal game hands on (the score table, then the register). Owned here so
@@ -186,6 +202,19 @@ public:
     // Takes a piece into the cursor at a placement, as a guide choice followed by moves and
     // turns to it would (the placement is then also the one to return to).
     void putInCursor(std::int16_t piece, std::int16_t pos, std::int16_t dir);
+    // A hint: the piece into the cursor at its place in a solution, as putInCursor does; the
+    // game is then no longer ranked.
+    void giveHint(std::int16_t piece, std::int16_t pos, std::int16_t dir);
+    // Whether a hint was given in this game (or this puzzle) since it started.
+    bool hintUsed() const { return hintUsed_; }
+
+    // The position as it stands, and the way back to one: the cells take the tags and the looks
+    // they call for, the guide shows the pieces not on the board, the cursor its piece.
+    Position position() const;
+    void setPosition(const Position& position);
+
+    // What happened since the last call (a start, a fix, a pick-up, the completion, a hint).
+    GameEvents takeEvents() { return std::exchange(events_, {}); }
 
     // The pattern viewer's steps.
     void openViewer();
@@ -196,6 +225,9 @@ public:
 
     void setMessage(std::string_view text) { f_.LabelMsg = text; }
     void setCountChecked(bool checked) { f_.menuCount.Checked = checked; }
+    // The count option (the check item "残りの解の数を表示"): its check mark is the one place
+    // it is kept.
+    bool countShown() const { return f_.menuCount.Checked; }
 
 private:
     void setCell(int i, std::int16_t tag);
@@ -222,6 +254,8 @@ private:
     Tables tables_;
     Board board_ = kStandardBoard;
     PuzzleState puzzle_;
+    bool hintUsed_ = false;
+    GameEvents events_;
     // What takeChanges() last reported.
     GameState reportedState_;
     MainForm reportedForm_;

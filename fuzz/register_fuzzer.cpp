@@ -88,18 +88,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vuxa::Patterns patterns(game, tk, file);
 
     patterns.menuPatern_Click();
-    check(patterns.ViewIndex == 0 && f.ComPatern.Visible, "the viewer starts at 0");
+    check(patterns.viewIndex() == 0 && f.ComPatern.Visible, "the viewer starts at 0");
 
     const std::string endText = vuxa::msg::kPatternsEnd;
     for (int press = 1; press <= lineCount + 1; ++press) {
         if (press == kPressesAtEachEnd + 1 && lineCount + 1 - press > kPressesAtEachEnd) {
             press = lineCount + 1 - kPressesAtEachEnd;
-            patterns.ViewIndex = static_cast<std::int16_t>(press - 1);
+            patterns.setViewIndex(static_cast<std::int16_t>(press - 1));
         }
         const Tags before = tagsOf(f);
         const vuxa::Placements placementsBefore = g.Placement;
         patterns.ComPatern_Click();
-        check(patterns.ViewIndex == press, "one press, one record further");
+        check(patterns.viewIndex() == press, "one press, one record further");
         check(f.ImagePic == vuxa::Picture{vuxa::PictureKind::Normal}, "the plain tile underneath");
 
         const std::string text = f.LabelMsg.text();

@@ -30,8 +30,6 @@ inline constexpr const char* kPatternNotSaved =
 inline constexpr const char* kRegisterNotRead = "登録パターン（PATERN.log）を読めませんでした";
 }  // namespace msg
 
-inline constexpr std::size_t kRecordLength = 49;
-
 // The four characters of one piece: its position code with a sign place, then its orientation.
 std::string pieceField(std::int16_t position, std::int16_t orientation);
 // "P" and the twelve fields, from placements as they stand (no normalising).
@@ -53,7 +51,10 @@ public:
     void menuPatern_Click();
     void ComPatern_Click();
 
-    std::int16_t ViewIndex = 0;
+    // The register line the viewer shows (0 before the first press).
+    std::int16_t viewIndex() const { return ViewIndex; }
+    // Where the viewer stands, so that the next press shows the line after `index`.
+    void setViewIndex(std::int16_t index) { ViewIndex = index; }
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -64,6 +65,7 @@ private:
     Game& game_;
     Toolkit& tk_;
     std::filesystem::path file_;
+    std::int16_t ViewIndex = 0;
 };
 
 }  // namespace vuxa

@@ -16,7 +16,8 @@ inline constexpr const char* kHintedNotRanked = "ヒントを使ったゲーム�
 
 // The score table and the register, handed each finished normal game in that order. A finished
 // puzzle goes to the register only (its time is not a whole game's), and a date's puzzle keeps
-// its best time first.
+// its best time first. A game in which a hint was given is not ranked: its time is not
+// comparable (its tiling is still registered).
 class Records : public GameEnd {
 public:
     Records(Game& game, Toolkit& toolkit, const std::filesystem::path& dataDir)
@@ -29,7 +30,7 @@ public:
         const PuzzleState& puzzle = game_.puzzle();
         if (puzzle.active()) {
             if (puzzle.date != 0) {
-                if (ranked) {
+                if (!game_.hintUsed()) {
                     daily.recordTime(puzzle.date, game_.state().ElapsedSec);
                 } else {
                     game_.setMessage(msg::kHintedNotRanked);
@@ -38,17 +39,13 @@ public:
             patterns.RegisterPattern();
             return;
         }
-        if (ranked) {
+        if (!game_.hintUsed()) {
             scores.EnterScore();
         } else {
             game_.setMessage(msg::kHintedNotRanked);
         }
         patterns.RegisterPattern();
     }
-
-    // False for a game in which a hint was given: its time is not comparable, so it is not
-    // ranked (its tiling is still registered).
-    bool ranked = true;
 
 private:
     Game& game_;

@@ -92,9 +92,8 @@ void FormMain::Form_Load() {
     game_.InitTables();
     const std::string count = tk_.readSetting(kSettingsApp, kSettingsSection, "Count", "");
     countStored_ = !count.empty();
-    CountShown = settingNumber(count) != 0;
-    game_.setCountChecked(CountShown);
-    if (CountShown) {
+    game_.setCountChecked(settingNumber(count) != 0);
+    if (game_.countShown()) {
         Solutions::startSharedBuild();  // off this thread, before the first game needs it
     }
 }
@@ -111,8 +110,8 @@ void FormMain::ComEnd_Click() {
     if (!PhotoPath.empty()) {
         tk_.writeSetting(kSettingsApp, kSettingsSection, "Phot", PhotoPath);
     }
-    if (CountShown || countStored_) {
-        tk_.writeSetting(kSettingsApp, kSettingsSection, "Count", CountShown ? "1" : "0");
+    if (game_.countShown() || countStored_) {
+        tk_.writeSetting(kSettingsApp, kSettingsSection, "Count", game_.countShown() ? "1" : "0");
     }
     tk_.endProgram();
 }
@@ -131,9 +130,8 @@ void FormMain::menuPic_Click() {
 // ---- Hints ----
 
 void FormMain::menuCount_Click() {
-    CountShown = !CountShown;
-    game_.setCountChecked(CountShown);
-    if (CountShown) {
+    game_.setCountChecked(!game_.countShown());
+    if (game_.countShown()) {
         Solutions::startSharedBuild();
     }
 }
@@ -162,10 +160,10 @@ void FormMain::menuHint_Click() {
         game_.setMessage(msg::kNoCompletion);
         return;
     }
+    const bool first = !game_.hintUsed();
     // As if the player had chosen it from the guide and moved and turned it there.
-    game_.putInCursor(static_cast<std::int16_t>(hint->piece), hint->position, hint->orientation);
-    game_.setMessage(records_.ranked ? msg::kFirstHintGiven : msg::kHintGiven);
-    records_.ranked = false;
+    game_.giveHint(static_cast<std::int16_t>(hint->piece), hint->position, hint->orientation);
+    game_.setMessage(first ? msg::kFirstHintGiven : msg::kHintGiven);
 }
 
 // ---- Puzzles ----
@@ -195,29 +193,22 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
 }
 
 void FormMain::afterEvent() {
+    const GameEvents events = game_.takeEvents();
     const GameState& g = game_.state();
     const MainForm& f = game_.form();
-    std::array<std::int16_t, kBoardCells> tags{};
-    for (int k = 0; k < kBoardCells; ++k) {
-        tags[k] = f.ImageBase[k].Tag;
-    }
-    const bool running = g.InGame == 1 && g.activeMode() == 0;
-    const bool started = f.Counter.generation != seenStarts_ && running && g.ElapsedSec == 0;
-    const bool placed = tags != seenTags_;
     const bool written = f.LabelMsg.writes() != seenWrites_;
-    const bool refused = written && !f.LabelMsg.empty();
-    // A command that clears the line without a message of its own (a move, a guide choice)
-    // would wipe the count; a command's own message stays.
-    const bool cleared = written && f.LabelMsg.empty();
-    seenStarts_ = f.Counter.generation;
-    seenTags_ = tags;
-    if (started) {
-        records_.ranked = true;  // a new game, no hint given yet
-    }
-    if (CountShown && running && (started || placed || cleared) && !refused) {
-        game_.setMessage(countMessage(Solutions::shared().count(fixedPieces(game_))));
-    }
     seenWrites_ = f.LabelMsg.writes();
+    if (!game_.countShown() || g.InGame != 1 || g.activeMode() != 0) {
+        return;
+    }
+    // A command that clears the line without a message of its own (a move, a guide choice)
+    // would wipe the count; a command's own message (a refusal, a hint) stays.
+    const bool placed = events.has(GameEvent::Started) || events.has(GameEvent::Fixed) ||
+                        events.has(GameEvent::PickedUp);
+    if (written ? f.LabelMsg.empty() : placed) {
+        game_.setMessage(countMessage(Solutions::shared().count(fixedPieces(game_))));
+        seenWrites_ = f.LabelMsg.writes();
+    }
 }
 
 // ---- Mouse ----

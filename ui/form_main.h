@@ -67,8 +67,9 @@ public:
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);
-    // Runs after every handler: the count line after a start, a fix or a pick-up, and again
-    // after a command that cleared the line without a message of its own.
+    // Runs after every handler, on what the game reports of it: the count line after a start, a
+    // fix or a pick-up, and again after a command that cleared the line without a message of
+    // its own.
     void afterEvent();
 
     // The buttons, the guide, the board cells and the timers.
@@ -113,7 +114,6 @@ public:
     std::int16_t Dragging = 0;
     std::int16_t DragX = 0;
     std::int16_t DragY = 0;
-    bool CountShown = false;
 
 private:
     bool cursorShown(std::int16_t index) const;
@@ -135,9 +135,7 @@ private:
     GestureMessage doubleClickGesture_;
     bool afterDoubleClick_ = false;
     bool countStored_ = false;  // "Count" was in the settings, so the end command keeps it
-    // What afterEvent saw last, to tell a start, a fix or a pick-up and a refusal written since.
-    std::uint32_t seenStarts_ = 0;
-    std::array<std::int16_t, kBoardCells> seenTags_{};
+    // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
 };
 

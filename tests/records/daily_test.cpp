@@ -178,10 +178,13 @@ class PuzzleEndTest : public ::testing::Test {
 protected:
     void SetUp() override { w.load(); }
 
-    void play(int date, int seconds) {
+    void play(int date, int seconds, bool hinted = false) {
         const PuzzleSetup setup = test::puzzleOf(w.tables, test::kExample, {0, 3, 6, 2, 4}, date);
         w.tk.answers.push_back(Answer::Yes);
         ASSERT_TRUE(w.game.startPuzzle(setup));
+        if (hinted) {
+            w.game.giveHint(w.g.CurPiece, w.g.CurPos, w.g.CurDir);
+        }
         for (int s = 0; s < seconds; ++s) {
             w.game.Counter_Timer();
         }
@@ -220,8 +223,7 @@ TEST_F(PuzzleEndTest, LevelAndHintedPuzzlesKeepNoTime) {
     EXPECT_EQ(readAll(dataFile(kScoreFileName)), "");
     EXPECT_EQ(w.f.LabelMsg.text(), "");
 
-    w.records.ranked = false;
-    play(kDate, 12);
+    play(kDate, 12, true);
     EXPECT_FALSE(fs::exists(dataFile(kDailyFileName)));
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintedNotRanked);
 }

@@ -173,7 +173,7 @@ TEST_F(HintsTest, CountSettingIsReadAndStoredOnlyOnceUsed) {
     test::World again;
     again.tk.settings = w.tk.settings;
     again.load();
-    EXPECT_TRUE(again.form.CountShown);
+    EXPECT_TRUE(again.game.countShown());
     EXPECT_TRUE(again.f.menuCount.Checked);
     again.form.menuCount_Click();
     again.tk.answers.push_back(Answer::Yes);

@@ -168,7 +168,7 @@ private:
         expect(within(g_.startMode, 0, 1), "the mode of the last start not 0 or 1");
         expect(within(g_.TargetNo, 0, kTargetCount - 1), "TargetNo out of 0..11");
         expect(g_.PracticeCount >= 0, "PracticeCount negative");
-        expect(w_.records.patterns.ViewIndex >= 0, "ViewIndex negative");
+        expect(w_.records.patterns.viewIndex() >= 0, "ViewIndex negative");
         for (int p = 0; p < kPieceCount; ++p) {
             expect(within(g_.Placement[p + 12], 0, 7), "a stored orientation out of 0..7", p);
         }
