@@ -13,8 +13,37 @@
 
 namespace vuxa::qt {
 
-std::optional<KeyCommand> keyCommand(int key, Qt::KeyboardModifiers modifiers) {
+const std::vector<KeyRow>& keyRows() {
     using Kind = KeyCommand::Kind;
+    static const std::vector<KeyRow> rows = {
+        {"↑ ↓ ← →",
+         "ピースの移動",
+         {{Qt::Key_Up, {Kind::Move, 0, true}},
+          {Qt::Key_Left, {Kind::Move, 1, true}},
+          {Qt::Key_Right, {Kind::Move, 2, true}},
+          {Qt::Key_Down, {Kind::Move, 3, true}}}},
+        {"．（ピリオド）または PageDown",
+         "ピースの９０度回転",
+         {{Qt::Key_Period, {Kind::Turn, 0, true}}, {Qt::Key_PageDown, {Kind::Turn, 0, true}}}},
+        {"，（コンマ）または PageUp",
+         "ピースの裏返し",
+         {{Qt::Key_Comma, {Kind::Turn, 1, true}}, {Qt::Key_PageUp, {Kind::Turn, 1, true}}}},
+        {"Enter または Space",
+         "決定（ピースを固定）",
+         {{Qt::Key_Return, {Kind::Fix}},
+          {Qt::Key_Enter, {Kind::Fix}},
+          {Qt::Key_Space, {Kind::Fix}}}},
+        // The toolkit's own: the filter leaves Space to a focused button.
+        {"Space（ボタンにフォーカスがあるとき）", "そのボタンを押す", {}},
+        // The letters are the piece table's (kPieceLetters).
+        {"F I L N P T U V W X Y Z", "ピースの選択", {}},
+        {"置いてあるピースの文字", "そのピースを外す", {}},
+        {"F2", "スタート", {{Qt::Key_F2, {Kind::Start}}}},
+    };
+    return rows;
+}
+
+std::optional<KeyCommand> keyCommand(int key, Qt::KeyboardModifiers modifiers) {
     // Keypad keys carry their own flag and are the same keys here.
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -26,35 +55,19 @@ std::optional<KeyCommand> keyCommand(int key, Qt::KeyboardModifiers modifiers) {
         if (at == kPieceLetters.end()) {
             return std::nullopt;
         }
-        return KeyCommand{Kind::Choose, static_cast<int>(at - kPieceLetters.begin())};
+        return KeyCommand{KeyCommand::Kind::Choose, static_cast<int>(at - kPieceLetters.begin())};
     }
     if (held != Qt::NoModifier) {
         return std::nullopt;
     }
-    switch (key) {
-        case Qt::Key_Up:
-            return KeyCommand{Kind::Move, 0, true};
-        case Qt::Key_Left:
-            return KeyCommand{Kind::Move, 1, true};
-        case Qt::Key_Right:
-            return KeyCommand{Kind::Move, 2, true};
-        case Qt::Key_Down:
-            return KeyCommand{Kind::Move, 3, true};
-        case Qt::Key_Period:
-        case Qt::Key_PageDown:
-            return KeyCommand{Kind::Turn, 0, true};
-        case Qt::Key_Comma:
-        case Qt::Key_PageUp:
-            return KeyCommand{Kind::Turn, 1, true};
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            return KeyCommand{Kind::Fix};
-        case Qt::Key_F2:
-            return KeyCommand{Kind::Start};
-        default:
-            return std::nullopt;
+    for (const KeyRow& row : keyRows()) {
+        for (const KeyBinding& binding : row.bindings) {
+            if (binding.key == key) {
+                return binding.command;
+            }
+        }
     }
+    return std::nullopt;
 }
 
 void perform(FormMain& form, const KeyCommand& command) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -24,6 +25,24 @@ struct KeyCommand {
     bool repeats = false;
     friend bool operator==(const KeyCommand&, const KeyCommand&) = default;
 };
+
+// A key and the command it stands for.
+struct KeyBinding {
+    int key = 0;  // Qt::Key
+    KeyCommand command{KeyCommand::Kind::Fix};
+};
+
+// One line of the keys window: the keys as it names them, what they do, and the keys with their
+// commands (none for a line that only tells what the toolkit or the letters do).
+struct KeyRow {
+    const char* keys;
+    const char* action;
+    std::vector<KeyBinding> bindings;
+};
+
+// The main window's keys, in the order the keys window lists them. keyCommand reads its
+// commands from here, so the list cannot say other than what the keys do.
+const std::vector<KeyRow>& keyRows();
 
 // The command a key press stands for, if any. Shift is allowed for the letters; with Control,
 // Alt or Meta the key is left to the menus and the controls.

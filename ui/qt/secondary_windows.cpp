@@ -13,6 +13,7 @@
 
 #include "ui/help_text.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/keyboard.h"
 #include "ui/qt/translation.h"
 
 namespace vuxa::qt {
@@ -230,26 +231,12 @@ FrmKeys::FrmKeys(QWidget* parent) : QDialog(parent) {
     setWindowFlags(kFixedDialog);
     setWindowTitle(tr("キー操作"));
 
-    struct Row {
-        const char* keys;
-        const char* action;
-    };
-    const Row rows[] = {
-        {"↑ ↓ ← →", "ピースの移動"},
-        {"．（ピリオド）または PageDown", "ピースの９０度回転"},
-        {"，（コンマ）または PageUp", "ピースの裏返し"},
-        {"Enter または Space", "決定（ピースを固定）"},
-        {"Space（ボタンにフォーカスがあるとき）", "そのボタンを押す"},
-        {"F I L N P T U V W X Y Z", "ピースの選択"},
-        {"置いてあるピースの文字", "そのピースを外す"},
-        {"F2", "スタート"},
-    };
     // Laid out rather than placed: the window is new and sizes itself to its font.
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(px(360));
     grid->setVerticalSpacing(px(60));
     int row = 0;
-    for (const Row& r : rows) {
+    for (const KeyRow& r : keyRows()) {
         for (int column = 0; column < 2; ++column) {
             const QString text = tr(column == 0 ? r.keys : r.action);
             auto* label = new QLabel(text, this);
