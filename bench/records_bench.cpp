@@ -21,14 +21,11 @@ constexpr int kRecords = 10000;
 // settings, pictures or windows.
 class QuietToolkit : public Toolkit {
 public:
-    Answer messageBox(const std::string&, const std::optional<std::string>&,
-                      Buttons buttons) override {
+    Answer messageBox(const Text&, const std::optional<Text>&, Buttons buttons) override {
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
     }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> openFileDialog(const std::string&, const std::string&) override {
+    std::string inputBox(const Text&, const Text&, const std::string&) override { return {}; }
+    std::optional<std::string> openFileDialog(const std::string&, const Text&) override {
         return std::nullopt;
     }
     std::string readSetting(const std::string&, const std::string&, const std::string&,
@@ -40,7 +37,7 @@ public:
     std::optional<std::uint32_t> loadPicture(const std::string&) override { return std::nullopt; }
     void showWindow(Window) override {}
     void unloadWindow(Window) override {}
-    void setScoreList(const std::vector<std::string>&) override {}
+    void setScoreList(const std::vector<Text>&) override {}
     void processEvents() override {}
     void endProgram() override {}
     DateTime now() override { return {}; }

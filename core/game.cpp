@@ -88,7 +88,7 @@ Changes Game::takeChanges() {
     if (f_.ImageGaid != was.ImageGaid) {
         c |= Change::Guide;
     }
-    if (f_.LabelMsg.text() != was.LabelMsg.text()) {
+    if (f_.LabelMsg.message() != was.LabelMsg.message()) {
         c |= Change::Message;
     }
     if (f_.TextSucor != was.TextSucor) {
@@ -374,8 +374,8 @@ void Game::chooseTarget() {
 }
 
 bool Game::confirmRestart() {
-    return g_.InGame != 1 || tk_.messageBox(msg::kRestartQuestion, std::string(msg::kRestartTitle),
-                                            Buttons::YesNo) == Answer::Yes;
+    return g_.InGame != 1 ||
+           tk_.messageBox(msg::kRestartQuestion, msg::kRestartTitle, Buttons::YesNo) == Answer::Yes;
 }
 
 void Game::ComStart_Click() {
@@ -424,8 +424,7 @@ bool Game::startPuzzle(const PuzzleSetup& setup) {
     g_.startMode = 0;
     puzzle_ = {*given, setup.date};
     beginGame(setup.given);
-    f_.LabelMsg =
-        msg::kPuzzleStartPrefix + std::to_string(puzzle_.toPlace()) + msg::kPuzzleStartSuffix;
+    f_.LabelMsg = Text(msg::kPuzzleStart).arg(puzzle_.toPlace());
     return true;
 }
 
@@ -574,7 +573,7 @@ void Game::endNormalGame() {
     g_.InGame = 0;
     events_ |= GameEvent::Completed;
     f_.Counter.Enabled = false;
-    tk_.messageBox(msg::kCompleted, std::string(msg::kCompletedTitle), Buttons::Ok);
+    tk_.messageBox(msg::kCompleted, msg::kCompletedTitle, Buttons::Ok);
     hideAllCells();
     if (end_ != nullptr) {
         end_->normalGameCompleted();
@@ -607,7 +606,7 @@ void Game::endPracticeGame() {
     events_ |= GameEvent::Completed;
     HidePiece();
     DrawPieceBorders();
-    tk_.messageBox(msg::kCompleted, std::string(msg::kCompletedTitle), Buttons::Ok);
+    tk_.messageBox(msg::kCompleted, msg::kCompletedTitle, Buttons::Ok);
     hideAllCells();
 }
 
@@ -654,12 +653,8 @@ void Game::Counter_Timer() {
     g_.ElapsedSec = static_cast<std::int16_t>(std::max<int>(g_.ElapsedSec, 0) + 1);
     g_.Minutes = static_cast<std::int16_t>(g_.ElapsedSec / 60);
     g_.Seconds = static_cast<std::int16_t>(g_.ElapsedSec % 60);
-    std::string text;
-    if (g_.Minutes > 0) {
-        text = " " + std::to_string(g_.Minutes) + "分";
-    }
-    text += " " + std::to_string(g_.Seconds) + "秒";
-    f_.TextSucor.Text = text;
+    f_.TextSucor.Text = g_.Minutes > 0 ? Text(msg::kClockMinutes).arg(g_.Minutes).arg(g_.Seconds)
+                                       : Text(msg::kClockSeconds).arg(g_.Seconds);
 }
 
 // ---- Game kinds and the load ----
@@ -674,7 +669,7 @@ void Game::menuOmake_Click() {
 
 void Game::setGameKind(std::int16_t mode) {
     g_.GameMode = mode;
-    f_.Label1.Caption = mode == 0 ? msg::kNormalCaption : msg::kPracticeCaption;
+    f_.Label1.Caption = Text::verbatim(mode == 0 ? msg::kNormalCaption : msg::kPracticeCaption);
     f_.Label1.ForeColor = mode == 0 ? kRed : kBlue;
     f_.menuNormal.Checked = mode == 0;
     f_.menuOmake.Checked = mode != 0;

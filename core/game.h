@@ -12,6 +12,7 @@
 #include "core/changes.h"
 #include "core/main_form.h"
 #include "core/pieces.h"
+#include "core/text.h"
 #include "core/toolkit.h"
 
 namespace vuxa {
@@ -101,21 +102,25 @@ public:
 };
 
 namespace msg {
-inline constexpr const char* kNoPiece = "ピースが選択されていません";
-inline constexpr const char* kCannotMove = "これ以上、ピースの移動は出来ません";
-inline constexpr const char* kNotInGame = "ゲーム中以外は無効です";
-inline constexpr const char* kOverlap = "この場所でにはピースを置く事が出来ません（重複）";
-inline constexpr const char* kNoPickUpInPractice = "おまけモードでは決定済ピースの解除は出来ません";
-inline constexpr const char* kRestartQuestion = "ゲームを再スタートしますか";
-inline constexpr const char* kRestartTitle = "スタートの確認";
-inline constexpr const char* kCompleted = "完成おめでとうございます";
-inline constexpr const char* kCompletedTitle = "完成おめでとう";
-inline constexpr const char* kStartHint = "スタートボタンでゲームが始まります";
+inline constexpr const char* kNoPiece = VUXA_TR("ピースが選択されていません");
+inline constexpr const char* kCannotMove = VUXA_TR("これ以上、ピースの移動は出来ません");
+inline constexpr const char* kNotInGame = VUXA_TR("ゲーム中以外は無効です");
+inline constexpr const char* kOverlap = VUXA_TR("この場所でにはピースを置く事が出来ません（重複）");
+inline constexpr const char* kNoPickUpInPractice =
+    VUXA_TR("おまけモードでは決定済ピースの解除は出来ません");
+inline constexpr const char* kRestartQuestion = VUXA_TR("ゲームを再スタートしますか");
+inline constexpr const char* kRestartTitle = VUXA_TR("スタートの確認");
+inline constexpr const char* kCompleted = VUXA_TR("完成おめでとうございます");
+inline constexpr const char* kCompletedTitle = VUXA_TR("完成おめでとう");
+inline constexpr const char* kStartHint = VUXA_TR("スタートボタンでゲームが始まります");
+// The clock: the minutes only once there is one. Each number keeps the blank before it.
+inline constexpr const char* kClockMinutes = VUXA_TR(" %1分 %2秒");
+inline constexpr const char* kClockSeconds = VUXA_TR(" %1秒");
+// The mode label's captions are names, the same in every language.
 inline constexpr const char* kNormalCaption = "VUXA_Quintet";
 // Ours: puzzle games.
-inline constexpr const char* kPuzzleStartPrefix = "問題：残り ";
-inline constexpr const char* kPuzzleStartSuffix = " 個のピースで完成させてください";
-inline constexpr const char* kGivenPieceStays = "問題のピースは外せません";
+inline constexpr const char* kPuzzleStart = VUXA_TR("問題：残り %1 個のピースで完成させてください");
+inline constexpr const char* kGivenPieceStays = VUXA_TR("問題のピースは外せません");
 inline constexpr const char* kPracticeCaption = "VUXA_Omake";
 }  // namespace msg
 
@@ -223,7 +228,7 @@ public:
     void setPatternButton(bool visible) { f_.ComPatern.Visible = visible; }
     void setBackgroundPlain() { f_.ImagePic = Picture{PictureKind::Normal}; }
 
-    void setMessage(std::string_view text) { f_.LabelMsg = text; }
+    void setMessage(Text text) { f_.LabelMsg = std::move(text); }
     void setCountChecked(bool checked) { f_.menuCount.Checked = checked; }
     // The count option (the check item "残りの解の数を表示"): its check mark is the one place
     // it is kept.

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/pieces.h"
+#include "core/text.h"
 
 namespace vuxa {
 
@@ -60,7 +62,7 @@ struct ImageView {
 };
 
 struct Label {
-    std::string Caption;
+    vuxa::Text Caption;
     Rgb ForeColor;
     bool Visible = true;
     friend bool operator==(const Label&, const Label&) = default;
@@ -77,7 +79,7 @@ struct MenuItem {
 };
 
 struct TextBox {
-    std::string Text;
+    vuxa::Text Text;
     friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
@@ -98,19 +100,26 @@ struct TimerControl {
 // during one mouse gesture from a text that was already there.
 class MessageLine {
 public:
-    MessageLine& operator=(std::string_view text) {
-        text_ = text;
+    MessageLine& operator=(Text message) {
+        message_ = std::move(message);
         ++writes_;
         return *this;
     }
-    const std::string& text() const { return text_; }
+    const Text& message() const { return message_; }
+    // The line as the game writes it, in Japanese.
+    std::string text() const { return message_.text(); }
     std::uint32_t writes() const { return writes_; }
-    bool empty() const { return text_.empty(); }
+    bool empty() const { return message_.empty(); }
 
 private:
-    std::string text_ = "Label";
+    Text message_ = Text::verbatim("Label");
     std::uint32_t writes_ = 0;
 };
+
+namespace msg {
+// The mode label's caption until the load names the mode.
+inline constexpr const char* kTitle = VUXA_TR("ＶＵＸＡ＿Ｑｕｉｎｔｅｔ");
+}  // namespace msg
 
 // Separating lines shown on the board frame: per cell, bit 0 the line along its top edge and
 // bit 1 the line along its left edge (each lies on that cell's own first pixel row or column).
@@ -125,8 +134,8 @@ struct MainForm {
     CursorBox PicturePeace{0, 0, true};
     std::array<ImageView, kPieceCount> ImageGaid;
     MessageLine LabelMsg;
-    TextBox TextSucor{"0"};
-    Label Label1{"ＶＵＸＡ＿Ｑｕｉｎｔｅｔ", kRed, true};
+    TextBox TextSucor{Text::verbatim("0")};
+    Label Label1{msg::kTitle, kRed, true};
     Button ComPatern;
     MenuItem menuNormal, menuOmake, menuchild, menuadlt;
     MenuItem menuCount;  // "残りの解の数を表示"

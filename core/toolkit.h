@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
+
 namespace vuxa {
 
 enum class Buttons { Ok, YesNo };
@@ -21,20 +23,21 @@ struct DateTime {
     int minute = 0;
 };
 
-// What the rules need from the platform and cannot do themselves. All texts are UTF-8.
+// What the rules need from the platform and cannot do themselves. All texts are UTF-8; what the
+// player reads comes as a Text, for the toolkit to show in the interface's language.
 class Toolkit {
 public:
     virtual ~Toolkit() = default;
 
     // Modal. No title means the toolkit's default title.
-    virtual Answer messageBox(const std::string& text, const std::optional<std::string>& title,
+    virtual Answer messageBox(const Text& text, const std::optional<Text>& title,
                               Buttons buttons) = 0;
     // Modal. Empty text when cancelled.
-    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+    virtual std::string inputBox(const Text& prompt, const Text& title,
                                  const std::string& defaultText) = 0;
     // Modal. The filter is "label|pattern|label|pattern...". No value when cancelled.
     virtual std::optional<std::string> openFileDialog(const std::string& initialDir,
-                                                      const std::string& filter) = 0;
+                                                      const Text& filter) = 0;
 
     virtual std::string readSetting(const std::string& app, const std::string& section,
                                     const std::string& key, const std::string& defaultValue) = 0;
@@ -48,7 +51,7 @@ public:
     virtual void showWindow(Window window) = 0;
     virtual void unloadWindow(Window window) = 0;
     // Fills the score list of the score window (shown separately).
-    virtual void setScoreList(const std::vector<std::string>& rows) = 0;
+    virtual void setScoreList(const std::vector<Text>& rows) = 0;
     virtual void processEvents() = 0;
     // A new tiling went into the register, so a window that lists them can read it again.
     virtual void registerChanged() {}

@@ -69,13 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "no file left beside the daily file");
 
     if (message == vuxa::msg::kDailyNotRead ||
-        message == vuxa::dailyMessage(seconds, oldBest.value_or(-1))) {
+        message == vuxa::dailyMessage(seconds, oldBest.value_or(-1)).text()) {
         check(after == input, "a file not read, or a time not better, leaves the file as it was");
         check(message == vuxa::msg::kDailyNotRead || (oldBest && *oldBest <= seconds),
               "only a time no better than the best keeps the file");
         return 0;
     }
-    check(message == vuxa::dailyMessage(seconds, std::nullopt), "a new best says so");
+    check(message == vuxa::dailyMessage(seconds, std::nullopt).text(), "a new best says so");
     check(!oldBest || seconds < *oldBest, "a new best beats the old one");
     std::vector<std::string> want;
     bool placed = false;

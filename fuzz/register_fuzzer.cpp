@@ -103,9 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(f.ImagePic == vuxa::Picture{vuxa::PictureKind::Normal}, "the plain tile underneath");
 
         const std::string text = f.LabelMsg.text();
-        const std::string number = " " + std::to_string(press);
-        const std::string shown = number + vuxa::msg::kPatternNumberSuffix;
-        const std::string skipped = number + vuxa::msg::kBadPatternSuffix;
+        const std::string shown = vuxa::Text(vuxa::msg::kPatternNumber).arg(press).text();
+        const std::string skipped = vuxa::Text(vuxa::msg::kBadPattern).arg(press).text();
         const bool last = press == lineCount;
         if (press > lineCount) {
             check(text == endText, "past the end: the end message");

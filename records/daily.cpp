@@ -82,12 +82,11 @@ std::optional<DailyLine> readDailyLine(const std::string& line) {
     return out;
 }
 
-std::string dailyMessage(int seconds, std::optional<int> bestBefore) {
-    std::string text = msg::kDailyPrefix + std::to_string(seconds) + msg::kDailySeconds;
+Text dailyMessage(int seconds, std::optional<int> bestBefore) {
     if (bestBefore) {
-        return text + msg::kDailyBestBefore + std::to_string(*bestBefore) + msg::kDailyBestAfter;
+        return Text(msg::kDailyTime).arg(seconds).arg(*bestBefore);
     }
-    return text + msg::kDailyNewBest;
+    return Text(msg::kDailyNewBest).arg(seconds);
 }
 
 void DailyBest::recordTime(int date, std::int16_t seconds) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "records/data_file.h"
 
 namespace vuxa {
@@ -14,15 +15,13 @@ namespace vuxa {
 inline constexpr const char* kDailyFileName = "DAILY.log";
 
 namespace msg {
-// Ours: the best time of a date's puzzle.
-inline constexpr const char* kDailyPrefix = "今日の問題：";
-inline constexpr const char* kDailySeconds = " 秒";
-inline constexpr const char* kDailyBestBefore = "（これまでの最高 ";
-inline constexpr const char* kDailyBestAfter = " 秒）";
-inline constexpr const char* kDailyNewBest = "、最高記録です！";
-inline constexpr const char* kDailyNotRead = "今日の問題の記録（DAILY.log）を読めませんでした";
+// Ours: the best time of a date's puzzle. A time that did not beat it is told with the best.
+inline constexpr const char* kDailyTime = VUXA_TR("今日の問題：%1 秒（これまでの最高 %2 秒）");
+inline constexpr const char* kDailyNewBest = VUXA_TR("今日の問題：%1 秒、最高記録です！");
+inline constexpr const char* kDailyNotRead =
+    VUXA_TR("今日の問題の記録（DAILY.log）を読めませんでした");
 inline constexpr const char* kDailyNotSaved =
-    "今日の問題の記録を保存できませんでした（DAILY.log に書き込めません）";
+    VUXA_TR("今日の問題の記録を保存できませんでした（DAILY.log に書き込めません）");
 }  // namespace msg
 
 // The line of a date's best: "yyyymmdd seconds", the date in eight digits (0..99999999).
@@ -35,7 +34,7 @@ struct DailyLine {
 std::optional<DailyLine> readDailyLine(const std::string& line);
 
 // The message line for a time of `seconds`, against the best before it (none: a new best).
-std::string dailyMessage(int seconds, std::optional<int> bestBefore);
+Text dailyMessage(int seconds, std::optional<int> bestBefore);
 
 // The best time of each date's puzzle, one line per date, in "DAILY.log". Lines that are not a
 // date's best are kept as they are: the file is rewritten whole, so nothing in it may be lost.

@@ -78,11 +78,11 @@ void Patterns::RegisterPattern() {
             game_.setMessage(msg::kPatternNotSaved);
             return;
         case Registered::NotAppended:
-            tk_.messageBox(msg::kNewPattern, std::string(msg::kNewPatternTitle), Buttons::Ok);
+            tk_.messageBox(msg::kNewPattern, msg::kNewPatternTitle, Buttons::Ok);
             game_.setMessage(msg::kPatternNotSaved);
             return;
         case Registered::Appended:
-            tk_.messageBox(msg::kNewPattern, std::string(msg::kNewPatternTitle), Buttons::Ok);
+            tk_.messageBox(msg::kNewPattern, msg::kNewPatternTitle, Buttons::Ok);
             tk_.registerChanged();
             return;
     }
@@ -104,7 +104,7 @@ void Patterns::ShowPattern() {
     }
     // Each line read names itself in the message line; only the last one is ever seen.
     if (n > 0) {
-        game_.setMessage(" " + std::to_string(n) + msg::kPatternNumberSuffix);
+        game_.setMessage(Text(msg::kPatternNumber).arg(n));
     }
     if (n == ViewIndex && n > 0) {
         if (const std::optional<Placements> placements = parseRecord(line, game_.tables())) {
@@ -112,7 +112,7 @@ void Patterns::ShowPattern() {
         } else {
             // A line we did not write is skipped rather than painted off the board.
             unreadable = true;
-            game_.setMessage(" " + std::to_string(n) + msg::kBadPatternSuffix);
+            game_.setMessage(Text(msg::kBadPattern).arg(n));
         }
     }
     if (reader.atEnd()) {
@@ -120,16 +120,15 @@ void Patterns::ShowPattern() {
             // A read error is not the end: the register may go on past it.
             game_.setMessage(msg::kRegisterNotRead);
         } else {
-            game_.setMessage(unreadable ? game_.form().LabelMsg.text() + msg::kPatternsEnd
-                                        : msg::kPatternsEnd);
+            game_.setMessage(unreadable ? Text(msg::kBadLastPattern).arg(n)
+                                        : Text(msg::kPatternsEnd));
         }
     }
 }
 
 void Patterns::menuPatern_Click() {
     if (game_.state().InGame == 1 &&
-        tk_.messageBox(msg::kViewerQuestion, std::string(msg::kViewerTitle), Buttons::YesNo) !=
-            Answer::Yes) {
+        tk_.messageBox(msg::kViewerQuestion, msg::kViewerTitle, Buttons::YesNo) != Answer::Yes) {
         return;
     }
     game_.openViewer();

@@ -9,25 +9,30 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "records/data_file.h"
 
 namespace vuxa {
 
 namespace msg {
-inline constexpr const char* kNewPattern = "おめでとう新しいパターンです。";
-inline constexpr const char* kNewPatternTitle = "新パターン完成";
-inline constexpr const char* kPatternNumberSuffix = "番めの登録パターンです。";
-inline constexpr const char* kPatternsEnd = "登録パターンは以上です。";
-inline constexpr const char* kViewerQuestion = "ゲームを終了して良いですか";
-inline constexpr const char* kViewerTitle = "パターン表示の確認";
+inline constexpr const char* kNewPattern = VUXA_TR("おめでとう新しいパターンです。");
+inline constexpr const char* kNewPatternTitle = VUXA_TR("新パターン完成");
+inline constexpr const char* kPatternNumber = VUXA_TR(" %1番めの登録パターンです。");
+inline constexpr const char* kPatternsEnd = VUXA_TR("登録パターンは以上です。");
+inline constexpr const char* kViewerQuestion = VUXA_TR("ゲームを終了して良いですか");
+inline constexpr const char* kViewerTitle = VUXA_TR("パターン表示の確認");
 inline constexpr const char* kViewerHint =
-    "パターン表示ボタンを押すと登録されているパターンが順番に表示されます。";
+    VUXA_TR("パターン表示ボタンを押すと登録されているパターンが順番に表示されます。");
 // Our own: faults the original left unhandled.
-inline constexpr const char* kBadPatternSuffix =
-    "番めの登録パターンは読み取れないため表示できません。";
+inline constexpr const char* kBadPattern =
+    VUXA_TR(" %1番めの登録パターンは読み取れないため表示できません。");
+// The last line unreadable: both sentences on the one line.
+inline constexpr const char* kBadLastPattern =
+    VUXA_TR(" %1番めの登録パターンは読み取れないため表示できません。登録パターンは以上です。");
 inline constexpr const char* kPatternNotSaved =
-    "新しいパターンを登録できませんでした（PATERN.log に書き込めません）";
-inline constexpr const char* kRegisterNotRead = "登録パターン（PATERN.log）を読めませんでした";
+    VUXA_TR("新しいパターンを登録できませんでした（PATERN.log に書き込めません）");
+inline constexpr const char* kRegisterNotRead =
+    VUXA_TR("登録パターン（PATERN.log）を読めませんでした");
 }  // namespace msg
 
 // The four characters of one piece: its position code with a sign place, then its orientation.

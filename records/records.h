@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "records/daily.h"
 #include "records/data_file.h"
 #include "records/patterns.h"
@@ -11,7 +12,8 @@
 namespace vuxa {
 
 namespace msg {
-inline constexpr const char* kHintedNotRanked = "ヒントを使ったゲームはスコアに記録されません";
+inline constexpr const char* kHintedNotRanked =
+    VUXA_TR("ヒントを使ったゲームはスコアに記録されません");
 }  // namespace msg
 
 // The score table and the register, handed each finished normal game in that order. A finished

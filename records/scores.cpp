@@ -141,7 +141,7 @@ std::optional<std::string> Scores::askName() {
             // A longer name is cut at a character boundary so that the time keeps its bytes.
             return sjis::truncate(*bytes, kNameBytes);
         }
-        tk_.messageBox(msg::kNameUnmappable, std::string(msg::kNameTitle), Buttons::Ok);
+        tk_.messageBox(msg::kNameUnmappable, msg::kNameTitle, Buttons::Ok);
         defaultText = sjis::dropUnmappable(mapped);
     }
 }
@@ -182,12 +182,12 @@ void Scores::enterScore(std::int16_t t) {
     tk_.showWindow(Window::Main);
 }
 
-std::vector<std::string> Scores::listRows() const {
-    std::vector<std::string> rows{msg::kScoreHeader};
+std::vector<Text> Scores::listRows() const {
+    std::vector<Text> rows{msg::kScoreHeader};
     for (int r = 1; r <= ScoreCount && r <= kMaxScores; ++r) {
         char rank[8];
         std::snprintf(rank, sizeof rank, "%3d", r);
-        rows.push_back(std::string(rank) + "  " + sjis::toUtf8(ScoreLine[r]));
+        rows.push_back(Text::verbatim(std::string(rank) + "  " + sjis::toUtf8(ScoreLine[r])));
     }
     return rows;
 }

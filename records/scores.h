@@ -8,23 +8,26 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "records/data_file.h"
 
 namespace vuxa {
 
 namespace msg {
-inline constexpr const char* kNewRecord = "新記録です。名前を入れてください！";
-inline constexpr const char* kScoreEntered = "スコアが記録されます。名前を入れてください！";
-inline constexpr const char* kNamePrompt = "名前を入力して下さい";
-inline constexpr const char* kNameTitle = "スコア記録";
-inline constexpr const char* kTopTen = "上位１０名のスコアです。";
-inline constexpr const char* kScoreHeader = "順位   名  前          スコア   日付  時間";
+inline constexpr const char* kNewRecord = VUXA_TR("新記録です。名前を入れてください！");
+inline constexpr const char* kScoreEntered =
+    VUXA_TR("スコアが記録されます。名前を入れてください！");
+inline constexpr const char* kNamePrompt = VUXA_TR("名前を入力して下さい");
+inline constexpr const char* kNameTitle = VUXA_TR("スコア記録");
+inline constexpr const char* kTopTen = VUXA_TR("上位１０名のスコアです。");
+inline constexpr const char* kScoreHeader = VUXA_TR("順位   名  前          スコア   日付  時間");
 // Our own: faults the original left unhandled.
 inline constexpr const char* kScoreNotSaved =
-    "スコアを保存できませんでした（VUXA.log に書き込めません）";
-inline constexpr const char* kScoreNotRead = "スコアファイル（VUXA.log）を読めませんでした";
+    VUXA_TR("スコアを保存できませんでした（VUXA.log に書き込めません）");
+inline constexpr const char* kScoreNotRead =
+    VUXA_TR("スコアファイル（VUXA.log）を読めませんでした");
 inline constexpr const char* kNameUnmappable =
-    "名前に記録できない文字が含まれています。その文字を除いて、もう一度入力して下さい。";
+    VUXA_TR("名前に記録できない文字が含まれています。その文字を除いて、もう一度入力して下さい。");
 }  // namespace msg
 
 inline constexpr int kNameBytes = 20;
@@ -57,8 +60,9 @@ public:
     void enterScore(std::int16_t seconds);
     void ShowScores();
 
-    // The rows of the score list: the header, then one row per stored line (UTF-8).
-    std::vector<std::string> listRows() const;
+    // The rows of the score list: the header, then one row per stored line (UTF-8, as it
+    // stands).
+    std::vector<Text> listRows() const;
 
     const std::filesystem::path& file() const { return file_; }
 

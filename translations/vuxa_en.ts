@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>これ以上、ピースの移動は出来ません</source>
-        <translation>The piece can't move any further.</translation>
+        <translation>The piece can&apos;t move any further.</translation>
     </message>
     <message>
         <source>ゲーム中以外は無効です</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>この場所でにはピースを置く事が出来ません（重複）</source>
-        <translation>The piece can't go here: it would overlap another piece.</translation>
+        <translation>The piece can&apos;t go here: it would overlap another piece.</translation>
     </message>
     <message>
         <source>おまけモードでは決定済ピースの解除は出来ません</source>
-        <translation>In practice mode, a fixed piece can't be picked up.</translation>
+        <translation>In practice mode, a fixed piece can&apos;t be picked up.</translation>
     </message>
     <message>
         <source>ゲームを再スタートしますか</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>おめでとう新しいパターンです。</source>
-        <translation>Congratulations! That's a new solution.</translation>
+        <translation>Congratulations! That&apos;s a new solution.</translation>
     </message>
     <message>
         <source>新パターン完成</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>登録パターンは以上です。</source>
-        <translation>That's all the registered solutions.</translation>
+        <translation>That&apos;s all the registered solutions.</translation>
     </message>
     <message>
         <source>ゲームを終了して良いですか</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>新しいパターンを登録できませんでした（PATERN.log に書き込めません）</source>
-        <translation>The new solution couldn't be registered (PATERN.log can't be written).</translation>
+        <translation>The new solution couldn&apos;t be registered (PATERN.log can&apos;t be written).</translation>
     </message>
     <message>
         <source>登録パターン（PATERN.log）を読めませんでした</source>
-        <translation>The solution register (PATERN.log) couldn't be read.</translation>
+        <translation>The solution register (PATERN.log) couldn&apos;t be read.</translation>
     </message>
     <message>
         <source>ヒントを使ったゲームはスコアに記録されません</source>
-        <translation>Games played with a hint don't go on the score list.</translation>
+        <translation>Games played with a hint don&apos;t go on the score list.</translation>
     </message>
     <message>
         <source>新記録です。名前を入れてください！</source>
@@ -105,15 +105,15 @@
     </message>
     <message>
         <source>スコアを保存できませんでした（VUXA.log に書き込めません）</source>
-        <translation>The score couldn't be saved (VUXA.log can't be written).</translation>
+        <translation>The score couldn&apos;t be saved (VUXA.log can&apos;t be written).</translation>
     </message>
     <message>
         <source>スコアファイル（VUXA.log）を読めませんでした</source>
-        <translation>The score file (VUXA.log) couldn't be read.</translation>
+        <translation>The score file (VUXA.log) couldn&apos;t be read.</translation>
     </message>
     <message>
         <source>名前に記録できない文字が含まれています。その文字を除いて、もう一度入力して下さい。</source>
-        <translation>Your name contains characters the score file can't store. Please enter it again without them.</translation>
+        <translation>Your name contains characters the score file can&apos;t store. Please enter it again without them.</translation>
     </message>
     <message>
         <source>解の一覧</source>
@@ -126,10 +126,6 @@
     <message>
         <source>解を数えています…</source>
         <translation>Counting the solutions…</translation>
-    </message>
-    <message>
-        <source>登録済みの向き：</source>
-        <translation>Registered as: </translation>
     </message>
     <message>
         <source>未発見の解です</source>
@@ -145,11 +141,11 @@
     </message>
     <message>
         <source>この配置からは完成できません。ピースを外してみましょう。</source>
-        <translation>The board can't be completed from here. Try picking up a piece.</translation>
+        <translation>The board can&apos;t be completed from here. Try picking up a piece.</translation>
     </message>
     <message>
         <source>練習用ゲームではヒントは使えません</source>
-        <translation>Hints aren't available in practice games.</translation>
+        <translation>Hints aren&apos;t available in practice games.</translation>
     </message>
     <message>
         <source>そのまま</source>
@@ -181,7 +177,7 @@
     </message>
     <message>
         <source> %1番めの登録パターンは読み取れないため表示できません。</source>
-        <translation> Registered solution No. %1 can't be read, so it isn't shown.</translation>
+        <translation> Registered solution No. %1 can&apos;t be read, so it isn&apos;t shown.</translation>
     </message>
     <message>
         <source>この配置から完成できる解：%1 通り</source>
@@ -193,23 +189,23 @@
     </message>
     <message>
         <source>今日の問題：%1 秒（これまでの最高 %2 秒）</source>
-        <translation>Today's puzzle: %1 s (your best so far: %2 s)</translation>
+        <translation>Today&apos;s puzzle: %1 s (your best so far: %2 s)</translation>
     </message>
     <message>
         <source>今日の問題：%1 秒、最高記録です！</source>
-        <translation>Today's puzzle: %1 s, your best yet!</translation>
+        <translation>Today&apos;s puzzle: %1 s, your best yet!</translation>
     </message>
     <message>
         <source>問題のピースは外せません</source>
-        <translation>The puzzle's given pieces can't be picked up.</translation>
+        <translation>The puzzle&apos;s given pieces can&apos;t be picked up.</translation>
     </message>
     <message>
         <source>今日の問題の記録（DAILY.log）を読めませんでした</source>
-        <translation>The daily puzzle file (DAILY.log) couldn't be read.</translation>
+        <translation>The daily puzzle file (DAILY.log) couldn&apos;t be read.</translation>
     </message>
     <message>
         <source>今日の問題の記録を保存できませんでした（DAILY.log に書き込めません）</source>
-        <translation>The daily puzzle time couldn't be saved (DAILY.log can't be written).</translation>
+        <translation>The daily puzzle time couldn&apos;t be saved (DAILY.log can&apos;t be written).</translation>
     </message>
     <message>
         <source>読み取れない行（表示しません）：%1 行</source>
@@ -361,7 +357,7 @@
     </message>
     <message>
         <source>ピースの形が頭に入っていないと、なかなか完成しません。</source>
-        <translation>It's hard to finish without knowing the pieces' shapes.</translation>
+        <translation>It&apos;s hard to finish without knowing the pieces&apos; shapes.</translation>
     </message>
     <message>
         <source>ピースの形を覚えてもらう為、練習モードを追加しました。</source>
@@ -389,11 +385,23 @@
     </message>
     <message>
         <source>ヒント：このピースをこの場所に置けば完成できます（ヒントを使ったゲームはスコアに記録されません）</source>
-        <translation>Hint: place this piece here, and the board can be completed (games played with a hint don't go on the score list).</translation>
+        <translation>Hint: place this piece here, and the board can be completed (games played with a hint don&apos;t go on the score list).</translation>
     </message>
     <message>
         <source>ヒント：このピースをこの場所に置けば完成できます</source>
         <translation>Hint: place this piece here, and the board can be completed.</translation>
+    </message>
+    <message>
+        <source> %1番めの登録パターンは読み取れないため表示できません。登録パターンは以上です。</source>
+        <translation> Registered solution No. %1 can&apos;t be read, so it isn&apos;t shown. That&apos;s all the registered solutions.</translation>
+    </message>
+    <message>
+        <source>登録済みの向き：%1</source>
+        <translation>Registered as: %1</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -516,7 +524,7 @@
     </message>
     <message>
         <source>今日の問題</source>
-        <translation>Today's Puzzle</translation>
+        <translation>Today&apos;s Puzzle</translation>
     </message>
     <message>
         <source>初級の問題</source>

@@ -55,38 +55,38 @@ Collection readCollection(const std::filesystem::path& registerFile, const Solut
     return collection;
 }
 
-std::string collectionHeading(const Collection& collection) {
+Text collectionHeading(const Collection& collection) {
     if (collection.failed) {
         return msg::kRegisterNotRead;
     }
-    return "発見した解：" + std::to_string(collection.classesFound()) + " / " +
-           std::to_string(Solutions::kClassCount) + "（鏡像と回転を区別すると " +
-           std::to_string(collection.tilingsFound()) + " / " +
-           std::to_string(Solutions::kTilingCount) + "）";
+    return Text(msg::kCollectionHeading)
+        .arg(collection.classesFound())
+        .arg(Solutions::kClassCount)
+        .arg(collection.tilingsFound())
+        .arg(Solutions::kTilingCount);
 }
 
-std::string unreadableText(const Collection& collection) {
+Text unreadableText(const Collection& collection) {
     // After a failed read the count covers only part of the file.
     if (collection.unreadable == 0 || collection.failed) {
         return {};
     }
-    return std::string(msg::kUnreadableLinesPrefix) + std::to_string(collection.unreadable) + " 行";
+    return Text(msg::kUnreadableLines).arg(collection.unreadable);
 }
 
-std::string foundImagesText(std::uint8_t images) {
+Text foundImagesText(std::uint8_t images) {
     if ((images & 0xF) == 0) {
         return msg::kNoImageFound;
     }
-    std::string text = msg::kFoundImagesPrefix;
-    bool first = true;
-    for (int k = 0; k < 4; ++k) {
+    // From the last name back: each joins the names after it, so the list reads in image order.
+    std::optional<Text> names;
+    for (int k = 3; k >= 0; --k) {
         if ((images >> k & 1) != 0) {
-            text += first ? "" : "・";
-            text += kImageNames[k];
-            first = false;
+            const Text name(kImageNames[k]);
+            names = names ? Text(msg::kImageList).arg(name).arg(*names) : name;
         }
     }
-    return text;
+    return Text(msg::kFoundImages).arg(*names);
 }
 
 }  // namespace vuxa

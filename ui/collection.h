@@ -6,22 +6,27 @@
 #include <stop_token>
 #include <string>
 
+#include "core/text.h"
 #include "solutions/solutions.h"
 
 namespace vuxa {
 
 namespace msg {
-inline constexpr const char* kCollectionTitle = "解の一覧";
-inline constexpr const char* kShowUnfound = "未発見の解も見る";
-inline constexpr const char* kCollectionLoading = "解を数えています…";
-inline constexpr const char* kFoundImagesPrefix = "登録済みの向き：";
-inline constexpr const char* kNoImageFound = "未発見の解です";
-inline constexpr const char* kUnreadableLinesPrefix = "読み取れない行（表示しません）：";
-}  // namespace msg
-
+inline constexpr const char* kCollectionTitle = VUXA_TR("解の一覧");
+inline constexpr const char* kShowUnfound = VUXA_TR("未発見の解も見る");
+inline constexpr const char* kCollectionLoading = VUXA_TR("解を数えています…");
+inline constexpr const char* kCollectionHeading =
+    VUXA_TR("発見した解：%1 / %2（鏡像と回転を区別すると %3 / %4）");
+// The names of the images found, each pair of neighbours joined by kImageList.
+inline constexpr const char* kFoundImages = VUXA_TR("登録済みの向き：%1");
+inline constexpr const char* kImageList = VUXA_TR("%1・%2");
+inline constexpr const char* kNoImageFound = VUXA_TR("未発見の解です");
+inline constexpr const char* kUnreadableLines = VUXA_TR("読み取れない行（表示しません）：%1 行");
 // Names of the board's four symmetries, indexed like kIdentity .. kHalfTurn.
-inline constexpr std::array<const char*, 4> kImageNames = {"そのまま", "左右反転", "上下反転",
-                                                           "180度回転"};
+inline constexpr std::array<const char*, 4> kImageNames = {
+    VUXA_TR("そのまま"), VUXA_TR("左右反転"), VUXA_TR("上下反転"), VUXA_TR("180度回転")};
+}  // namespace msg
+using msg::kImageNames;
 
 // What the register holds, counted by class: which of each class's four images the player has
 // found. Lines that are not tilings are counted, never placed in a class.
@@ -47,10 +52,10 @@ Collection readCollection(const std::filesystem::path& registerFile, const Solut
                           std::stop_token stop = {});
 
 // "発見した解：X / 2339（鏡像と回転を区別すると Y / 9356）", or the read error.
-std::string collectionHeading(const Collection& collection);
+Text collectionHeading(const Collection& collection);
 // The unreadable lines, or an empty text when there are none.
-std::string unreadableText(const Collection& collection);
+Text unreadableText(const Collection& collection);
 // "登録済みの向き：そのまま・左右反転" for the images in the mask, in image order.
-std::string foundImagesText(std::uint8_t images);
+Text foundImagesText(std::uint8_t images);
 
 }  // namespace vuxa

@@ -151,7 +151,7 @@ void FormMain::choosePiece(std::int16_t piece) {
 }
 
 void FormMain::menuHint_Click() {
-    if (const std::optional<std::string> refusal = hintRefusal(game_)) {
+    if (const std::optional<Text> refusal = hintRefusal(game_)) {
         game_.setMessage(*refusal);
         return;
     }
@@ -288,7 +288,7 @@ void FormMain::track(GestureMessage& gesture, Step step) {
     const std::uint32_t before = line.writes();
     step();
     if (line.writes() != before && !line.empty()) {
-        gesture.refusal = line.text();
+        gesture.refusal = line.message();
     }
 }
 

@@ -6,14 +6,15 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "records/records.h"
 
 namespace vuxa {
 
 namespace msg {
-inline constexpr const char* kEndQuestion = "ゲームを終了しますか？";
+inline constexpr const char* kEndQuestion = VUXA_TR("ゲームを終了しますか？");
 inline constexpr const char* kPictureFilter =
-    "ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*";
+    VUXA_TR("ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*");
 }  // namespace msg
 
 inline constexpr const char* kSettingsApp = "VUXA";
@@ -121,7 +122,7 @@ private:
 
     // Remembers the last refusal written while one gesture runs.
     struct GestureMessage {
-        std::optional<std::string> refusal;
+        std::optional<Text> refusal;
     };
     template <typename Step>
     void track(GestureMessage& gesture, Step step);

@@ -22,14 +22,14 @@ std::vector<PlacedPiece> fixedPieces(const Game& game) {
     return fixed;
 }
 
-std::string countMessage(int n) {
+Text countMessage(int n) {
     if (n == 0) {
         return msg::kNoCompletion;
     }
-    return msg::kCountPrefix + std::to_string(n) + msg::kCountSuffix;
+    return Text(msg::kCount).arg(n);
 }
 
-std::optional<std::string> hintRefusal(const Game& game) {
+std::optional<Text> hintRefusal(const Game& game) {
     const GameState& g = game.state();
     if (g.InGame == 0) {
         return msg::kNotInGame;

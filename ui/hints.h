@@ -5,31 +5,32 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "solutions/solutions.h"
 
 namespace vuxa {
 
 namespace msg {
-inline constexpr const char* kCountPrefix = "この配置から完成できる解：";
-inline constexpr const char* kCountSuffix = " 通り";
+inline constexpr const char* kCount = VUXA_TR("この配置から完成できる解：%1 通り");
 inline constexpr const char* kNoCompletion =
-    "この配置からは完成できません。ピースを外してみましょう。";
-inline constexpr const char* kNoHintInPractice = "練習用ゲームではヒントは使えません";
+    VUXA_TR("この配置からは完成できません。ピースを外してみましょう。");
+inline constexpr const char* kNoHintInPractice = VUXA_TR("練習用ゲームではヒントは使えません");
 // The first hint of a game says what it costs; later ones only what they are.
-inline constexpr const char* kHintGiven = "ヒント：このピースをこの場所に置けば完成できます";
-inline constexpr const char* kFirstHintGiven =
+inline constexpr const char* kHintGiven =
+    VUXA_TR("ヒント：このピースをこの場所に置けば完成できます");
+inline constexpr const char* kFirstHintGiven = VUXA_TR(
     "ヒント：このピースをこの場所に置けば完成できます（ヒントを使ったゲームはスコアに記録されません"
-    "）";
+    "）");
 }  // namespace msg
 
 // The pieces fixed on a normal game's board, as the solutions library takes them.
 std::vector<PlacedPiece> fixedPieces(const Game& game);
 
 // The message line for n tilings that still agree with the fixed pieces.
-std::string countMessage(int n);
+Text countMessage(int n);
 
 // Why no hint can be given now (outside a game, in practice), or no value when it can.
-std::optional<std::string> hintRefusal(const Game& game);
+std::optional<Text> hintRefusal(const Game& game);
 // The piece of a tiling that agrees with the fixed pieces that covers the first free cell, in
 // that tiling's place and orientation; no value when no tiling agrees.
 std::optional<Hint> hintFor(const Game& game, const Solutions& solutions);

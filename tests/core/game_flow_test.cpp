@@ -27,7 +27,7 @@ TEST_F(GameFlowTest, StartPutsARandomPieceAtThirteen) {
     EXPECT_EQ(w.g.CurDir, 0);
     EXPECT_EQ(w.g.InGame, 1);
     EXPECT_TRUE(w.f.Counter.Enabled);
-    EXPECT_EQ(w.f.TextSucor.Text, "");
+    EXPECT_EQ(w.f.TextSucor.Text.text(), "");
     EXPECT_EQ(w.f.LabelMsg.text(), "");
     EXPECT_EQ(w.tk.reseeds, 1);
     EXPECT_TRUE(w.tk.boxes.empty()) << "no question without a running game";
@@ -146,7 +146,7 @@ TEST_F(GameFlowTest, ClockTexts) {
             w.game.Counter_Timer();
             ++ticks;
         }
-        EXPECT_EQ(w.f.TextSucor.Text, text) << n;
+        EXPECT_EQ(w.f.TextSucor.Text.text(), text) << n;
         EXPECT_EQ(w.g.ElapsedSec, std::min(n, int{kMaxElapsedSec})) << n;
     }
     EXPECT_TRUE(w.f.Counter.Enabled) << "the game goes on at the longest time";
@@ -180,7 +180,7 @@ TEST_F(GameFlowTest, ModeSwitchedDuringANormalGame) {
     start(0.0);
     w.fix(6, -16, 0);
     w.game.menuOmake_Click();
-    EXPECT_EQ(w.f.Label1.Caption, "VUXA_Omake");
+    EXPECT_EQ(w.f.Label1.Caption.text(), "VUXA_Omake");
     w.game.imageBase_Click(4);
     EXPECT_EQ(w.g.CurPiece, 6) << "the normal pick-up still works";
     w.game.comFix_Click();

@@ -40,7 +40,7 @@ TEST_F(PuzzleGameTest, StartFixesTheGivenPiecesInTheirOwnLook) {
         ASSERT_TRUE(start(setup(20270101)));
         EXPECT_EQ(w.g.InGame, 1);
         EXPECT_TRUE(w.f.Counter.Enabled);
-        EXPECT_EQ(w.f.TextSucor.Text, "");
+        EXPECT_EQ(w.f.TextSucor.Text.text(), "");
         EXPECT_EQ(w.f.LabelMsg.text(), "問題：残り 7 個のピースで完成させてください");
         EXPECT_EQ(w.game.puzzle().date, 20270101);
         for (int k = 0; k < kBoardCells; ++k) {
@@ -94,7 +94,7 @@ TEST_F(PuzzleGameTest, APuzzleIsANormalGameWhateverTheMode) {
     EXPECT_EQ(w.g.GameMode, 0);
     EXPECT_EQ(w.g.activeMode(), 0);
     EXPECT_TRUE(w.f.menuNormal.Checked);
-    EXPECT_EQ(w.f.Label1.Caption, msg::kNormalCaption);
+    EXPECT_EQ(w.f.Label1.Caption.text(), msg::kNormalCaption);
 }
 
 TEST_F(PuzzleGameTest, GivenPiecesStayOwnPiecesComeOff) {

@@ -198,8 +198,9 @@ TEST_F(PatternsTest, ViewerSkipsLinesItCannotDraw) {
         for (int k = 0; k < kBoardCells; ++k) {
             EXPECT_EQ(w.f.ImageBase[k].Tag, before[k].Tag) << "nothing painted";
         }
-        const std::string expected = " " + std::to_string(n) + msg::kBadPatternSuffix;
-        EXPECT_EQ(w.f.LabelMsg.text().substr(0, expected.size()), expected);
+        // The last line also says the register ends there, on the same line.
+        const std::string expected = Text(msg::kBadPattern).arg(n).text();
+        EXPECT_EQ(w.f.LabelMsg.text(), n < 4 ? expected : expected + msg::kPatternsEnd);
     }
 }
 

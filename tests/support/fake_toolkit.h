@@ -11,7 +11,8 @@
 
 namespace vuxa::test {
 
-// A scripted toolkit: records what was asked, answers from queues.
+// A scripted toolkit: records what was asked (texts as the game writes them, in Japanese),
+// answers from queues.
 class FakeToolkit : public Toolkit {
 public:
     struct Box {
@@ -20,9 +21,10 @@ public:
         Buttons buttons;
     };
 
-    Answer messageBox(const std::string& text, const std::optional<std::string>& title,
+    Answer messageBox(const Text& message, const std::optional<Text>& title,
                       Buttons buttons) override {
-        boxes.push_back({text, title, buttons});
+        const std::string text = message.text();
+        boxes.push_back({text, title ? std::optional(title->text()) : std::nullopt, buttons});
         events.push_back("box:" + text);
         if (onBox) {
             onBox(boxes.back());
@@ -38,10 +40,10 @@ public:
         return a;
     }
 
-    std::string inputBox(const std::string& prompt, const std::string& title,
+    std::string inputBox(const Text& prompt, const Text& title,
                          const std::string& defaultText) override {
-        prompts.push_back({prompt, title, defaultText});
-        events.push_back("input:" + prompt);
+        prompts.push_back({prompt.text(), title.text(), defaultText});
+        events.push_back("input:" + prompt.text());
         if (onInput) {
             onInput(prompts.back());
         }
@@ -54,8 +56,8 @@ public:
     }
 
     std::optional<std::string> openFileDialog(const std::string& initialDir,
-                                              const std::string& filter) override {
-        dialogs.push_back({initialDir, filter});
+                                              const Text& filter) override {
+        dialogs.push_back({initialDir, filter.text()});
         if (files.empty()) {
             return std::nullopt;
         }
@@ -92,7 +94,12 @@ public:
         unloaded.push_back(window);
         events.push_back("unload:" + std::to_string(static_cast<int>(window)));
     }
-    void setScoreList(const std::vector<std::string>& rows) override { scoreRows = rows; }
+    void setScoreList(const std::vector<Text>& rows) override {
+        scoreRows.clear();
+        for (const Text& row : rows) {
+            scoreRows.push_back(row.text());
+        }
+    }
     void processEvents() override { events.push_back("events"); }
     void registerChanged() override { ++registerChanges; }
     void endProgram() override {

@@ -63,7 +63,7 @@ TEST(CollectionTest, ExampleWithItsMirrorAndHalfTurnIsOneClassOfThreeImages) {
     EXPECT_EQ(c.unreadable, 0);
     EXPECT_EQ(c.classesFound(), 1);
     EXPECT_EQ(c.tilingsFound(), 3);
-    EXPECT_EQ(collectionHeading(c), heading(1, 3));
+    EXPECT_EQ(collectionHeading(c).text(), heading(1, 3));
 
     const TilingName name = Solutions::nameOf(exampleTiling());
     const int own = name.image;
@@ -86,7 +86,7 @@ TEST(CollectionTest, ATilingRegisteredTwiceCountsOnce) {
     EXPECT_EQ(c.unreadable, 0);
     EXPECT_EQ(c.classesFound(), 1);
     EXPECT_EQ(c.tilingsFound(), 2);
-    EXPECT_EQ(collectionHeading(c), heading(1, 2));
+    EXPECT_EQ(collectionHeading(c).text(), heading(1, 2));
 }
 
 TEST(CollectionTest, LinesThatAreNoTilingAreUnreadableAndPlacedNowhere) {
@@ -123,8 +123,8 @@ TEST(CollectionTest, LinesThatAreNoTilingAreUnreadableAndPlacedNowhere) {
     EXPECT_EQ(c.unreadable, static_cast<int>(junk.size()));
     EXPECT_EQ(c.classesFound(), 1);
     EXPECT_EQ(c.tilingsFound(), 1);
-    EXPECT_EQ(collectionHeading(c), heading(1, 1));
-    EXPECT_EQ(unreadableText(c), "読み取れない行（表示しません）：11 行");
+    EXPECT_EQ(collectionHeading(c).text(), heading(1, 1));
+    EXPECT_EQ(unreadableText(c).text(), "読み取れない行（表示しません）：11 行");
 }
 
 TEST(CollectionTest, AnEmptyOrMissingRegisterHasFoundNothing) {
@@ -136,8 +136,8 @@ TEST(CollectionTest, AnEmptyOrMissingRegisterHasFoundNothing) {
         const Collection c = readCollection(file.path, solutions());
         EXPECT_FALSE(c.failed) << exists;
         EXPECT_EQ(c.lines, 0) << exists;
-        EXPECT_EQ(collectionHeading(c), heading(0, 0)) << exists;
-        EXPECT_EQ(unreadableText(c), "") << exists;
+        EXPECT_EQ(collectionHeading(c).text(), heading(0, 0)) << exists;
+        EXPECT_EQ(unreadableText(c).text(), "") << exists;
     }
 }
 
@@ -148,7 +148,7 @@ TEST(CollectionTest, ARegisterNotReadToItsEndShowsNothingAsFound) {
     std::filesystem::create_directory(folder);
     const Collection unreadable = readCollection(folder, solutions());
     EXPECT_TRUE(unreadable.failed);
-    EXPECT_EQ(collectionHeading(unreadable), msg::kRegisterNotRead);
+    EXPECT_EQ(collectionHeading(unreadable).text(), msg::kRegisterNotRead);
 
     // A read cut short: what was read before is only part of the register.
     RegisterFile file;
@@ -159,8 +159,8 @@ TEST(CollectionTest, ARegisterNotReadToItsEndShowsNothingAsFound) {
     EXPECT_TRUE(cut.failed);
     EXPECT_EQ(cut.classesFound(), 0);
     EXPECT_EQ(cut.tilingsFound(), 0);
-    EXPECT_EQ(collectionHeading(cut), msg::kRegisterNotRead);
-    EXPECT_EQ(unreadableText(cut), "");
+    EXPECT_EQ(collectionHeading(cut).text(), msg::kRegisterNotRead);
+    EXPECT_EQ(unreadableText(cut).text(), "");
 }
 
 TEST(CollectionTest, FoundImagesAreListedInImageOrder) {
@@ -176,7 +176,7 @@ TEST(CollectionTest, FoundImagesAreListedInImageOrder) {
         {0xF, "登録済みの向き：そのまま・左右反転・上下反転・180度回転"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(foundImagesText(c.images), c.text) << int{c.images};
+        EXPECT_EQ(foundImagesText(c.images).text(), c.text) << int{c.images};
     }
 }
 

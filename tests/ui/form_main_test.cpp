@@ -36,11 +36,11 @@ TEST_F(FormMainTest, FirstStartWithEmptySettings) {
     EXPECT_TRUE(w.f.menuNormal.Checked);
     EXPECT_FALSE(w.f.menuOmake.Checked);
     EXPECT_TRUE(w.f.menuchild.Checked);
-    EXPECT_EQ(w.f.Label1.Caption, "VUXA_Quintet");
+    EXPECT_EQ(w.f.Label1.Caption.text(), "VUXA_Quintet");
     EXPECT_EQ(w.f.Label1.ForeColor, kRed);
     EXPECT_EQ(w.f.ImagePhot, (Picture{PictureKind::Photo, kBuiltInPhoto}));
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kStartHint);
-    EXPECT_EQ(w.f.TextSucor.Text, "");
+    EXPECT_EQ(w.f.TextSucor.Text.text(), "");
     EXPECT_FALSE(w.f.ComPatern.Visible);
     EXPECT_FALSE(w.f.Counter.Enabled);
     EXPECT_TRUE(w.f.Timer.Enabled);
@@ -55,7 +55,7 @@ TEST_F(FormMainTest, StoredPracticeModeBlocksEveryCellUntilStart) {
     w.load();
     EXPECT_EQ(w.g.GameMode, 1);
     EXPECT_EQ(w.g.PlayStyle, 1);
-    EXPECT_EQ(w.f.Label1.Caption, "VUXA_Omake");
+    EXPECT_EQ(w.f.Label1.Caption.text(), "VUXA_Omake");
     EXPECT_EQ(w.f.Label1.ForeColor, kBlue);
     EXPECT_TRUE(w.f.menuadlt.Checked);
     for (const auto& cell : w.f.ImageBase) {

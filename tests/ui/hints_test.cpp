@@ -43,23 +43,23 @@ TEST_F(HintsTest, CountAfterStartFixAndPickUp) {
     const int afterI = agreeing();
     EXPECT_GT(afterI, 1);
     EXPECT_LT(afterI, 9356);
-    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(afterI));
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(afterI).text());
     fix(0);
-    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()));
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()).text());
     EXPECT_LT(agreeing(), afterI);
     // Commands that clear the line without a message of their own leave the count standing.
     run([&] { w.form.imageGaid_Click(1); });
-    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()));
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()).text());
     run([&] { w.form.ComMove1_Click(3); });
-    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()));
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()).text());
     run([&] { w.form.ComMove2_Click(0); });
-    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()));
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()).text());
     for (int up = 0; up < 4; ++up) {
         run([&] { w.form.ComMove1_Click(0); });
     }
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kCannotMove) << "a refusal is not covered by the count";
     run([&] { w.form.imageBase_Click(0); });  // the F picked up again
-    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(afterI));
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(afterI).text());
 
     // A refusal stays: a second I over the first changes nothing and says why.
     const auto places = test::placementsOf(w.tables, test::kExample);

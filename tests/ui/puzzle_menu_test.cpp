@@ -117,7 +117,7 @@ TEST_F(PuzzleMenuTest, CountKeepsTheStartMessageThenCounts) {
     // A hint is a piece of the one solution; the count says one remains.
     run([&] { w.form.menuHint_Click(); });
     run([&] { w.form.comFix_Click(); });
-    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(1));
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(1).text());
 }
 
 TEST_F(PuzzleMenuTest, FinishingTodaysPuzzleKeepsItsBest) {

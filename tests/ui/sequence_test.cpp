@@ -177,7 +177,8 @@ private:
         expect(g_.Minutes >= 0 && within(g_.Seconds, 0, 59), "Minutes or Seconds out of range");
         expect(g_.Minutes * 60 + g_.Seconds == g_.ElapsedSec,
                "Minutes and Seconds do not make up ElapsedSec");
-        expect(f_.TextSucor.Text.empty() || f_.TextSucor.Text == clockText(g_.Minutes, g_.Seconds),
+        expect(f_.TextSucor.Text.empty() ||
+                   f_.TextSucor.Text.text() == clockText(g_.Minutes, g_.Seconds),
                "the elapsed-time box does not show the count");
     }
 
@@ -188,7 +189,7 @@ private:
         expect(f_.menuchild.Checked == (g_.PlayStyle == 0) &&
                    f_.menuadlt.Checked == (g_.PlayStyle == 1),
                "the style's check marks disagree with PlayStyle");
-        expect(f_.Label1.Caption == (g_.GameMode == 0 ? "VUXA_Quintet" : "VUXA_Omake"),
+        expect(f_.Label1.Caption.text() == (g_.GameMode == 0 ? "VUXA_Quintet" : "VUXA_Omake"),
                "the mode label disagrees with GameMode");
         expect(f_.Label1.Visible != f_.ComPatern.Visible,
                "the mode label and the viewer button are both shown or both hidden");
@@ -508,8 +509,7 @@ private:
         const PuzzleState& p = w_.game.puzzle();
         if (g().InGame != 1 || g().GameMode != 0 || g().activeMode() != 0 || g().ElapsedSec != 0 ||
             !f().Counter.Enabled || !p.active() ||
-            f().LabelMsg.text() !=
-                msg::kPuzzleStartPrefix + std::to_string(p.toPlace()) + msg::kPuzzleStartSuffix) {
+            f().LabelMsg.message() != Text(msg::kPuzzleStart).arg(p.toPlace())) {
             postcondition_ = "the menu did not begin a puzzle game from 0";
         } else if (Solutions::shared().count(fixedPieces(w_.game)) != 1) {
             postcondition_ = "a puzzle's given pieces leave more or less than one tiling";

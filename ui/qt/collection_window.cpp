@@ -410,13 +410,14 @@ void SolutionView::showImage(int image) {
 
 QString SolutionView::describe(int image, const char* form) const {
     const QString name = shown(kImageNames[static_cast<std::size_t>(image)]);
-    const auto tr = [](const char* text) {
+    const char* const state =
+        (images_ >> image & 1) != 0 ? QT_TRANSLATE_NOOP("vuxa::qt::CollectionWindow", "登録済み")
+        : images_ != 0              ? QT_TRANSLATE_NOOP("vuxa::qt::CollectionWindow", "未登録")
+                                    : QT_TRANSLATE_NOOP("vuxa::qt::CollectionWindow", "未発見");
+    const auto translated = [](const char* text) {
         return QCoreApplication::translate("vuxa::qt::CollectionWindow", text);
     };
-    const QString state = (images_ >> image & 1) != 0 ? tr("登録済み")
-                          : images_ != 0              ? tr("未登録")
-                                                      : tr("未発見");
-    return tr(form).arg(classNumber_).arg(name, state);
+    return translated(form).arg(classNumber_).arg(name, translated(state));
 }
 
 void SolutionView::showState() {
@@ -642,7 +643,7 @@ void CollectionWindow::poll() {
 void CollectionWindow::apply(const Collection& collection) {
     model_->setCollection(collection);
     heading_->setText(shown(collectionHeading(collection)));
-    const std::string unreadable = unreadableText(collection);
+    const Text unreadable = unreadableText(collection);
     unreadable_->setText(shown(unreadable));
     unreadable_->setVisible(!unreadable.empty());
     // Open on the player's first find; a later read leaves the choice alone.

@@ -17,28 +17,32 @@ const std::vector<KeyRow>& keyRows() {
     using Kind = KeyCommand::Kind;
     static const std::vector<KeyRow> rows = {
         {"↑ ↓ ← →",
-         "ピースの移動",
+         QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "ピースの移動"),
          {{Qt::Key_Up, {Kind::Move, 0, true}},
           {Qt::Key_Left, {Kind::Move, 1, true}},
           {Qt::Key_Right, {Kind::Move, 2, true}},
           {Qt::Key_Down, {Kind::Move, 3, true}}}},
-        {"．（ピリオド）または PageDown",
-         "ピースの９０度回転",
+        {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "．（ピリオド）または PageDown"),
+         QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "ピースの９０度回転"),
          {{Qt::Key_Period, {Kind::Turn, 0, true}}, {Qt::Key_PageDown, {Kind::Turn, 0, true}}}},
-        {"，（コンマ）または PageUp",
-         "ピースの裏返し",
+        {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "，（コンマ）または PageUp"),
+         QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "ピースの裏返し"),
          {{Qt::Key_Comma, {Kind::Turn, 1, true}}, {Qt::Key_PageUp, {Kind::Turn, 1, true}}}},
-        {"Enter または Space",
-         "決定（ピースを固定）",
+        {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "Enter または Space"),
+         QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "決定（ピースを固定）"),
          {{Qt::Key_Return, {Kind::Fix}},
           {Qt::Key_Enter, {Kind::Fix}},
           {Qt::Key_Space, {Kind::Fix}}}},
         // The toolkit's own: the filter leaves Space to a focused button.
-        {"Space（ボタンにフォーカスがあるとき）", "そのボタンを押す", {}},
+        {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "Space（ボタンにフォーカスがあるとき）"),
+         QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "そのボタンを押す"),
+         {}},
         // The letters are the piece table's (kPieceLetters).
-        {"F I L N P T U V W X Y Z", "ピースの選択", {}},
-        {"置いてあるピースの文字", "そのピースを外す", {}},
-        {"F2", "スタート", {{Qt::Key_F2, {Kind::Start}}}},
+        {"F I L N P T U V W X Y Z", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "ピースの選択"), {}},
+        {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "置いてあるピースの文字"),
+         QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "そのピースを外す"),
+         {}},
+        {"F2", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "スタート"), {{Qt::Key_F2, {Kind::Start}}}},
     };
     return rows;
 }

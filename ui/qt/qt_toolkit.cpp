@@ -114,8 +114,7 @@ QtToolkit::~QtToolkit() {
     }
 }
 
-Answer QtToolkit::messageBox(const std::string& text, const std::optional<std::string>& title,
-                             Buttons buttons) {
+Answer QtToolkit::messageBox(const Text& text, const std::optional<Text>& title, Buttons buttons) {
     if (beforeModal_) {
         beforeModal_();
     }
@@ -139,7 +138,7 @@ Answer QtToolkit::messageBox(const std::string& text, const std::optional<std::s
     return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-std::string QtToolkit::inputBox(const std::string& prompt, const std::string& title,
+std::string QtToolkit::inputBox(const Text& prompt, const Text& title,
                                 const std::string& defaultText) {
     if (beforeModal_) {
         beforeModal_();
@@ -175,7 +174,7 @@ QStringList QtToolkit::nameFilters(const QString& filter) {
 }
 
 std::optional<std::string> QtToolkit::openFileDialog(const std::string& initialDir,
-                                                     const std::string& filter) {
+                                                     const Text& filter) {
     if (beforeModal_) {
         beforeModal_();
     }
@@ -380,9 +379,9 @@ void QtToolkit::keepSplashPicture(FrmStartup& splash) {
     });
 }
 
-void QtToolkit::setScoreList(const std::vector<std::string>& rows) {
+void QtToolkit::setScoreList(const std::vector<Text>& rows) {
     scoreRows_.clear();
-    for (const auto& row : rows) {
+    for (const Text& row : rows) {
         scoreRows_ << shown(row);
     }
     // A second request refills the open list rather than adding to it.

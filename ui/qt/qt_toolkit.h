@@ -40,12 +40,11 @@ public:
         splashRecheckMs_ = recheckAfterMs;
     }
 
-    Answer messageBox(const std::string& text, const std::optional<std::string>& title,
-                      Buttons buttons) override;
-    std::string inputBox(const std::string& prompt, const std::string& title,
+    Answer messageBox(const Text& text, const std::optional<Text>& title, Buttons buttons) override;
+    std::string inputBox(const Text& prompt, const Text& title,
                          const std::string& defaultText) override;
     std::optional<std::string> openFileDialog(const std::string& initialDir,
-                                              const std::string& filter) override;
+                                              const Text& filter) override;
     std::string readSetting(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& defaultValue) override;
     void writeSetting(const std::string& app, const std::string& section, const std::string& key,
@@ -54,7 +53,7 @@ public:
     void showWindow(Window window) override;
     void unloadWindow(Window window) override;
     void registerChanged() override;
-    void setScoreList(const std::vector<std::string>& rows) override;
+    void setScoreList(const std::vector<Text>& rows) override;
     void processEvents() override;
     void endProgram() override;
     DateTime now() override;

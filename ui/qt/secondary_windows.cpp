@@ -191,7 +191,7 @@ FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) {
     text->setGeometry(twips(180, 60, 7755, 4215));
     text->setFont(columnGothic(9.75));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setPlainText(shown(help::text()));
+    text->setPlainText(shownHelp());
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setAccessibleName(windowTitle());
     text->setAccessibleDescription(tr("遊び方の説明文（読み取り専用）"));

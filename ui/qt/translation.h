@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <string>
-#include <string_view>
+#include "core/text.h"
 
 namespace vuxa::qt {
 
@@ -31,13 +30,15 @@ inline void installTranslations(const QLocale& locale) {
 // Whether the last installTranslations chose English.
 bool englishInterface();
 
-// A text of the toolkit-free layers as the player reads it. Whole texts are looked up as they
-// stand; texts built around numbers are matched against their templates and only the fixed parts
-// are translated. A text that matches nothing (a typed name, a score row) is shown as it is.
-QString shown(std::string_view utf8);
+// The context of every text the toolkit-free layers mark (VUXA_TR).
+inline constexpr const char* kTextContext = "vuxa";
 
-// Every fixed text of the toolkit-free layers that can reach the screen, templates included
-// ("%1" for a number), as the translation files hold them.
-QStringList allShownTexts();
+// A text of the toolkit-free layers as the player reads it: the template translated, then its
+// arguments, each shown the same way, put into the translation's places; a verbatim text (a
+// number, a typed name, a score row) as it stands.
+QString shown(const Text& text);
+
+// The how-to-play text: each line's words translated, its indent kept.
+QString shownHelp();
 
 }  // namespace vuxa::qt

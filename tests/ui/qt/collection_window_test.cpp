@@ -212,7 +212,7 @@ private slots:
         const int own = Solutions::nameOf(exampleTiling()).image;
         const std::uint8_t images =
             (1 << own) | (1 << (own ^ vuxa::kMirrorLeftRight)) | (1 << (own ^ vuxa::kHalfTurn));
-        QCOMPARE(w.chosenImages()->text(), fromUtf8(vuxa::foundImagesText(images)));
+        QCOMPARE(w.chosenImages()->text(), fromUtf8(vuxa::foundImagesText(images).text()));
         QCOMPARE(w.chosenImages()->text().count(QStringLiteral("・")), 2);
         for (int k = 0; k < 4; ++k) {
             const BoardLook want = (images >> k & 1) != 0 ? BoardLook::Coloured : BoardLook::Faded;

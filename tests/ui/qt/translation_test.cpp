@@ -7,11 +7,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
 
 #include "core/game.h"
+#include "records/daily.h"
+#include "records/patterns.h"
 #include "records/scores.h"
 #include "tests/ui/qt/qt_support.h"
 #include "ui/collection.h"
@@ -88,6 +91,7 @@ QStringList secondary(QtWorld& world, Window which) {
 
 Q_DECLARE_METATYPE(Opener)
 Q_DECLARE_METATYPE(vuxa::Window)
+Q_DECLARE_METATYPE(vuxa::Text)
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -162,72 +166,138 @@ private slots:
         QCOMPARE(shown(msg::kStartHint) == QString::fromUtf8(msg::kStartHint), !english);
     }
 
+    // Every message of the kept .ts (which holds every marked text: the test
+    // translations_current) has its English, with the same numbered places, and the program
+    // carries that English.
     void everyTextHasAFinishedEnglishTranslation() {
         installTranslations(kEnglish);
-        const QStringList texts = allShownTexts();
-        QVERIFY(texts.size() > 80);
-        for (const QString& source : texts) {
-            const QString english =
-                QCoreApplication::translate("vuxa", source.toUtf8().constData());
-            QVERIFY2(!english.isEmpty() && english != source, qPrintable(source));
-            QVERIFY2(!hasJapanese(english), qPrintable(english));
-        }
         QFile ts(QStringLiteral(VUXA_TS_FILE));
         QVERIFY(ts.open(QIODevice::ReadOnly));
-        const QByteArray xml = ts.readAll();
-        QVERIFY(!xml.contains("unfinished"));
-        QVERIFY(!xml.contains("vanished"));
-        QVERIFY(!xml.contains("obsolete"));
+        QXmlStreamReader xml(&ts);
+        QString context, source;
+        int messages = 0;
+        static const QRegularExpression place(QStringLiteral("%\\d"));
+        const auto places = [](const QString& text) {
+            QStringList found;
+            for (auto it = place.globalMatch(text); it.hasNext();) {
+                found << it.next().captured();
+            }
+            found.sort();
+            return found;
+        };
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+                const QString english = xml.readElementText();
+                const QString where = context + QStringLiteral(": ") + source;
+                QVERIFY2(type.isEmpty(), qPrintable(type + u' ' + where));
+                QVERIFY2(!english.trimmed().isEmpty() && !hasJapanese(english), qPrintable(where));
+                QCOMPARE(places(english), places(source));
+                QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(),
+                                                     source.toUtf8().constData()),
+                         english);
+                ++messages;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 150);
     }
 
-    // Texts built around numbers keep the numbers and translate what is around them; what
-    // matches nothing, as a typed name, stays as it is.
+    // Texts built around numbers, in both languages: the numbers as the game writes them, in
+    // the translation's places; a text that stands as it is stays so.
     void builtTexts_data() {
-        QTest::addColumn<QString>("source");
+        QTest::addColumn<Text>("text");
+        QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
-        const auto u = [](const std::string& s) { return QString::fromStdString(s); };
+        Collection found;
+        found.images[0] = 0b0111;  // two classes, four tilings
+        found.images[8] = 0b0001;
         QTest::newRow("pattern number")
-            << u(std::string(" 3") + msg::kPatternNumberSuffix) << " Registered solution No. 3.";
-        QTest::newRow("unreadable pattern")
-            << u(std::string(" 12") + msg::kBadPatternSuffix)
-            << " Registered solution No. 12 can't be read, so it isn't shown.";
-        QTest::newRow("count") << u(std::string(msg::kCountPrefix) + "40" + msg::kCountSuffix)
-                               << "Solutions still possible from here: 40";
-        QTest::newRow("clock") << QStringLiteral(" 1分 2秒") << " 1m 2s";
-        QTest::newRow("clock seconds") << QStringLiteral(" 59秒") << " 59s";
-        QTest::newRow("heading")
-            << QStringLiteral("発見した解：5 / 2339（鏡像と回転を区別すると 7 / 9356）")
-            << "Solutions found: 5 / 2339 (7 / 9356 counting mirror images and rotations)";
-        QTest::newRow("unreadable lines") << u(std::string(msg::kUnreadableLinesPrefix) + "2 行")
-                                          << "Unreadable lines (not shown): 2";
+            << Text(msg::kPatternNumber).arg(3) << QStringLiteral(" 3番めの登録パターンです。")
+            << QStringLiteral(" Registered solution No. 3.");
+        QTest::newRow("unreadable last pattern")
+            << Text(msg::kBadLastPattern).arg(12)
+            << QStringLiteral(
+                   " 12番めの登録パターンは読み取れないため表示できません。登録パターンは以上です"
+                   "。")
+            << QStringLiteral(
+                   " Registered solution No. 12 can't be read, so it isn't shown. "
+                   "That's all the registered solutions.");
+        QTest::newRow("count") << countMessage(40)
+                               << QStringLiteral("この配置から完成できる解：40 通り")
+                               << QStringLiteral("Solutions still possible from here: 40");
+        QTest::newRow("no completion") << countMessage(0) << QString::fromUtf8(msg::kNoCompletion)
+                                       << QStringLiteral(
+                                              "The board can't be completed from here. "
+                                              "Try picking up a piece.");
+        QTest::newRow("clock") << Text(msg::kClockMinutes).arg(1).arg(2)
+                               << QStringLiteral(" 1分 2秒") << QStringLiteral(" 1m 2s");
+        QTest::newRow("clock seconds") << Text(msg::kClockSeconds).arg(59)
+                                       << QStringLiteral(" 59秒") << QStringLiteral(" 59s");
+        QTest::newRow("puzzle") << Text(msg::kPuzzleStart).arg(7)
+                                << QStringLiteral("問題：残り 7 個のピースで完成させてください")
+                                << QStringLiteral(
+                                       "Puzzle: complete the board with the 7 pieces left.");
+        QTest::newRow("daily, not the best")
+            << dailyMessage(40, 38) << QStringLiteral("今日の問題：40 秒（これまでの最高 38 秒）")
+            << QStringLiteral("Today's puzzle: 40 s (your best so far: 38 s)");
+        QTest::newRow("daily best")
+            << dailyMessage(0, std::nullopt) << QStringLiteral("今日の問題：0 秒、最高記録です！")
+            << QStringLiteral("Today's puzzle: 0 s, your best yet!");
+        QTest::newRow("collection heading")
+            << collectionHeading(found)
+            << QStringLiteral("発見した解：2 / 2339（鏡像と回転を区別すると 4 / 9356）")
+            << QStringLiteral(
+                   "Solutions found: 2 / 2339 (4 / 9356 counting mirror images and rotations)");
+        found.unreadable = 2;
+        QTest::newRow("unreadable lines")
+            << unreadableText(found) << QStringLiteral("読み取れない行（表示しません）：2 行")
+            << QStringLiteral("Unreadable lines (not shown): 2");
         QTest::newRow("found images")
-            << u(std::string(msg::kFoundImagesPrefix) + kImageNames[0] + "・" + kImageNames[3])
-            << "Registered as: Original, Rotated 180°";
-        QTest::newRow("typed name") << QStringLiteral("山田太郎") << QStringLiteral("山田太郎");
-        QTest::newRow("suffix alone is no number")
-            << u(std::string(" x") + msg::kPatternNumberSuffix)
-            << u(std::string(" x") + msg::kPatternNumberSuffix);
+            << foundImagesText(0b1011)
+            << QStringLiteral("登録済みの向き：そのまま・左右反転・180度回転")
+            << QStringLiteral("Registered as: Original, Flipped left to right, Rotated 180°");
+        QTest::newRow("one image")
+            << foundImagesText(0b0100) << QStringLiteral("登録済みの向き：上下反転")
+            << QStringLiteral("Registered as: Flipped top to bottom");
+        QTest::newRow("typed name") << Text::verbatim("山田太郎") << QStringLiteral("山田太郎")
+                                    << QStringLiteral("山田太郎");
+        QTest::newRow("verbatim is never looked up")
+            << Text::verbatim(msg::kNotInGame) << QString::fromUtf8(msg::kNotInGame)
+            << QString::fromUtf8(msg::kNotInGame);
     }
     void builtTexts() {
-        QFETCH(QString, source);
+        QFETCH(Text, text);
+        QFETCH(QString, japanese);
         QFETCH(QString, english);
+        QCOMPARE(QString::fromStdString(text.text()), japanese);
         installTranslations(kEnglish);
-        QCOMPARE(shown(source.toStdString()), english);
+        QCOMPARE(shown(text), english);
         installTranslations(QLocale::c());
-        QCOMPARE(shown(source.toStdString()), source);
+        QCOMPARE(shown(text), japanese);
     }
 
     void helpKeepsItsIndentsInEnglish() {
         installTranslations(kEnglish);
         const QStringList ja = QString::fromStdString(help::text()).split(QStringLiteral("\r\n"));
-        const QStringList en = shown(help::text()).split(QStringLiteral("\r\n"));
+        const QStringList en = shownHelp().split(QStringLiteral("\r\n"));
         QCOMPARE(en.size(), ja.size());
         for (int i = 0; i < ja.size(); ++i) {
             const QString words = ja[i].trimmed();
             QCOMPARE(en[i].left(en[i].size() - en[i].trimmed().size()),
                      ja[i].left(ja[i].indexOf(words)));
             QVERIFY2(!hasJapanese(en[i].trimmed()), qPrintable(en[i]));
+            QCOMPARE(en[i].trimmed().isEmpty(), words.isEmpty());
         }
+        installTranslations(QLocale::c());
+        QCOMPARE(shownHelp(), QString::fromStdString(help::text()));
     }
 
     // One window of each kind: English throughout under an English locale, the Japanese texts
@@ -244,8 +314,7 @@ private slots:
                 texts = textsOf(box);
                 qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
             }});
-            w.app->toolkit.messageBox(msg::kRestartQuestion, std::string(msg::kRestartTitle),
-                                      Buttons::YesNo);
+            w.app->toolkit.messageBox(msg::kRestartQuestion, msg::kRestartTitle, Buttons::YesNo);
             return texts;
         }) << QString::fromUtf8(msg::kRestartQuestion)
                              << QStringLiteral("Start the game again?");
@@ -342,7 +411,7 @@ private slots:
         // that keeps the columns, not the Latin font of the other English texts. Rank, the name
         // padded to 20 bytes of its Shift-JIS form, seconds, date and time of day:
         const std::string row = "  1  山田太郎" + std::string(12, ' ') + "   37 240315 1425";
-        world.app->toolkit.setScoreList({msg::kScoreHeader, row});
+        world.app->toolkit.setScoreList({msg::kScoreHeader, Text::verbatim(row)});
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), en);
         QCOMPARE(metrics.horizontalAdvance(list->item(1)->text().chopped(4)), 38 * space);

@@ -1,0 +1,42 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+namespace vuxa {
+namespace {
+
+TEST(TextTest, TheJapaneseIsTheTemplateWithItsArguments) {
+    const struct {
+        const char* name;
+        Text text;
+        const char* japanese;
+    } cases[] = {
+        {"no arguments", Text("ゲーム中以外は無効です"), "ゲーム中以外は無効です"},
+        {"numbers in order", Text(" %1分 %2秒").arg(1).arg(5), " 1分 5秒"},
+        {"places out of order", Text("%2 / %1").arg(3).arg(4), "4 / 3"},
+        {"a negative number keeps its sign", Text("残り %1 個").arg(-2), "残り -2 個"},
+        {"a text inside a text", Text("登録済みの向き：%1").arg(Text("%1・%2").arg("A").arg("B")),
+         "登録済みの向き：A・B"},
+        {"an argument's own place is not filled", Text("%1%2").arg(Text::verbatim("%2")).arg(7),
+         "%27"},
+        {"a place without its argument stays", Text("%1 / %2").arg(9), "9 / %2"},
+        {"a verbatim text has no places", Text::verbatim("100%1"), "100%1"},
+        {"empty", Text(), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.text.text(), c.japanese) << c.name;
+    }
+}
+
+// The window repaints a message when its template or arguments change, even where the Japanese
+// reads the same: the English may not.
+TEST(TextTest, TextsAreEqualByTemplateAndArguments) {
+    EXPECT_EQ(Text("%1 通り").arg(3), Text("%1 通り").arg(3));
+    EXPECT_NE(Text("%1 通り").arg(3), Text("%1 通り").arg(4));
+    EXPECT_NE(Text("3 通り"), Text::verbatim("3 通り"));
+    EXPECT_NE(Text("%1%2").arg(1).arg(2), Text("%1").arg(12));
+    EXPECT_EQ(Text(""), Text());
+}
+
+}  // namespace
+}  // namespace vuxa
