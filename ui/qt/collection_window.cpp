@@ -83,16 +83,18 @@ Cover coverOf(const Solutions& solutions, int tiling) {
 int letterCell(const Cover& cover, int piece) {
     int best = -1;
     int bestNeighbours = -1;
-    for (int k = 0; k < kBoardCells; ++k) {
+    const Board& board = kStandardBoard;
+    const int columns = board.columns();
+    for (int k = 0; k < board.cellCount(); ++k) {
         if (cover[k] != piece) {
             continue;
         }
-        const int row = k / 10;
-        const int column = k % 10;
+        const int row = board.rowOf(k);
+        const int column = board.columnOf(k);
         const int neighbours = (column > 0 && cover[k - 1] == piece ? 1 : 0) +
-                               (column < 9 && cover[k + 1] == piece ? 1 : 0) +
-                               (row > 0 && cover[k - 10] == piece ? 1 : 0) +
-                               (row < 5 && cover[k + 10] == piece ? 1 : 0);
+                               (column < columns - 1 && cover[k + 1] == piece ? 1 : 0) +
+                               (row > 0 && cover[k - columns] == piece ? 1 : 0) +
+                               (row < board.rows() - 1 && cover[k + columns] == piece ? 1 : 0);
         if (neighbours > bestNeighbours) {
             best = k;
             bestNeighbours = neighbours;
@@ -133,7 +135,8 @@ void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solution
     // Only outlines: a brush left by the caller would wash over the board.
     painter.setBrush(Qt::NoBrush);
     const qreal dpr = deviceRatio(painter);
-    const qreal cell = rect.width() / 10.0;
+    const Board& board = kStandardBoard;
+    const qreal cell = rect.width() / board.columns();
     // Whole device pixels, so that every edge is as sharp as its neighbours.
     const qreal line = std::max(1.0, std::round(cell * dpr / 12.0)) / dpr;
     const QRectF frame = rect.adjusted(line / 2, line / 2, -line / 2, -line / 2);
@@ -149,20 +152,22 @@ void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solution
     }
     const Cover cover = coverOf(*solutions, tiling);
     const auto cellRect = [&](int k) {
-        return QRectF(rect.left() + (k % 10) * cell, rect.top() + (k / 10) * cell, cell, cell);
+        return QRectF(rect.left() + board.columnOf(k) * cell, rect.top() + board.rowOf(k) * cell,
+                      cell, cell);
     };
-    for (int k = 0; k < kBoardCells; ++k) {
+    for (int k = 0; k < board.cellCount(); ++k) {
         painter.fillRect(cellRect(k), pieceColour(cover[k]));
     }
     // Square caps close the corners where edges meet; the clip keeps them off the margin.
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(QPen(kPieceLine, line, Qt::SolidLine, Qt::SquareCap));
-    for (int k = 0; k < kBoardCells; ++k) {
+    const int columns = board.columns();
+    for (int k = 0; k < board.cellCount(); ++k) {
         const QRectF r = cellRect(k);
-        if (k % 10 < 9 && cover[k + 1] != cover[k]) {
+        if (board.columnOf(k) < columns - 1 && cover[k + 1] != cover[k]) {
             painter.drawLine(QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom()));
         }
-        if (k / 10 < 5 && cover[k + 10] != cover[k]) {
+        if (board.rowOf(k) < board.rows() - 1 && cover[k + columns] != cover[k]) {
             painter.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
         }
     }
@@ -252,7 +257,8 @@ void CollectionModel::setShowUnfound(bool show) {
 }
 
 QRect CollectionDelegate::boardRect(const QRect& item) {
-    return {item.x() + 7, item.y() + 5, 10 * kCell, 6 * kCell};
+    return {item.x() + 7, item.y() + 5, kStandardBoard.columns() * kCell,
+            kStandardBoard.rows() * kCell};
 }
 
 void CollectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -281,7 +287,7 @@ void CollectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 BoardPicture::BoardPicture(int cell, QWidget* parent) : QWidget(parent) {
-    setFixedSize(10 * cell, 6 * cell);
+    setFixedSize(kStandardBoard.columns() * cell, kStandardBoard.rows() * cell);
 }
 
 void BoardPicture::setBoard(const Solutions* solutions, int tiling, BoardLook look) {
@@ -317,7 +323,8 @@ void ImageChip::setBoard(const Solutions* solutions, int tiling, BoardLook look)
 }
 
 QRect ImageChip::boardRect() const {
-    return {(width_ - 10 * cell_) / 2, kChipMargin, 10 * cell_, 6 * cell_};
+    return {(width_ - kStandardBoard.columns() * cell_) / 2, kChipMargin,
+            kStandardBoard.columns() * cell_, kStandardBoard.rows() * cell_};
 }
 
 QRect ImageChip::captionRect() const {

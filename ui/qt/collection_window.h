@@ -13,6 +13,7 @@
 #include <future>
 #include <thread>
 
+#include "core/board.h"
 #include "ui/collection.h"
 
 class QCheckBox;
@@ -30,8 +31,8 @@ enum class BoardLook { Coloured, Faded, Outline };
 // The colour of piece 0..11.
 QColor pieceColour(int piece);
 
-// Draws one tiling filling the rectangle (10 x 6 cells). Letters are drawn only when asked for
-// and a cell is at least kLetterMinDevicePixels wide on the painter's device.
+// Draws one tiling of the standard board filling the rectangle. Letters are drawn only when asked
+// for and a cell is at least kLetterMinDevicePixels wide on the painter's device.
 void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solutions, int tiling,
                 BoardLook look, bool letters);
 inline constexpr int kLetterMinDevicePixels = 14;
@@ -75,7 +76,8 @@ class CollectionDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     static constexpr int kCell = 7;
-    static constexpr QSize kItemSize{10 * kCell + 14, 6 * kCell + 26};
+    static constexpr QSize kItemSize{kStandardBoard.columns() * kCell + 14,
+                                     kStandardBoard.rows() * kCell + 26};
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
