@@ -40,7 +40,7 @@ bool isUnique(const Solutions& solutions, int tiling, unsigned mask) {
 Puzzle drawByCount(const Solutions& solutions, PuzzleLevel level, PuzzleRandom& random) {
     const int given = kPieces - piecesToPlace(level);
     for (;;) {
-        const int tiling = random.below(Solutions::kTilingCount);
+        const int tiling = random.below(solutions.tilingCount());
         std::array<int, kPieces> order{};
         std::iota(order.begin(), order.end(), 0);
         unsigned mask = 0;
@@ -56,7 +56,7 @@ Puzzle drawByCount(const Solutions& solutions, PuzzleLevel level, PuzzleRandom& 
 
 // The fewest given pieces that leave one tiling. A whole tiling always does, so the search ends.
 Puzzle drawFewest(const Solutions& solutions, PuzzleRandom& random) {
-    const int tiling = random.below(Solutions::kTilingCount);
+    const int tiling = random.below(solutions.tilingCount());
     constexpr unsigned kAll = (1U << kPieces) - 1;
     for (int size = 1; size <= kPieces; ++size) {
         std::vector<unsigned> unique;

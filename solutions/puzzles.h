@@ -58,7 +58,7 @@ struct GivenPlacement {
 int piecesToPlace(PuzzleLevel level);
 
 // A puzzle drawn from a fresh PuzzleRandom(seed):
-// - the tiling is below(kTilingCount);
+// - the tiling is below(solutions.tilingCount()), kTilingCount on the 10 x 6;
 // - Easy and Medium: the given pieces are the first 7 (Easy) or 5 (Medium) of a Fisher-Yates
 //   shuffle of 0..11 (for i = 0.. : swap entry i with entry i + below(12 - i)). When they agree
 //   with more than one tiling, the draw starts again with the next tiling from the same

@@ -18,7 +18,8 @@ inline constexpr std::size_t kRecordTextLength = 49;
 // records layer so that the register and the solutions table write one and the same text.
 
 // Four characters: the last three of the position code written with a sign place (a blank when
-// not negative), then the orientation's last digit, right-aligned.
+// not negative), then the orientation's last digit, right-aligned. So codes -99..999 are written
+// whole; those of the five boards of core/board.h lie in -41..44.
 std::string pieceFieldText(std::int16_t position, std::int16_t orientation);
 
 // "P" and the twelve fields in piece order.

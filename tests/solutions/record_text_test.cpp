@@ -19,8 +19,8 @@ TEST(RecordTextTest, FieldsWriteTheCodeWithASignPlaceAndTheOrientation) {
         const char* field;
     };
     const Case cases[] = {
-        {13, 5, " 135"},  {5, 5, "  55"},  {0, 0, "  00"},   {-2, 3, " -23"},
-        {-12, 0, "-120"}, {36, 7, " 367"}, {-21, 1, "-211"},
+        {13, 5, " 135"}, {5, 5, "  55"},   {0, 0, "  00"},   {-2, 3, " -23"},  {-12, 0, "-120"},
+        {36, 7, " 367"}, {-21, 1, "-211"}, {-99, 4, "-994"}, {999, 6, "9996"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pieceFieldText(c.position, c.orientation), c.field)
