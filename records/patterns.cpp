@@ -15,7 +15,7 @@ std::string buildRecord(const Placements& placements) {
 }
 
 std::optional<Placements> parseRecord(std::string_view line, const Tables& tables) {
-    const std::optional<TilingPlacements> placements = readRecordText(line);
+    const std::optional<Placements> placements = readRecordText(line);
     if (!placements) {
         return std::nullopt;
     }

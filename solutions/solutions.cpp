@@ -522,8 +522,8 @@ std::uint16_t Solutions::placementOf(int tiling, int piece) const {
         .image[tiling & (symmetryCount_ - 1)];
 }
 
-TilingPlacements Solutions::placements(int tiling) const {
-    TilingPlacements out{};
+Placements Solutions::placements(int tiling) const {
+    Placements out{};
     for (int p = 0; p < kPieceCount; ++p) {
         const Placement& pl = placements_[placementOf(tiling, p)];
         out[p] = pl.code;
@@ -550,7 +550,7 @@ int Solutions::pieceAt(int tiling, int cell) const {
 }
 
 std::optional<int> Solutions::find(std::string_view recordLine) const {
-    const std::optional<TilingPlacements> fields = readRecordText(recordLine);
+    const std::optional<Placements> fields = readRecordText(recordLine);
     if (!fields) {
         return std::nullopt;
     }

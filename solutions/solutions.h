@@ -119,7 +119,7 @@ public:
     }
 
     // Position codes and canonical orientations of a tiling, as the register holds them.
-    TilingPlacements placements(int tiling) const;
+    Placements placements(int tiling) const;
     std::string record(int tiling) const { return recordText(placements(tiling)); }
     CellSet cellsOf(int tiling, int piece) const;
     // The piece covering a board cell, or -1 for a blocked cell.

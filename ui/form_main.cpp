@@ -185,10 +185,7 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
                                                                    : PuzzleLevel::Hard;
         puzzle = drawPuzzle(solutions, level, high << 32 | low);
     }
-    for (const GivenPlacement& given : givenPlacements(solutions, puzzle)) {
-        setup.given.push_back(
-            {static_cast<std::int16_t>(given.piece), given.position, given.orientation});
-    }
+    setup.given = givenPlacements(solutions, puzzle);
     game_.startPuzzle(setup);
 }
 

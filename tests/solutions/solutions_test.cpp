@@ -54,7 +54,7 @@ CellSet cellsOfLetter(const Grid& grid, char letter) {
 // The register record of a grid: for each piece the lowest orientation and the code that
 // cover its letters.
 std::string recordOf(const Grid& grid) {
-    TilingPlacements placements{};
+    Placements placements{};
     for (int p = 0; p < kPieces; ++p) {
         const CellSet want = cellsOfLetter(grid, kLetters[p]);
         bool found = false;
@@ -157,7 +157,7 @@ TEST(PlacementCellsTest, CoversTheCellsThatShowPieceWouldShow) {
 TEST_F(SolutionsTest, EveryTilingCoversEachCellOnceWithEachPieceOnce) {
     std::set<std::string> records;
     for (int t = 0; t < Solutions::kTilingCount; ++t) {
-        const TilingPlacements pl = s.placements(t);
+        const Placements pl = s.placements(t);
         CellSet covered = 0;
         for (int p = 0; p < kPieces; ++p) {
             const CellSet cells = s.cellsOf(t, p);
@@ -446,7 +446,7 @@ TEST(BoardsTest, EveryTilingFoundCoversTheFreeCellsOnceAndItsRecordFindsIt) {
         EXPECT_EQ(s.symmetricClassCount(), 0);
         std::set<std::string> records;
         for (int t = 0; t < s.tilingCount(); ++t) {
-            const TilingPlacements pl = s.placements(t);
+            const Placements pl = s.placements(t);
             CellSet covered = 0;
             for (int p = 0; p < kPieces; ++p) {
                 const CellSet cells = s.cellsOf(t, p);
