@@ -17,15 +17,13 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cmath>
-#include <exception>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "core/pieces.h"
@@ -563,12 +561,14 @@ CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* 
     });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CollectionWindow::showChosen);
-    poll_.setInterval(15);
-    connect(&poll_, &QTimer::timeout, this, &CollectionWindow::poll);
+    connect(&read_, &QFutureWatcher<Read>::finished, this, &CollectionWindow::readDone);
     showChosen();
 }
 
-CollectionWindow::~CollectionWindow() = default;
+CollectionWindow::~CollectionWindow() {
+    // A read in flight ends at its next line; it reports to nothing once the watcher is gone.
+    stop_.request_stop();
+}
 
 void CollectionWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -587,63 +587,36 @@ void CollectionWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CollectionWindow::refresh() {
-    if (const Solutions* solutions = Solutions::sharedIfReady()) {
-        if (model_->solutions() == nullptr) {
-            model_->setSolutions(solutions);
-        }
-        startRead(*solutions);
-    } else {
-        // About 50 ms of work: never on this thread.
-        Solutions::startSharedBuild();
-        waitingForTable_ = true;
+    // The grid shows at once when the table is there, while the register is read.
+    if (const Solutions* ready = Solutions::sharedIfReady();
+        model_->solutions() == nullptr && ready) {
+        model_->setSolutions(ready);
     }
-    if (loading()) {
-        poll_.start();
-    }
-}
-
-void CollectionWindow::startRead(const Solutions& solutions) {
-    std::promise<Collection> promise;
-    pending_ = promise.get_future();
-    try {
-        // A read still running is stopped and joined first; it stops at its next line.
-        reader_ = std::jthread(
-            [file = file_, &solutions, promise = std::move(promise)](std::stop_token stop) mutable {
-                try {
-                    promise.set_value(readCollection(file, solutions, stop));
-                } catch (...) {
-                    promise.set_exception(std::current_exception());
-                }
-            });
-    } catch (const std::system_error&) {
-        // No thread to be had: read here rather than show nothing.
-        pending_ = {};
-        apply(readCollection(file_, solutions));
-    }
-}
-
-void CollectionWindow::poll() {
-    if (waitingForTable_) {
-        if (const Solutions* solutions = Solutions::sharedIfReady()) {
-            waitingForTable_ = false;
-            model_->setSolutions(solutions);
-            startRead(*solutions);
-        }
-    }
-    if (pending_.valid() &&
-        pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Collection collection;
+    // Only the last read reports: setting a new future drops the old one's signals.
+    stop_.request_stop();
+    stop_ = std::stop_source();
+    loading_ = true;
+    read_.setFuture(QtConcurrent::run([file = file_, stop = stop_.get_token()] {
+        Read read;
         try {
-            collection = pending_.get();
+            // Built here when nothing has wanted it yet: about 50 ms, never on the GUI thread.
+            read.solutions = &Solutions::shared();
+            read.collection = readCollection(file, *read.solutions, stop);
         } catch (...) {
-            collection = {};
-            collection.failed = true;
+            read.collection = {};
+            read.collection.failed = true;
         }
-        apply(collection);
+        return read;
+    }));
+}
+
+void CollectionWindow::readDone() {
+    const Read read = read_.result();
+    loading_ = false;
+    if (model_->solutions() == nullptr && read.solutions != nullptr) {
+        model_->setSolutions(read.solutions);
     }
-    if (!loading()) {
-        poll_.stop();
-    }
+    apply(read.collection);
 }
 
 void CollectionWindow::apply(const Collection& collection) {
