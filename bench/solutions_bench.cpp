@@ -40,6 +40,22 @@ void BM_Enumerate(benchmark::State& state) {
 }
 BENCHMARK(BM_Enumerate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The other boards, on all threads; argument: 0 the 5 x 12, 1 the 4 x 15, 2 the 3 x 20, 3 the
+// 8 x 8 without its centre.
+void BM_EnumerateBoard(benchmark::State& state) {
+    const std::array<vuxa::Board, 4> boards = {vuxa::kBoard5x12, vuxa::kBoard4x15, vuxa::kBoard3x20,
+                                               vuxa::kBoard8x8};
+    const vuxa::Board& board = boards[static_cast<std::size_t>(state.range(0))];
+    int tilings = 0;
+    for (auto _ : state) {
+        const Solutions solutions(board);
+        tilings = solutions.tilingCount();
+        benchmark::DoNotOptimize(tilings);
+    }
+    state.counters["tilings"] = tilings;
+}
+BENCHMARK(BM_EnumerateBoard)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Boards with a few pieces fixed, taken from tilings spread over the table, so that some
 // queries have many agreeing tilings and some few.
 std::vector<std::vector<PlacedPiece>> sampleBoards(const Solutions& solutions) {

@@ -51,17 +51,6 @@ struct GameState {
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 
-// Entries 0..11 position codes, 12..23 orientations, as Placement holds them.
-using Placements = std::array<std::int16_t, 24>;
-
-// A piece that a puzzle gives: fixed before the player starts, where the puzzle's one tiling has
-// it.
-struct GivenPiece {
-    std::int16_t piece = 0;
-    std::int16_t position = 0;     // position code of its box
-    std::int16_t orientation = 0;  // 0..7
-};
-
 // What a puzzle game starts with.
 struct PuzzleSetup {
     std::vector<GivenPiece> given;

@@ -31,6 +31,18 @@ struct Tables {
     }
 };
 
+// A tiling's or a game's placements, as Placement holds them and the register writes them: entry
+// p (0..11) is the position code of piece p, entry 12 + p its orientation.
+using Placements = std::array<std::int16_t, 24>;
+
+// A piece that a puzzle gives: fixed before the player starts, where the puzzle's one tiling has
+// it.
+struct GivenPiece {
+    std::int16_t piece = 0;
+    std::int16_t position = 0;     // position code of its box
+    std::int16_t orientation = 0;  // 0..7
+};
+
 // Fills both tables from the literals the game is defined by.
 void InitTables(Tables& tables);
 // The tables filled once, for code that only reads them (the solutions, the pictures).

@@ -117,13 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The list: the header, then one row per line the table took, all of it readable text.
     scores.ShowScores();
     check(!tk.scoreRows.empty() && tk.scoreRows[0] == vuxa::msg::kScoreHeader, "list header");
-    check(scores.ScoreCount >= 0 && scores.ScoreCount <= vuxa::kMaxScores, "at most ten rows");
-    check(tk.scoreRows.size() == static_cast<std::size_t>(scores.ScoreCount) + 1, "one row a line");
+    check(scores.count() >= 0 && scores.count() <= vuxa::kMaxScores, "at most ten rows");
+    check(tk.scoreRows.size() == static_cast<std::size_t>(scores.count()) + 1, "one row a line");
     for (const std::string& row : tk.scoreRows) {
         check(vuxa::fuzz::validUtf8(row), "list rows are UTF-8");
     }
-    const std::vector<std::string> before(scores.ScoreLine + 1,
-                                          scores.ScoreLine + 1 + scores.ScoreCount);
+    std::vector<std::string> before;
+    for (int r = 1; r <= scores.count(); ++r) {
+        before.push_back(scores.line(r));
+    }
     std::vector<int> beforeTimes;
     for (const std::string& line : before) {
         const std::optional<std::int16_t> time = vuxa::readScoreTime(line);
@@ -192,9 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     vuxa::Scores reread(game, tk, file);
     check(reread.LoadScores(), "the saved file reads");
-    check(reread.ScoreCount == static_cast<std::int16_t>(lines.size()), "every line reads back");
+    check(reread.count() == static_cast<std::int16_t>(lines.size()), "every line reads back");
     for (std::size_t r = 0; r < lines.size(); ++r) {
-        check(reread.ScoreLine[r + 1] == lines[r], "lines read back unchanged");
+        check(reread.line(r + 1) == lines[r], "lines read back unchanged");
         check(vuxa::readScoreTime(lines[r]).has_value(), "every line keeps its time at 21-25");
     }
 

@@ -8,35 +8,39 @@
 namespace vuxa {
 namespace {
 
+// What a daily file holds of one date: its best, where its first line stood, and every other
+// line as it was read.
 struct DailyFile {
+    explicit DailyFile(int forDate) : date(forDate) {}
+
+    int date;
     std::vector<std::string> lines;        // as read, the date's own lines left out
     std::optional<std::size_t> datePlace;  // where the date's first line stood
     std::optional<int> best;
-    bool readWhole = false;
-};
 
-DailyFile readDaily(LineReader& reader, int date) {
-    DailyFile out;
-    std::string line;
-    while (reader.next(line)) {
-        if (out.lines.size() >= DailyBest::kMaxLines || line.size() > DailyBest::kMaxLineBytes) {
-            return out;
+    LineTaken take(const std::string& line) {
+        if (lines.size() >= DailyBest::kMaxLines || line.size() > DailyBest::kMaxLineBytes) {
+            return LineTaken::NotOurs;
         }
         const std::optional<DailyLine> read = readDailyLine(line);
         if (read && read->date == date) {
-            if (!out.datePlace) {
-                out.datePlace = out.lines.size();
+            if (!datePlace) {
+                datePlace = lines.size();
             }
-            if (!out.best || read->seconds < *out.best) {
-                out.best = read->seconds;
+            if (!best || read->seconds < *best) {
+                best = read->seconds;
             }
-            continue;
+        } else {
+            lines.push_back(line);
         }
-        out.lines.push_back(line);
+        return LineTaken::More;
     }
-    out.readWhole = !reader.failed();
-    return out;
-}
+    bool read(LineReader& reader) {
+        return readLines(reader, [this](const std::string& line) { return take(line); });
+    }
+};
+
+constexpr LineLimits kDailyLimits{DailyBest::kMaxLineBytes + 1, DailyBest::kMaxBytes};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -90,45 +94,28 @@ Text dailyMessage(int seconds, std::optional<int> bestBefore) {
 }
 
 void DailyBest::recordTime(int date, std::int16_t seconds) {
-    LockedFile locked(file_, lockWait);
-    if (locked.state() == LockedFile::State::Unreadable) {
-        game_.setMessage(msg::kDailyNotRead);
-        return;
-    }
-    if (!locked.locked()) {
-        game_.setMessage(msg::kDailyNotSaved);
-        return;
-    }
-    LineReader reader = locked.read(kMaxLineBytes + 1, kMaxBytes);
-    DailyFile read = readDaily(reader, date);
-    if (!read.readWhole) {
-        // Rewriting from part of the file would drop the dates that were not read.
-        game_.setMessage(msg::kDailyNotRead);
-        return;
-    }
-    if (read.best && *read.best <= seconds) {
-        game_.setMessage(dailyMessage(seconds, read.best));
-        return;
-    }
-    const std::size_t place = read.datePlace.value_or(read.lines.size());
-    read.lines.insert(read.lines.begin() + static_cast<std::ptrdiff_t>(place),
-                      buildDailyLine(date, seconds));
-    std::string content;
-    for (const std::string& line : read.lines) {
-        content += line;
-        content += "\r\n";
-    }
-    if (content.size() > kMaxBytes || !locked.replace(content)) {
-        game_.setMessage(msg::kDailyNotSaved);
-        return;
-    }
-    game_.setMessage(dailyMessage(seconds, std::nullopt));
+    DailyFile file(date);
+    const auto read = [&file](LineReader& reader) { return file.read(reader); };
+    const auto withTime = [&]() -> std::optional<std::vector<std::string>> {
+        if (file.best && *file.best <= seconds) {
+            return std::nullopt;
+        }
+        const std::size_t place = file.datePlace.value_or(file.lines.size());
+        file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(place),
+                          buildDailyLine(date, seconds));
+        return std::move(file.lines);
+    };
+    const Rewrite done = rewriteLines(file_, lockWait, kDailyLimits, read, withTime);
+    game_.setMessage(done == Rewrite::Replaced  ? dailyMessage(seconds, std::nullopt)
+                     : done == Rewrite::Left    ? dailyMessage(seconds, file.best)
+                     : done == Rewrite::NotRead ? msg::kDailyNotRead
+                                                : msg::kDailyNotSaved);
 }
 
 std::optional<int> DailyBest::best(int date) const {
-    LineReader reader(file_, kMaxLineBytes + 1, kMaxBytes);
-    const DailyFile read = readDaily(reader, date);
-    return read.readWhole ? read.best : std::nullopt;
+    LineReader reader(file_, kDailyLimits.maxLineBytes, kDailyLimits.maxFileBytes);
+    DailyFile file(date);
+    return file.read(reader) ? file.best : std::nullopt;
 }
 
 }  // namespace vuxa

@@ -301,6 +301,21 @@ bool LineReader::next(std::string& line) {
     return true;
 }
 
+bool readLines(LineReader& reader, const std::function<LineTaken(const std::string&)>& take) {
+    std::string line;
+    while (reader.next(line)) {
+        switch (take(line)) {
+            case LineTaken::More:
+                break;
+            case LineTaken::Enough:
+                return !reader.failed();
+            case LineTaken::NotOurs:
+                return false;
+        }
+    }
+    return !reader.failed();
+}
+
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content) {
     const std::optional<fs::path> target = followLinks(path);
     return target && replaceTarget(*target, content);
@@ -387,6 +402,37 @@ bool LockedFile::replace(std::string_view content) {
 
 bool LockedFile::append(std::string_view line) {
     return locked() && appendTo(fd_, line);
+}
+
+Rewrite rewriteLines(const std::filesystem::path& path, std::chrono::milliseconds wait,
+                     const LineLimits& limits, const std::function<bool(LineReader&)>& read,
+                     const std::function<std::optional<std::vector<std::string>>()>& lines) {
+    LockedFile locked(path, wait);
+    if (locked.state() == LockedFile::State::Unreadable) {
+        return Rewrite::NotRead;
+    }
+    if (!locked.locked()) {
+        return Rewrite::NotWritten;
+    }
+    LineReader reader = locked.read(limits.maxLineBytes, limits.maxFileBytes);
+    // Rewriting from part of the file would drop the lines that were not read.
+    if (!read(reader) || reader.failed()) {
+        return Rewrite::NotRead;
+    }
+    const std::optional<std::vector<std::string>> kept = lines();
+    if (!kept) {
+        return Rewrite::Left;
+    }
+    std::string content;
+    for (const std::string& line : *kept) {
+        content += line;
+        content += "\r\n";
+    }
+    // A file past the bound would be one the next read refuses.
+    if (content.size() > limits.maxFileBytes || !locked.replace(content)) {
+        return Rewrite::NotWritten;
+    }
+    return Rewrite::Replaced;
 }
 
 }  // namespace vuxa

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -62,6 +63,18 @@ private:
     std::size_t end_ = 0;
 };
 
+// What a reader of a data file makes of one line.
+enum class LineTaken {
+    More,     // read on
+    Enough,   // the lines after it are not wanted
+    NotOurs,  // a line we never write: the file is not ours to rewrite
+};
+
+// Hands the reader's lines to `take` until the end of the file or until it has enough. True
+// when every line it wanted was read: false after a read error (the lines read are then not the
+// whole file) or a line that is not ours, and nothing may be written on the strength of either.
+bool readLines(LineReader& reader, const std::function<LineTaken(const std::string&)>& take);
+
 // Writes the whole file through a new temporary file in the same directory that is renamed over
 // the old one, so a failed write leaves the old file whole. A link is followed and its target
 // replaced, so the link stays. False on any failure; no temporary file is then left.
@@ -114,5 +127,27 @@ private:
     std::filesystem::path target_;
     State state_ = State::Failed;
 };
+
+// What a rewrite may read and write of a data file: lines are cut to maxLineBytes, and a file
+// of more than maxFileBytes is unreadable, so a rewrite to more is refused.
+struct LineLimits {
+    std::size_t maxLineBytes = 4096;
+    std::uintmax_t maxFileBytes = LineReader::kAnySize;
+};
+
+enum class Rewrite {
+    Replaced,
+    Left,        // the file was read and left as it was
+    NotRead,     // the name holds no file we can read whole
+    NotWritten,  // no lock, no room within the limit, or a failed write: the old file stays
+};
+
+// The save of a data file that is written whole. Under the file's lock, `read` reads it from
+// its start (within the limits) and says whether it read all that it keeps; then the file is
+// replaced by the lines `lines` gives (each ended CR LF; no value leaves the file alone) through
+// a new exclusive temporary file. A file not read whole is never written.
+Rewrite rewriteLines(const std::filesystem::path& path, std::chrono::milliseconds wait,
+                     const LineLimits& limits, const std::function<bool(LineReader&)>& read,
+                     const std::function<std::optional<std::vector<std::string>>()>& lines);
 
 }  // namespace vuxa

@@ -15,7 +15,7 @@ std::string buildRecord(const Placements& placements) {
 }
 
 std::optional<Placements> parseRecord(std::string_view line, const Tables& tables) {
-    const std::optional<TilingPlacements> placements = readRecordText(line);
+    const std::optional<Placements> placements = readRecordText(line);
     if (!placements) {
         return std::nullopt;
     }
@@ -44,15 +44,17 @@ Registered appendIfNew(const std::filesystem::path& file, const std::string& rec
         return Registered::NotLocked;
     }
     LineReader reader = locked.read();
-    std::string line;
-    while (reader.next(line)) {
-        if (line == record) {
-            return Registered::Known;
-        }
-    }
-    if (reader.failed()) {
+    bool known = false;
+    const bool read = readLines(reader, [&](const std::string& line) {
+        known = line == record;
+        return known ? LineTaken::Enough : LineTaken::More;
+    });
+    if (!read) {
         // Without reading the whole register we cannot tell a new tiling from a known one.
         return Registered::NotRead;
+    }
+    if (known) {
+        return Registered::Known;
     }
     return locked.append(record) ? Registered::Appended : Registered::NotAppended;
 }

@@ -67,23 +67,21 @@ bool Scores::LoadScores() {
 
 bool Scores::loadFrom(LineReader& reader) {
     ScoreCount = 0;
-    std::string line;
     // Only the first ten readable lines count; a longer file cannot overrun the table.
-    while (ScoreCount < kMaxScores && reader.next(line)) {
-        const std::optional<std::int16_t> time = readScoreTime(line);
-        if (!time) {
-            continue;  // not a score line: it has no time where every line keeps it
+    const bool whole = readLines(reader, [this](const std::string& line) {
+        // A line with no time where every score line keeps one is passed over.
+        if (const std::optional<std::int16_t> time = readScoreTime(line)) {
+            ++ScoreCount;
+            ScoreTime[ScoreCount] = *time;
+            ScoreLine[ScoreCount] = line;
         }
-        ++ScoreCount;
-        ScoreTime[ScoreCount] = *time;
-        ScoreLine[ScoreCount] = line;
-    }
-    if (reader.failed()) {
+        return ScoreCount < kMaxScores ? LineTaken::More : LineTaken::Enough;
+    });
+    if (!whole) {
         // Part of a table is no table: saving it would drop the lines that were not read.
         ScoreCount = 0;
-        return false;
     }
-    return true;
+    return whole;
 }
 
 int Scores::rankOf(std::int16_t seconds) const {
@@ -96,36 +94,34 @@ int Scores::rankOf(std::int16_t seconds) const {
 }
 
 Scores::Saved Scores::SaveScores(const std::string& line, std::int16_t seconds) {
-    LockedFile locked(file_, lockWait);
-    if (locked.state() == LockedFile::State::Unreadable) {
-        return Saved::NotRead;
+    const auto read = [this](LineReader& reader) { return loadFrom(reader); };
+    const auto table = [&]() -> std::optional<std::vector<std::string>> {
+        const int rank = rankOf(seconds);
+        if (rank == 0) {
+            return std::nullopt;
+        }
+        for (int j = std::min<int>(ScoreCount, kMaxScores - 1); j >= rank; --j) {
+            ScoreLine[j + 1] = ScoreLine[j];
+            ScoreTime[j + 1] = ScoreTime[j];
+        }
+        ScoreLine[rank] = line;
+        ScoreTime[rank] = seconds;
+        if (ScoreCount < kMaxScores) {
+            ++ScoreCount;
+        }
+        return std::vector<std::string>(ScoreLine + 1, ScoreLine + 1 + ScoreCount);
+    };
+    switch (rewriteLines(file_, lockWait, {}, read, table)) {
+        case Rewrite::Replaced:
+            return Saved::Yes;
+        case Rewrite::Left:
+            return Saved::NotRanked;
+        case Rewrite::NotRead:
+            return Saved::NotRead;
+        case Rewrite::NotWritten:
+            break;
     }
-    if (!locked.locked()) {
-        return Saved::NotWritten;
-    }
-    LineReader reader = locked.read();
-    if (!loadFrom(reader)) {
-        return Saved::NotRead;
-    }
-    const int rank = rankOf(seconds);
-    if (rank == 0) {
-        return Saved::NotRanked;
-    }
-    for (int j = std::min<int>(ScoreCount, kMaxScores - 1); j >= rank; --j) {
-        ScoreLine[j + 1] = ScoreLine[j];
-        ScoreTime[j + 1] = ScoreTime[j];
-    }
-    ScoreLine[rank] = line;
-    ScoreTime[rank] = seconds;
-    if (ScoreCount < kMaxScores) {
-        ++ScoreCount;
-    }
-    std::string content;
-    for (int r = 1; r <= ScoreCount; ++r) {
-        content += ScoreLine[r];
-        content += "\r\n";
-    }
-    return locked.replace(content) ? Saved::Yes : Saved::NotWritten;
+    return Saved::NotWritten;
 }
 
 std::optional<std::string> Scores::askName() {

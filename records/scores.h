@@ -69,11 +69,17 @@ public:
     // How long a save waits for another copy of the game that is saving the same file.
     std::chrono::milliseconds lockWait = kLockWait;
 
-    std::int16_t ScoreTime[13] = {};
-    std::string ScoreLine[13];  // code page 932 bytes, as read from or written to the file
-    std::int16_t ScoreCount = 0;
+    // The table as last read or saved: rows 1..count(), best first.
+    std::int16_t count() const { return ScoreCount; }
+    std::int16_t time(int rank) const { return ScoreTime[rank]; }
+    // Code page 932 bytes, as read from or written to the file.
+    const std::string& line(int rank) const { return ScoreLine[rank]; }
 
 private:
+    std::int16_t ScoreTime[13] = {};
+    std::string ScoreLine[13];
+    std::int16_t ScoreCount = 0;
+
     bool loadFrom(LineReader& reader);
     // The place a time of `seconds` takes in the table: behind every time not greater; 0 when
     // the table is full of such times.

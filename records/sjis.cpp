@@ -106,33 +106,14 @@ void replacementCharacter(const void*, UConverterToUnicodeArgs* args, const char
     ucnv_cbToUWriteUChars(args, &fffd, 1, 0, status);
 }
 
-// ICU's table follows IBM in rotating three control codes (0x1A reads U+001C, 0x1C reads
-// U+007F, 0x7F reads U+001A). Code page 932 on Windows maps each to itself; these undo the
-// rotation on either side of the converter.
-char16_t windowsToIcuControl(char16_t unit) {
-    switch (unit) {
-        case 0x1A:
-            return 0x1C;
-        case 0x1C:
-            return 0x7F;
-        case 0x7F:
-            return 0x1A;
-        default:
-            return unit;
+// The entry whose `from` code is the unit gives its `to` code.
+char16_t lookUp(char16_t unit, char16_t RotatedControl::*from, char16_t RotatedControl::*to) {
+    for (const RotatedControl& c : kRotatedControls) {
+        if (unit == c.*from) {
+            return c.*to;
+        }
     }
-}
-
-char16_t icuToWindowsControl(char16_t unit) {
-    switch (unit) {
-        case 0x1C:
-            return 0x1A;
-        case 0x7F:
-            return 0x1C;
-        case 0x1A:
-            return 0x7F;
-        default:
-            return unit;
-    }
+    return unit;
 }
 
 Converter openStoppingConverter() {
@@ -173,6 +154,14 @@ bool mappable(UConverter* conv, UChar32 c) {
 
 bool isLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+char16_t windowsToIcuControl(char16_t unit) {
+    return lookUp(unit, &RotatedControl::windows, &RotatedControl::icu);
+}
+
+char16_t icuToWindowsControl(char16_t unit) {
+    return lookUp(unit, &RotatedControl::icu, &RotatedControl::windows);
 }
 
 std::optional<std::string> fromUtf8(std::string_view utf8) {

@@ -22,4 +22,17 @@ std::string truncate(std::string_view bytes, std::size_t maxBytes);
 // True for a byte that starts a double-byte character.
 bool isLeadByte(unsigned char byte);
 
+// ICU's table follows IBM in rotating three control codes (0x1A reads U+001C, 0x1C reads U+007F,
+// 0x7F reads U+001A), where code page 932 on Windows maps each to itself. One table, looked up
+// both ways, undoes the rotation on either side of the converter: each entry is the code as
+// Windows has it and the code ICU puts in its place.
+struct RotatedControl {
+    char16_t windows;
+    char16_t icu;
+};
+inline constexpr RotatedControl kRotatedControls[] = {{0x1A, 0x1C}, {0x1C, 0x7F}, {0x7F, 0x1A}};
+// A code unit as ICU's converter takes it, and back; any other unit is itself.
+char16_t windowsToIcuControl(char16_t unit);
+char16_t icuToWindowsControl(char16_t unit);
+
 }  // namespace vuxa::sjis

@@ -65,13 +65,16 @@ for family in IPAGothic IPAPGothic; do
 done
 
 # Start it offscreen with a fresh home; it must still be running when the timeout ends it. The
-# stored background is a JPEG, so that the start reads one as the built-in photo is read.
+# stored background is a JPEG, so that the start reads one as the built-in photo is read. A FIFO
+# where older copies kept a picture of the splash would block a start that opened it.
 home=$scratch/home
-mkdir -p "$home/config/VUXA"
+mkdir -p "$home/config/VUXA" "$home/cache/VUXA/VUXA"
+mkfifo "$home/cache/VUXA/VUXA/splash@1x.pic"
 cp assets/photo.jpg "$scratch/background.jpg"
 printf '[Startup]\nPhot=%s\n' "$scratch/background.jpg" >"$home/config/VUXA/VUXA.conf"
 status=0
 env -u LD_LIBRARY_PATH HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+  XDG_CACHE_HOME="$home/cache" \
   QT_QPA_PLATFORM=offscreen \
   QT_LOGGING_RULES="qt.widgets.painting=true;qt.text.font.match=true;qt.core.library=true" \
   timeout 4 "$program" >"$scratch/log" 2>&1 || status=$?
@@ -87,4 +90,6 @@ grep -q 'imageformats/libqjpeg.so" loaded library' "$scratch/log" ||
 # The menu entry under the same /usr marks an installed copy: data goes to the per-user directory.
 [[ -d $home/data/VUXA/VUXA ]] || fail "the installed copy did not take the per-user data directory"
 [[ -z $(ls "$root/usr/games" | grep -v '^VUXA_Quintet$') ]] || fail "the program wrote beside itself"
+[[ $(find "$home/cache/VUXA" -mindepth 1 -printf '%P\n') == $'VUXA\nVUXA/splash@1x.pic' ]] ||
+  fail "the program wrote in the cache directory: $(find "$home/cache/VUXA" -mindepth 1)"
 echo "package check: $(basename "$deb") passed"

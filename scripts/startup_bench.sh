@@ -16,9 +16,7 @@ sleep 0.8
 # The game's data files go to a scratch copy so that timing runs leave no trace.
 scratch=$(mktemp -d)
 cp "$build/ui/qt/VUXA_Quintet" "$scratch/"
-export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache
-# One start beforehand keeps the splash's picture, as every start after a player's first finds it.
-DISPLAY=$disp DBUS_SESSION_BUS_ADDRESS=disabled: timeout 2 "$scratch/VUXA_Quintet" >/dev/null 2>&1 || true
+export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 DISPLAY=$disp DBUS_SESSION_BUS_ADDRESS=disabled: "$build/bench/startup/vuxa_map_timer" "$rounds" VUXA_Quintet \
   "$build/bench/startup/vuxa_empty_window" "$scratch/VUXA_Quintet"
 rm -rf "$scratch"

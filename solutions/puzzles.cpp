@@ -10,11 +10,9 @@ namespace vuxa {
 
 namespace {
 
-constexpr int kPieces = 12;
-
 std::vector<PlacedPiece> placedPiecesOf(const Solutions& solutions, int tiling, unsigned mask) {
     std::vector<PlacedPiece> fixed;
-    for (int p = 0; p < kPieces; ++p) {
+    for (int p = 0; p < kPieceCount; ++p) {
         if ((mask >> p & 1U) != 0) {
             fixed.push_back({p, solutions.cellsOf(tiling, p)});
         }
@@ -24,7 +22,7 @@ std::vector<PlacedPiece> placedPiecesOf(const Solutions& solutions, int tiling, 
 
 std::vector<int> piecesOf(unsigned mask) {
     std::vector<int> pieces;
-    for (int p = 0; p < kPieces; ++p) {
+    for (int p = 0; p < kPieceCount; ++p) {
         if ((mask >> p & 1U) != 0) {
             pieces.push_back(p);
         }
@@ -38,14 +36,14 @@ bool isUnique(const Solutions& solutions, int tiling, unsigned mask) {
 
 // Given pieces drawn at random until they leave one tiling.
 Puzzle drawByCount(const Solutions& solutions, PuzzleLevel level, PuzzleRandom& random) {
-    const int given = kPieces - piecesToPlace(level);
+    const int given = kPieceCount - piecesToPlace(level);
     for (;;) {
-        const int tiling = random.below(Solutions::kTilingCount);
-        std::array<int, kPieces> order{};
+        const int tiling = random.below(solutions.tilingCount());
+        std::array<int, kPieceCount> order{};
         std::iota(order.begin(), order.end(), 0);
         unsigned mask = 0;
         for (int i = 0; i < given; ++i) {
-            std::swap(order[i], order[i + random.below(kPieces - i)]);
+            std::swap(order[i], order[i + random.below(kPieceCount - i)]);
             mask |= 1U << order[i];
         }
         if (isUnique(solutions, tiling, mask)) {
@@ -56,9 +54,9 @@ Puzzle drawByCount(const Solutions& solutions, PuzzleLevel level, PuzzleRandom& 
 
 // The fewest given pieces that leave one tiling. A whole tiling always does, so the search ends.
 Puzzle drawFewest(const Solutions& solutions, PuzzleRandom& random) {
-    const int tiling = random.below(Solutions::kTilingCount);
-    constexpr unsigned kAll = (1U << kPieces) - 1;
-    for (int size = 1; size <= kPieces; ++size) {
+    const int tiling = random.below(solutions.tilingCount());
+    constexpr unsigned kAll = (1U << kPieceCount) - 1;
+    for (int size = 1; size <= kPieceCount; ++size) {
         std::vector<unsigned> unique;
         for (unsigned mask = 1; mask <= kAll; ++mask) {
             if (std::popcount(mask) == size && isUnique(solutions, tiling, mask)) {
@@ -134,11 +132,11 @@ std::vector<PlacedPiece> givenPlacedPieces(const Solutions& solutions, const Puz
     return fixed;
 }
 
-std::vector<GivenPlacement> givenPlacements(const Solutions& solutions, const Puzzle& puzzle) {
-    const TilingPlacements placements = solutions.placements(puzzle.tiling);
-    std::vector<GivenPlacement> given;
+std::vector<GivenPiece> givenPlacements(const Solutions& solutions, const Puzzle& puzzle) {
+    const Placements placements = solutions.placements(puzzle.tiling);
+    std::vector<GivenPiece> given;
     for (const int p : puzzle.givenPieces) {
-        given.push_back({p, placements[p], placements[kPieces + p]});
+        given.push_back({static_cast<std::int16_t>(p), placements[p], placements[kPieceCount + p]});
     }
     return given;
 }

@@ -44,21 +44,14 @@ struct Puzzle {
     int tiling = 0;                // the one tiling that contains the given pieces
     std::vector<int> givenPieces;  // piece numbers 0..11, ascending
 
-    int toPlace() const { return 12 - static_cast<int>(givenPieces.size()); }
-};
-
-// A given piece where its tiling has it, as the register writes it.
-struct GivenPlacement {
-    int piece = 0;
-    std::int16_t position = 0;     // position code of its box
-    std::int16_t orientation = 0;  // canonical
+    int toPlace() const { return kPieceCount - static_cast<int>(givenPieces.size()); }
 };
 
 // The number of pieces a level leaves to place, or 0 for Hard, whose count depends on the tiling.
 int piecesToPlace(PuzzleLevel level);
 
 // A puzzle drawn from a fresh PuzzleRandom(seed):
-// - the tiling is below(kTilingCount);
+// - the tiling is below(solutions.tilingCount()), kTilingCount on the 10 x 6;
 // - Easy and Medium: the given pieces are the first 7 (Easy) or 5 (Medium) of a Fisher-Yates
 //   shuffle of 0..11 (for i = 0.. : swap entry i with entry i + below(12 - i)). When they agree
 //   with more than one tiling, the draw starts again with the next tiling from the same
@@ -77,6 +70,7 @@ Puzzle dailyPuzzle(const Solutions& solutions, int yyyymmdd);
 // The given pieces at their cells, as a game fixes them and as count() takes them.
 std::vector<PlacedPiece> givenPlacedPieces(const Solutions& solutions, const Puzzle& puzzle);
 // The given pieces' position codes and orientations in the puzzle's tiling.
-std::vector<GivenPlacement> givenPlacements(const Solutions& solutions, const Puzzle& puzzle);
+// The given pieces where the puzzle's tiling has them (canonical orientations).
+std::vector<GivenPiece> givenPlacements(const Solutions& solutions, const Puzzle& puzzle);
 
 }  // namespace vuxa

@@ -3,11 +3,6 @@
 #include "core/field_number.h"
 
 namespace vuxa {
-namespace {
-
-constexpr int kPieces = 12;
-
-}  // namespace
 
 std::string pieceFieldText(std::int16_t position, std::int16_t orientation) {
     std::string pos = (position >= 0 ? " " : "") + std::to_string(position);
@@ -19,28 +14,28 @@ std::string pieceFieldText(std::int16_t position, std::int16_t orientation) {
     return std::string(4 - field.size(), ' ') + field;
 }
 
-std::string recordText(const TilingPlacements& placements) {
+std::string recordText(const Placements& placements) {
     std::string record = "P";
     record.reserve(kRecordTextLength);
-    for (int p = 0; p < kPieces; ++p) {
-        record += pieceFieldText(placements[p], placements[p + kPieces]);
+    for (int p = 0; p < kPieceCount; ++p) {
+        record += pieceFieldText(placements[p], placements[p + kPieceCount]);
     }
     return record;
 }
 
-std::optional<TilingPlacements> readRecordText(std::string_view line) {
+std::optional<Placements> readRecordText(std::string_view line) {
     if (line.size() != kRecordTextLength || line[0] != 'P') {
         return std::nullopt;
     }
-    TilingPlacements placements{};
-    for (int p = 0; p < kPieces; ++p) {
+    Placements placements{};
+    for (int p = 0; p < kPieceCount; ++p) {
         const std::optional<int> pos = readFieldNumber(line.substr(1 + 4 * p, 3));
         const std::optional<int> dir = readFieldNumber(line.substr(4 + 4 * p, 1));
         if (!pos || !dir) {
             return std::nullopt;
         }
         placements[p] = static_cast<std::int16_t>(*pos);
-        placements[p + kPieces] = static_cast<std::int16_t>(*dir);
+        placements[p + kPieceCount] = static_cast<std::int16_t>(*dir);
     }
     return placements;
 }

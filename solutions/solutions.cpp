@@ -15,63 +15,62 @@
 namespace vuxa {
 namespace {
 
-constexpr int kRows = 6;
-constexpr int kColumns = 10;
-constexpr int kCells = kRows * kColumns;
 constexpr int kXPiece = 4;
-constexpr CellSet kAllCells = (CellSet{1} << kCells) - 1;
 
 using PieceIds = std::array<std::uint16_t, kPieceCount>;
 
-int mirroredCell(int cell, int symmetry) {
-    int row = cell / kColumns;
-    int column = cell % kColumns;
-    if ((symmetry & kMirrorLeftRight) != 0) {
-        column = kColumns - 1 - column;
-    }
-    if ((symmetry & kMirrorUpDown) != 0) {
-        row = kRows - 1 - row;
-    }
-    return row * kColumns + column;
-}
+// The search fills the board along its short side, line by line: the open front stays small and
+// dead ends show early. Bit b of a search set is cell b % across of line b / across (on the
+// five boards, row b % rows of column b / rows).
+struct SearchOrder {
+    int across = 0;
+    std::array<std::uint8_t, Board::kMaxCells> bitOf{};
+    // Blocked cells and the bits past the board, set in every search set from the start.
+    std::uint64_t outside = 0;
 
-CellSet mirroredCells(CellSet cells, int symmetry) {
-    CellSet out = 0;
-    for (; cells != 0; cells &= cells - 1) {
-        out |= CellSet{1} << mirroredCell(std::countr_zero(cells), symmetry);
+    explicit SearchOrder(const Board& board) {
+        const bool byColumns = board.rows() <= board.columns();
+        across = byColumns ? board.rows() : board.columns();
+        for (int cell = 0; cell < board.cellCount(); ++cell) {
+            const int row = board.rowOf(cell);
+            const int column = board.columnOf(cell);
+            bitOf[cell] = static_cast<std::uint8_t>(byColumns ? column * across + row
+                                                              : row * across + column);
+        }
+        outside = ~bits(board.freeCells());
     }
-    return out;
-}
 
-// The search fills the board column by column: along the short side the open front stays
-// small and dead ends show early. Bit b is row b % 6 of column b / 6.
-std::uint64_t columnMajor(CellSet cells) {
-    std::uint64_t out = 0;
-    for (; cells != 0; cells &= cells - 1) {
-        const int cell = std::countr_zero(cells);
-        out |= std::uint64_t{1} << (cell % kColumns * kRows + cell / kColumns);
+    std::uint64_t bits(CellSet cells) const {
+        std::uint64_t out = 0;
+        for (; cells != 0; cells &= cells - 1) {
+            out |= std::uint64_t{1} << bitOf[std::countr_zero(cells)];
+        }
+        return out;
     }
-    return out;
-}
+};
 
-constexpr std::uint64_t rowMask(int row) {
+// Bits of one cell of each line: the first (0) or the last (across - 1).
+template <int Across>
+constexpr std::uint64_t lineCells(int at) {
     std::uint64_t m = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        m |= std::uint64_t{1} << (c * kRows + row);
+    for (int b = at; b < 64; b += Across) {
+        m |= std::uint64_t{1} << b;
     }
     return m;
 }
-constexpr std::uint64_t kNotTop = ~rowMask(0);
-constexpr std::uint64_t kNotBottom = ~rowMask(kRows - 1);
 
 // True when an empty region of one or two cells is walled in: no piece can fill it, and the
-// test costs a few shifts where a flood fill would cost more than it saves.
-inline bool hasSmallHole(std::uint64_t filled) {
-    const std::uint64_t empty = kAllCells & ~filled;
-    const std::uint64_t up = (empty << 1) & kNotTop;
-    const std::uint64_t down = (empty >> 1) & kNotBottom;
-    const std::uint64_t left = empty << kRows;
-    const std::uint64_t right = empty >> kRows;
+// test costs a few shifts where a flood fill would cost more than it saves. The line length is
+// a constant, and the test is inlined into the search's inner loop.
+template <int Across>
+[[gnu::always_inline]] inline bool hasSmallHole(std::uint64_t filled) {
+    constexpr std::uint64_t kNotFirst = ~lineCells<Across>(0);
+    constexpr std::uint64_t kNotLast = ~lineCells<Across>(Across - 1);
+    const std::uint64_t empty = ~filled;
+    const std::uint64_t up = (empty << 1) & kNotFirst;
+    const std::uint64_t down = (empty >> 1) & kNotLast;
+    const std::uint64_t left = empty << Across;
+    const std::uint64_t right = empty >> Across;
     const std::uint64_t any = up | down | left | right;
     if ((empty & ~any) != 0) {
         return true;
@@ -79,7 +78,7 @@ inline bool hasSmallHole(std::uint64_t filled) {
     const std::uint64_t several = (up & down) | ((up | down) & (left | right)) | (left & right);
     const std::uint64_t single = empty & ~several;
     // Two cells that each have only the other as an empty neighbour.
-    return (single & (single << 1) & up) != 0 || (single & (single << kRows) & left) != 0;
+    return (single & (single << 1) & up) != 0 || (single & (single << Across) & left) != 0;
 }
 
 struct Move {
@@ -87,15 +86,16 @@ struct Move {
     std::uint16_t id;
 };
 
-// Placements by the first cell they cover in column-major order, then by piece.
+// Placements by the first cell they cover in search order, then by piece.
 struct MoveTable {
     std::vector<Move> moves;
-    std::array<std::array<std::uint32_t, kPieceCount + 1>, kCells> start{};
+    std::array<std::array<std::uint32_t, kPieceCount + 1>, Board::kMaxCells> start{};
 
     const Move* begin(int cell, int piece) const { return moves.data() + start[cell][piece]; }
     const Move* end(int cell, int piece) const { return moves.data() + start[cell][piece + 1]; }
 };
 
+template <int Across>
 class Search {
 public:
     explicit Search(const MoveTable& table) : table_(table) {}
@@ -118,7 +118,7 @@ public:
                     continue;
                 }
                 const std::uint64_t next = filled | m->cells;
-                if (hasSmallHole(next)) {
+                if (hasSmallHole<Across>(next)) {
                     continue;
                 }
                 ids[piece] = m->id;
@@ -144,9 +144,10 @@ constexpr int kSplitDepth = 3;
 // Every tiling that extends one of the roots. The roots are split into tasks by the threads
 // themselves, then the tasks are shared out one at a time; `alongside` runs on the calling
 // thread while the others start.
+template <int Across>
 std::vector<PieceIds> searchAll(const MoveTable& table, std::span<const Position> roots,
                                 unsigned threads, const std::function<void()>& alongside) {
-    const Search search(table);
+    const Search<Across> search(table);
     std::vector<std::vector<Position>> tasks(roots.size());
     std::atomic<std::size_t> nextRoot{0};
     std::atomic<std::size_t> nextTask{0};
@@ -201,6 +202,32 @@ std::vector<PieceIds> searchAll(const MoveTable& table, std::span<const Position
     return all;
 }
 
+using SearchAll = std::vector<PieceIds> (*)(const MoveTable&, std::span<const Position>, unsigned,
+                                            const std::function<void()>&);
+
+// The search compiled for the board's line length (a board of at most 64 cells has a side of
+// at most 8).
+SearchAll searchFor(int across) {
+    switch (across) {
+        case 1:
+            return searchAll<1>;
+        case 2:
+            return searchAll<2>;
+        case 3:
+            return searchAll<3>;
+        case 4:
+            return searchAll<4>;
+        case 5:
+            return searchAll<5>;
+        case 6:
+            return searchAll<6>;
+        case 7:
+            return searchAll<7>;
+        default:
+            return searchAll<8>;
+    }
+}
+
 struct SharedSlot {
     std::once_flag once;
     std::unique_ptr<Solutions> value;
@@ -226,45 +253,36 @@ SharedSlot& sharedSlot() {
 }  // namespace
 
 std::optional<CellSet> placementCells(int piece, int orientation, int code) {
-    if (piece < 0 || piece >= kPieceCount || orientation < 0 || orientation >= kOrientationCount) {
-        return std::nullopt;
-    }
-    // The origin column is the one in -2..7 that the code names (see ShowPiece).
-    int originColumn = code % 10;
-    if (originColumn < -2) {
-        originColumn += 10;
-    } else if (originColumn > 7) {
-        originColumn -= 10;
-    }
-    const int originRow = (code - originColumn) / 10;
-    const Tables& tables = sharedTables();
-    CellSet cells = 0;
-    for (int i = 0; i < kBoxCells; ++i) {
-        if (!tables.covers(piece, orientation, i)) {
-            continue;
-        }
-        const int row = originRow + i / 5;
-        const int column = originColumn + i % 5;
-        if (row < 0 || row >= kRows || column < 0 || column >= kColumns) {
-            return std::nullopt;
-        }
-        cells |= CellSet{1} << (row * kColumns + column);
-    }
-    return cells;
+    return kStandardBoard.pieceCells(sharedTables(), piece, orientation, code);
 }
 
-Solutions::Solutions(unsigned threads) {
+Solutions::Solutions(const Board& board, unsigned threads)
+    : board_(board),
+      symmetryCount_(board.symmetryCount()),
+      symmetryShift_(std::countr_zero(static_cast<unsigned>(board.symmetryCount()))) {
+    for (int s = 0; s < symmetryCount_; ++s) {
+        for (int t = 0; t < symmetryCount_; ++t) {
+            compose_[s][t] = static_cast<std::uint8_t>(Board::compose(s, t));
+            if (compose_[s][t] == kIdentity) {
+                inverse_[s] = static_cast<std::uint8_t>(t);
+            }
+        }
+        for (int cell = 0; cell < board_.cellCount(); ++cell) {
+            cellImages_[s][cell] = static_cast<std::uint8_t>(board_.mapCell(cell, s));
+        }
+    }
     listPlacements();
 
+    const SearchOrder order(board_);
     MoveTable table;
     {
-        std::vector<Move> buckets[kCells][kPieceCount];
+        std::vector<Move> buckets[Board::kMaxCells][kPieceCount];
         for (std::size_t id = 0; id < placements_.size(); ++id) {
-            const std::uint64_t cells = columnMajor(placements_[id].cells);
+            const std::uint64_t cells = order.bits(placements_[id].cells);
             buckets[std::countr_zero(cells)][placements_[id].piece].push_back(
                 {cells, static_cast<std::uint16_t>(id)});
         }
-        for (int cell = 0; cell < kCells; ++cell) {
+        for (int cell = 0; cell < Board::kMaxCells; ++cell) {
             for (int p = 0; p < kPieceCount; ++p) {
                 table.start[cell][p] = static_cast<std::uint32_t>(table.moves.size());
                 table.moves.insert(table.moves.end(), buckets[cell][p].begin(),
@@ -274,15 +292,24 @@ Solutions::Solutions(unsigned threads) {
         }
     }
 
-    // The X centred in the top-left quarter (rows 1..2, columns 1..4). The board's sides are
-    // even, so no centre lies on a mirror line: each class has exactly one tiling with the X
-    // there, and its three other members are that tiling's images.
+    // One place of the X from each orbit of the board's symmetries (the least id): every class
+    // has a member with the X there. Where the X's centre lies on a mirror line (odd sides, a
+    // square's diagonals) a class may have several; numberClasses keeps one. On the 10 x 6 these
+    // are the eight centres of the top-left quarter, and each class is found once.
     std::vector<Position> roots;
-    for (int row = 1; row <= 2; ++row) {
-        for (int column = 1; column <= 4; ++column) {
-            const CellSet x = *placementCells(kXPiece, 0, (row - 2) * 10 + column - 2);
-            Position root{columnMajor(x), ((1u << kPieceCount) - 1) & ~(1u << kXPiece), {}};
-            root.ids[kXPiece] = static_cast<std::uint16_t>(placementId(kXPiece, x));
+    for (std::size_t id = 0; id < placements_.size(); ++id) {
+        const CellSet x = placements_[id].cells;
+        if (placements_[id].piece != kXPiece) {
+            continue;
+        }
+        bool least = true;
+        for (int s = 1; s < symmetryCount_ && least; ++s) {
+            least = placementId(kXPiece, cellsUnder(x, s)) >= static_cast<int>(id);
+        }
+        if (least) {
+            Position root{
+                order.bits(x) | order.outside, ((1u << kPieceCount) - 1) & ~(1u << kXPiece), {}};
+            root.ids[kXPiece] = static_cast<std::uint16_t>(id);
             roots.push_back(root);
         }
     }
@@ -291,8 +318,8 @@ Solutions::Solutions(unsigned threads) {
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
     std::vector<std::uint16_t> fieldRank;
-    const std::vector<PieceIds> found =
-        searchAll(table, roots, threads, [&] { fieldRank = linkImagesAndRankFields(); });
+    const std::vector<PieceIds> found = searchFor(order.across)(
+        table, roots, threads, [&] { fieldRank = linkImagesAndRankFields(); });
     numberClasses(found, fieldRank);
     buildIndex();
 }
@@ -305,26 +332,31 @@ void Solutions::listPlacements() {
                 d) {
                 continue;
             }
-            // The shape with its box at code 0, and how far the box may move each way.
-            CellSet shape = 0;
+            // How far the box may move each way with the piece on the board, within the box
+            // columns a code names.
             int top = 4, bottom = 0, left = 4, right = 0;
             for (int i = 0; i < kBoxCells; ++i) {
                 if (tables.covers(p, d, i)) {
-                    shape |= CellSet{1} << (i / 5 * kColumns + i % 5);
                     top = std::min(top, i / 5);
                     bottom = std::max(bottom, i / 5);
                     left = std::min(left, i % 5);
                     right = std::max(right, i % 5);
                 }
             }
-            const CellSet atCorner = shape >> (top * kColumns + left);
-            for (int row = -top; row + bottom < kRows; ++row) {
-                for (int column = -left; column + right < kColumns; ++column) {
+            const int lastColumn = std::min(board_.columns() - 1 - right, board_.columns() - 3);
+            for (int row = -top; row + bottom < board_.rows(); ++row) {
+                for (int column = std::max(-left, -2); column <= lastColumn; ++column) {
+                    const int code = board_.code(row, column);
+                    const std::optional<CellSet> cells = board_.pieceCells(tables, p, d, code);
+                    // Blocked cells are never covered.
+                    if (!cells || (*cells & board_.blocked()) != 0) {
+                        continue;
+                    }
                     Placement pl;
-                    pl.cells = atCorner << ((row + top) * kColumns + column + left);
+                    pl.cells = *cells;
                     pl.piece = static_cast<std::int16_t>(p);
                     pl.orientation = static_cast<std::int16_t>(d);
-                    pl.code = static_cast<std::int16_t>(row * 10 + column);
+                    pl.code = static_cast<std::int16_t>(code);
                     placements_.push_back(pl);
                 }
             }
@@ -340,14 +372,16 @@ void Solutions::listPlacements() {
 }
 
 std::vector<std::uint16_t> Solutions::linkImagesAndRankFields() {
-    for (Placement& pl : placements_) {
-        for (int s = 0; s < 4; ++s) {
+    for (std::size_t id = 0; id < placements_.size(); ++id) {
+        Placement& pl = placements_[id];
+        pl.image[kIdentity] = static_cast<std::uint16_t>(id);
+        for (int s = 1; s < symmetryCount_; ++s) {
             pl.image[s] =
-                static_cast<std::uint16_t>(placementId(pl.piece, mirroredCells(pl.cells, s)));
+                static_cast<std::uint16_t>(placementId(pl.piece, cellsUnder(pl.cells, s)));
         }
     }
     // Comparing these ranks piece by piece orders tilings as comparing their records does, all
-    // fields being four characters long.
+    // fields being four characters long (and telling codes -99..999 apart).
     std::vector<std::uint16_t> rank(placements_.size());
     std::vector<std::pair<std::string, std::uint16_t>> fields;
     for (int p = 0; p < kPieceCount; ++p) {
@@ -366,53 +400,76 @@ std::vector<std::uint16_t> Solutions::linkImagesAndRankFields() {
 
 void Solutions::numberClasses(const std::vector<PieceIds>& found,
                               const std::vector<std::uint16_t>& fieldRank) {
-    // A tiling's key packed four ranks to a word, so that keys compare as three numbers.
+    // A tiling's key packed four ranks to a word, so that keys compare as three numbers. Ranks
+    // differ for different placements, so equal keys are one tiling.
     using Key = std::array<std::uint64_t, 3>;
     struct Class {
         Key key;
         std::uint32_t tiling;
         std::uint8_t symmetry;
+        bool symmetric;  // some other image is the tiling itself
     };
     std::vector<Class> classes;
     classes.reserve(found.size());
     for (std::size_t t = 0; t < found.size(); ++t) {
         Class least{};
-        for (int s = 0; s < 4; ++s) {
-            Class c{{}, static_cast<std::uint32_t>(t), static_cast<std::uint8_t>(s)};
+        bool symmetric = false;
+        for (int s = 0; s < symmetryCount_; ++s) {
+            Class c{{}, static_cast<std::uint32_t>(t), static_cast<std::uint8_t>(s), false};
             for (int p = 0; p < kPieceCount; ++p) {
                 c.key[p / 4] = c.key[p / 4] << 16 | fieldRank[placements_[found[t][p]].image[s]];
             }
+            // A tiling that is its own image shows its least key twice.
             if (s == 0 || c.key < least.key) {
                 least = c;
+            } else {
+                symmetric = symmetric || c.key == least.key;
             }
         }
+        least.symmetric = symmetric;
         classes.push_back(least);
     }
     std::sort(classes.begin(), classes.end(),
               [](const Class& a, const Class& b) { return a.key < b.key; });
+    // A class with members at several roots was found once for each.
+    classes.erase(std::unique(classes.begin(), classes.end(),
+                              [](const Class& a, const Class& b) { return a.key == b.key; }),
+                  classes.end());
     representatives_.resize(classes.size());
     for (std::size_t c = 0; c < classes.size(); ++c) {
         for (int p = 0; p < kPieceCount; ++p) {
             representatives_[c][p] =
                 placements_[found[classes[c].tiling][p]].image[classes[c].symmetry];
         }
+        symmetricClasses_ += classes[c].symmetric ? 1 : 0;
     }
 }
 
 void Solutions::buildIndex() {
-    int rows = 0;
+    classWords_ = (classCount() + 63) / 64;
+    std::vector<std::uint16_t> row(placements_.size(), kNoRow);
+    std::uint16_t rows = 0;
     for (const PieceIds& representative : representatives_) {
         for (const std::uint16_t id : representative) {
-            if (placements_[id].indexRow < 0) {
-                placements_[id].indexRow = rows++;
+            if (row[id] == kNoRow) {
+                row[id] = rows++;
             }
         }
     }
-    index_.assign(static_cast<std::size_t>(rows) * kClassWords, 0);
+    index_.assign(static_cast<std::size_t>(rows) * classWords_, 0);
     for (std::size_t c = 0; c < representatives_.size(); ++c) {
         for (const std::uint16_t id : representatives_[c]) {
-            index_[static_cast<std::size_t>(placements_[id].indexRow) * kClassWords + c / 64] |=
-                std::uint64_t{1} << (c % 64);
+            const std::size_t word = static_cast<std::size_t>(row[id]) * classWords_ + c / 64;
+            index_[word] |= std::uint64_t{1} << (c % 64);
+        }
+    }
+    // Tiling k of a class holds the representative's placements under k, so it holds a
+    // placement when the representative holds that one's image under k's inverse (a quarter
+    // turn's inverse is the other quarter turn).
+    rowUnder_.resize(placements_.size() << symmetryShift_);
+    for (std::size_t id = 0; id < placements_.size(); ++id) {
+        for (int k = 0; k < symmetryCount_; ++k) {
+            rowUnder_[(id << symmetryShift_) + k] = row[placements_[id].image[inverse_[k]]];
         }
     }
 }
@@ -452,12 +509,21 @@ int Solutions::placementId(int piece, CellSet cells) const {
     return it != list.end() && it->first == cells ? it->second : -1;
 }
 
-std::uint16_t Solutions::placementOf(int tiling, int piece) const {
-    return placements_[representatives_[tiling / 4][piece]].image[tiling % 4];
+CellSet Solutions::cellsUnder(CellSet cells, int symmetry) const {
+    CellSet out = 0;
+    for (; cells != 0; cells &= cells - 1) {
+        out |= CellSet{1} << cellImages_[symmetry][std::countr_zero(cells)];
+    }
+    return out;
 }
 
-TilingPlacements Solutions::placements(int tiling) const {
-    TilingPlacements out{};
+std::uint16_t Solutions::placementOf(int tiling, int piece) const {
+    return placements_[representatives_[tiling >> symmetryShift_][piece]]
+        .image[tiling & (symmetryCount_ - 1)];
+}
+
+Placements Solutions::placements(int tiling) const {
+    Placements out{};
     for (int p = 0; p < kPieceCount; ++p) {
         const Placement& pl = placements_[placementOf(tiling, p)];
         out[p] = pl.code;
@@ -471,8 +537,12 @@ CellSet Solutions::cellsOf(int tiling, int piece) const {
 }
 
 int Solutions::pieceAt(int tiling, int cell) const {
+    // Tiling k of a class is its representative under k: the cell is where k's inverse takes it.
+    const int k = tiling & (symmetryCount_ - 1);
+    const CellSet there = CellSet{1} << cellImages_[inverse_[k]][cell];
+    const PieceIds& representative = representatives_[tiling >> symmetryShift_];
     for (int p = 0; p < kPieceCount; ++p) {
-        if ((cellsOf(tiling, p) >> cell & 1) != 0) {
+        if ((placements_[representative[p]].cells & there) != 0) {
             return p;
         }
     }
@@ -480,22 +550,23 @@ int Solutions::pieceAt(int tiling, int cell) const {
 }
 
 std::optional<int> Solutions::find(std::string_view recordLine) const {
-    const std::optional<TilingPlacements> fields = readRecordText(recordLine);
+    const std::optional<Placements> fields = readRecordText(recordLine);
     if (!fields) {
         return std::nullopt;
     }
+    const Tables& tables = sharedTables();
     std::array<PlacedPiece, kPieceCount> pieces;
     CellSet covered = 0;
     for (int p = 0; p < kPieceCount; ++p) {
         const std::optional<CellSet> cells =
-            placementCells(p, (*fields)[p + kPieceCount], (*fields)[p]);
+            board_.pieceCells(tables, p, (*fields)[p + kPieceCount], (*fields)[p]);
         if (!cells || (*cells & covered) != 0) {
             return std::nullopt;
         }
         covered |= *cells;
         pieces[p] = {p, *cells};
     }
-    if (covered != kAllCells) {
+    if (covered != board_.freeCells()) {
         return std::nullopt;
     }
     return anyAgreeing(pieces);
@@ -511,25 +582,27 @@ bool Solutions::queryRows(std::span<const PlacedPiece> fixed, QueryRows& query) 
         }
         chosen[piece.piece] = id;
     }
-    bool any = false;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < symmetryCount_; ++k) {
         query.possible[k] = true;
         query.count[k] = 0;
-        for (const int id : chosen) {
-            if (id < 0) {
-                continue;
-            }
-            const std::int32_t row = placements_[placements_[id].image[k]].indexRow;
-            if (row < 0) {
-                query.possible[k] = false;
-                break;
-            }
-            query.rows[k][query.count[k]++] =
-                index_.data() + static_cast<std::size_t>(row) * kClassWords;
-        }
-        any = any || query.possible[k];
     }
-    return any;
+    for (const int id : chosen) {
+        if (id < 0) {
+            continue;
+        }
+        const std::uint16_t* rows =
+            rowUnder_.data() + (static_cast<std::size_t>(id) << symmetryShift_);
+        for (int k = 0; k < symmetryCount_; ++k) {
+            if (rows[k] == kNoRow) {
+                query.possible[k] = false;
+            } else {
+                query.rows[k][query.count[k]++] =
+                    index_.data() + static_cast<std::size_t>(rows[k]) * classWords_;
+            }
+        }
+    }
+    return std::any_of(query.possible.begin(), query.possible.begin() + symmetryCount_,
+                       [](bool possible) { return possible; });
 }
 
 int Solutions::count(std::span<const PlacedPiece> fixed) const {
@@ -538,7 +611,7 @@ int Solutions::count(std::span<const PlacedPiece> fixed) const {
         return 0;
     }
     int n = 0;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < symmetryCount_; ++k) {
         if (!query.possible[k]) {
             continue;
         }
@@ -547,7 +620,7 @@ int Solutions::count(std::span<const PlacedPiece> fixed) const {
             continue;
         }
         const auto& rows = query.rows[k];
-        for (int w = 0; w < kClassWords; ++w) {
+        for (int w = 0; w < classWords_; ++w) {
             std::uint64_t word = rows[0][w];
             for (int r = 1; r < query.count[k]; ++r) {
                 word &= rows[r][w];
@@ -564,7 +637,7 @@ std::optional<int> Solutions::anyAgreeing(std::span<const PlacedPiece> fixed) co
         return std::nullopt;
     }
     std::optional<int> best;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < symmetryCount_; ++k) {
         if (!query.possible[k]) {
             continue;
         }
@@ -572,13 +645,13 @@ std::optional<int> Solutions::anyAgreeing(std::span<const PlacedPiece> fixed) co
             return representatives_.empty() ? std::nullopt : std::optional<int>(0);
         }
         const auto& rows = query.rows[k];
-        for (int w = 0; w < kClassWords; ++w) {
+        for (int w = 0; w < classWords_; ++w) {
             std::uint64_t word = rows[0][w];
             for (int r = 1; r < query.count[k]; ++r) {
                 word &= rows[r][w];
             }
             if (word != 0) {
-                const int tiling = 4 * (64 * w + std::countr_zero(word)) + k;
+                const int tiling = (64 * w + std::countr_zero(word)) << symmetryShift_ | k;
                 if (!best || tiling < *best) {
                     best = tiling;
                 }
@@ -590,12 +663,14 @@ std::optional<int> Solutions::anyAgreeing(std::span<const PlacedPiece> fixed) co
 }
 
 std::optional<Hint> Solutions::hint(std::span<const PlacedPiece> fixed) const {
-    CellSet covered = 0;
+    // Blocked cells count as covered: the hint never points at one.
+    const CellSet rectangle = board_.freeCells() | board_.blocked();
+    CellSet covered = board_.blocked();
     for (const PlacedPiece& piece : fixed) {
         covered |= piece.cells;
     }
     const std::optional<int> tiling = anyAgreeing(fixed);
-    if (!tiling || (covered & kAllCells) == kAllCells) {
+    if (!tiling || (covered & rectangle) == rectangle) {
         return std::nullopt;
     }
     const int piece = pieceAt(*tiling, std::countr_one(covered));
@@ -611,6 +686,7 @@ std::size_t Solutions::memoryBytes() const {
     }
     bytes += representatives_.capacity() * sizeof(representatives_[0]);
     bytes += index_.capacity() * sizeof(index_[0]);
+    bytes += rowUnder_.capacity() * sizeof(rowUnder_[0]);
     return bytes;
 }
 

@@ -9,12 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/board.h"
 #include "solutions/record_text.h"
 
 namespace vuxa {
-
-// Board cells as bits: bit k is board cell k (row * 10 + column, row 0 at the top).
-using CellSet = std::uint64_t;
 
 // One piece lying on the board.
 struct PlacedPiece {
@@ -22,21 +20,21 @@ struct PlacedPiece {
     CellSet cells = 0;
 };
 
-// The board's four symmetries, numbered so that applying a and then b is a ^ b.
-inline constexpr int kIdentity = 0;
-inline constexpr int kMirrorLeftRight = 1;
-inline constexpr int kMirrorUpDown = 2;
-inline constexpr int kHalfTurn = 3;
+// The symmetries of every rectangle, in Board's numbering (applying a and then b is a ^ b).
+inline constexpr int kIdentity = Board::kIdentity;
+inline constexpr int kMirrorLeftRight = Board::kMirrorLeftRight;
+inline constexpr int kMirrorUpDown = Board::kMirrorUpDown;
+inline constexpr int kHalfTurn = Board::kHalfTurn;
 
 // Where a tiling stands in the numbering.
 struct TilingName {
-    int classNumber = 0;  // 1..2339
+    int classNumber = 0;  // 1..classCount()
     int image = 0;        // the symmetry that takes the class's representative to this tiling
     friend bool operator==(const TilingName&, const TilingName&) = default;
 };
 
-// The cells of a piece in an orientation (any of 0..7) with its box at a position code, or no
-// value when a cell would leave the board or the rows of the box.
+// The cells of a piece in an orientation (any of 0..7) with its box at a position code of the
+// 10 x 6 board, or no value when a cell would leave the board or the rows of the box.
 std::optional<CellSet> placementCells(int piece, int orientation, int code);
 
 // One piece of a solution, to be shown where it lies in that solution.
@@ -47,30 +45,44 @@ struct Hint {
     std::int16_t orientation = 0;  // canonical
 };
 
-// Every tiling of the 10 x 6 board by the twelve pieces, with an index from placed pieces to the
-// tilings that contain them.
+// Every tiling of a board (Board: the 10 x 6 unless another is given) by the twelve pieces, with
+// an index from placed pieces to the tilings that contain them.
 //
 // Numbering, the same on every machine. A tiling's key is its register record with canonical
 // orientations (recordText), compared as bytes (blank < minus < digits). A class is a tiling
-// with its three images under the board's symmetries; no tiling is its own image, so each class
-// has four members. Its representative is the member with the least key, and the classes are
-// numbered 1..2339 by their representatives' keys in ascending order. Image k of a class is the
-// representative under symmetry k (kIdentity, kMirrorLeftRight, kMirrorUpDown, kHalfTurn).
-// Tilings are numbered 0..9355 as 4 * (class number - 1) + image.
+// with its images under the board's symmetries (Board's numbering: four for a rectangle, eight
+// for a square). No tiling is its own image: the F has no symmetry of its own and lies once in
+// every tiling, so a symmetry that kept the tiling would keep the F's cells. So each class has
+// symmetryCount() members. Its representative is the member with the least key, and the classes
+// are numbered 1..classCount() by their representatives' keys in ascending order. Image k of a
+// class is the representative under symmetry k. Tilings are numbered 0..tilingCount() - 1 as
+// symmetryCount() * (class number - 1) + image.
+//
+// On the 10 x 6: 2339 classes of four images (kIdentity, kMirrorLeftRight, kMirrorUpDown,
+// kHalfTurn), tilings 0..9355 = 4 * (class number - 1) + image. The 5 x 12 has 1010 classes,
+// the 4 x 15 368, the 3 x 20 2 (four images each), the 8 x 8 without its centre 65 of eight
+// images (image 4..7 as Board numbers them: the transpose, then each of the three above).
+//
+// Placements carry the board's own position codes (Board::code: columns * row + column of the
+// box), which on the 10 x 6 are the register's. Records are written in the register's format
+// for every board; its fields hold codes -99..999, and those of the five boards lie in -41..44.
 //
 // A built table is never changed: its members may be called from any thread. Tiling numbers,
-// pieces and cells passed in must be in range (0..9355, 0..11, 0..59), except where a member
-// says how it treats others.
+// pieces and cells passed in must be in range (0..tilingCount() - 1, 0..11, cells of the
+// board), except where a member says how it treats others.
 class Solutions {
 public:
+    // The 10 x 6 board's numbers: what shared() and the game's callers hold.
     static constexpr int kTilingCount = 9356;
     static constexpr int kClassCount = 2339;
 
-    // Enumerates every tiling; threads 0 means one per hardware thread. About 50 ms of work in
-    // an optimised build, shared out over the threads.
-    explicit Solutions(unsigned threads = 0);
+    // Enumerates every tiling; threads 0 means one per hardware thread. About 50 ms of work for
+    // the 10 x 6 in an optimised build, shared out over the threads.
+    explicit Solutions(unsigned threads = 0) : Solutions(kStandardBoard, threads) {}
+    explicit Solutions(const Board& board, unsigned threads = 0);
 
-    // One table for the program, built by the first caller; concurrent callers wait for it.
+    // One table of the 10 x 6 for the program, built by the first caller; concurrent callers
+    // wait for it.
     static const Solutions& shared();
     // Starts building the shared table on a worker thread unless that has been started;
     // returns at once. The worker is joined when the program ends.
@@ -78,26 +90,44 @@ public:
     // The shared table once it is built, else nullptr; never waits.
     static const Solutions* sharedIfReady();
 
-    // kTilingCount; anything else would be a fault of the enumeration.
-    int tilingCount() const { return 4 * static_cast<int>(representatives_.size()); }
+    const Board& board() const { return board_; }
+    int symmetryCount() const { return symmetryCount_; }
+    int classCount() const { return static_cast<int>(representatives_.size()); }
+    // kTilingCount for the 10 x 6; anything else would be a fault of the enumeration.
+    int tilingCount() const { return symmetryCount_ * classCount(); }
+    // Classes with fewer members than symmetryCount(): none, for the reason above; counted while
+    // numbering so that a fault there shows.
+    int symmetricClassCount() const { return symmetricClasses_; }
 
+    // The numbering of any board.
+    TilingName tilingName(int tiling) const {
+        return {(tiling >> symmetryShift_) + 1, tiling & (symmetryCount_ - 1)};
+    }
+    int tilingNumber(TilingName name) const {
+        return (name.classNumber - 1) << symmetryShift_ | name.image;
+    }
+    // The tiling number of an image of a tiling.
+    int tilingImage(int tiling, int symmetry) const {
+        const int image = tiling & (symmetryCount_ - 1);
+        return (tiling - image) | compose_[image][symmetry];
+    }
+    // The same for a board of four symmetries, the 10 x 6 among them, without a table at hand.
     static TilingName nameOf(int tiling) { return {tiling / 4 + 1, tiling % 4}; }
     static int tilingOf(TilingName name) { return 4 * (name.classNumber - 1) + name.image; }
-
-    // Position codes and canonical orientations of a tiling, as the register holds them.
-    TilingPlacements placements(int tiling) const;
-    std::string record(int tiling) const { return recordText(placements(tiling)); }
-    CellSet cellsOf(int tiling, int piece) const;
-    // The piece covering a board cell (0..59).
-    int pieceAt(int tiling, int cell) const;
-    // The tiling number of an image of a tiling.
     static int imageOf(int tiling, int symmetry) {
         return (tiling & ~3) | ((tiling ^ symmetry) & 3);
     }
 
+    // Position codes and canonical orientations of a tiling, as the register holds them.
+    Placements placements(int tiling) const;
+    std::string record(int tiling) const { return recordText(placements(tiling)); }
+    CellSet cellsOf(int tiling, int piece) const;
+    // The piece covering a board cell, or -1 for a blocked cell.
+    int pieceAt(int tiling, int cell) const;
+
     // The tiling a register line stands for, or no value when the line is not a record of a
-    // tiling (bad format, a piece off the board, pieces overlapping). A piece may carry any
-    // orientation number with the right cells, not only the canonical one.
+    // tiling (bad format, a piece off the board or on a blocked cell, pieces overlapping). A
+    // piece may carry any orientation number with the right cells, not only the canonical one.
     std::optional<int> find(std::string_view recordLine) const;
 
     // How many tilings contain every one of the pieces at its cells. A piece given twice with
@@ -105,8 +135,8 @@ public:
     int count(std::span<const PlacedPiece> fixed) const;
     // The lowest-numbered tiling that contains every one of the pieces, if any.
     std::optional<int> anyAgreeing(std::span<const PlacedPiece> fixed) const;
-    // The piece of anyAgreeing's tiling that covers the first cell, in reading order, that no
-    // fixed piece covers; no value when no tiling agrees or no cell is free.
+    // The piece of anyAgreeing's tiling that covers the first free cell, in reading order, that
+    // no fixed piece covers; no value when no tiling agrees or no cell is left.
     std::optional<Hint> hint(std::span<const PlacedPiece> fixed) const;
 
     // Bytes held by the tilings, the placements and the index.
@@ -114,28 +144,29 @@ public:
 
 private:
     using PieceIds = std::array<std::uint16_t, 12>;
-    static constexpr int kClassWords = (kClassCount + 63) / 64;
 
     struct Placement {
         CellSet cells = 0;
         std::int16_t piece = 0;
         std::int16_t orientation = 0;
         std::int16_t code = 0;
-        std::array<std::uint16_t, 4> image{};  // the placement's id under each symmetry
-        std::int32_t indexRow = -1;            // -1 when no representative holds it
+        std::array<std::uint16_t, Board::kMaxSymmetries> image{};  // its id under each symmetry
     };
+    static constexpr std::uint16_t kNoRow = 0xFFFF;
 
     // Rows of the index that a query ANDs: for each image k, the rows of the fixed pieces'
     // images under k (count 0 when some image lies in no representative).
+    // Only the first symmetryCount() entries are filled.
     struct QueryRows {
-        std::array<std::array<const std::uint64_t*, 12>, 4> rows{};
-        std::array<int, 4> count{};
-        std::array<bool, 4> possible{};
+        std::array<std::array<const std::uint64_t*, 12>, Board::kMaxSymmetries> rows;
+        std::array<int, Board::kMaxSymmetries> count;
+        std::array<bool, Board::kMaxSymmetries> possible;
     };
 
     // Steps of the constructor.
     void listPlacements();
     std::vector<std::uint16_t> linkImagesAndRankFields();
+    CellSet cellsUnder(CellSet cells, int symmetry) const;
     void numberClasses(const std::vector<PieceIds>& found,
                        const std::vector<std::uint16_t>& fieldRank);
     void buildIndex();
@@ -146,16 +177,29 @@ private:
     // or one piece at two places).
     bool queryRows(std::span<const PlacedPiece> fixed, QueryRows& query) const;
 
+    Board board_;
+    int symmetryCount_;  // 4 or 8, so that tiling numbers split by shifts
+    int symmetryShift_;
+    // compose_[a][b]: the symmetry a followed by b; inverse_[s]: the one that undoes s;
+    // cellImages_[s][k]: where s takes cell k.
+    std::array<std::array<std::uint8_t, Board::kMaxSymmetries>, Board::kMaxSymmetries> compose_{};
+    std::array<std::uint8_t, Board::kMaxSymmetries> inverse_{};
+    std::array<std::array<std::uint8_t, Board::kMaxCells>, Board::kMaxSymmetries> cellImages_{};
+    int symmetricClasses_ = 0;
     std::vector<Placement> placements_;
     // Per piece, (cells, placement id) sorted by cells.
     std::array<std::vector<std::pair<CellSet, std::uint16_t>>, 12> byCells_;
     // The twelve placement ids of each class's representative, in piece order. Image k of a
     // class holds the images under k of these placements.
     std::vector<std::array<std::uint16_t, 12>> representatives_;
-    // One row of kClassWords words per placement that some representative holds: bit c is set
-    // when the representative of class c + 1 holds it. Tiling 4c + k holds a placement exactly
-    // when representative c holds the placement's image under k.
+    // One row of classWords_ words per placement that some representative holds: bit c is set
+    // when the representative of class c + 1 holds it. Tiling symmetryCount() * c + k holds a
+    // placement exactly when representative c holds the placement's image under k's inverse.
+    int classWords_ = 0;
     std::vector<std::uint64_t> index_;
+    // Entry symmetryCount() * id + k: the row of placement id's image under k's inverse, or
+    // kNoRow; a query reads its rows from here in one step.
+    std::vector<std::uint16_t> rowUnder_;
 };
 
 }  // namespace vuxa

@@ -3,53 +3,7 @@
 #include "solutions/puzzles.h"
 #include "ui/hints.h"
 
-#include <cctype>
-#include <cmath>
-#include <limits>
-
 namespace vuxa {
-
-std::int16_t roundHalfEven16(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double rounded = std::nearbyint(value);  // the default mode rounds half to even
-    if (rounded <= std::numeric_limits<std::int16_t>::min()) {
-        return std::numeric_limits<std::int16_t>::min();
-    }
-    if (rounded >= std::numeric_limits<std::int16_t>::max()) {
-        return std::numeric_limits<std::int16_t>::max();
-    }
-    return static_cast<std::int16_t>(rounded);
-}
-
-std::int16_t settingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    const std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    bool digits = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        ++i;
-        digits = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits) {
-        return 0;
-    }
-    // Long digit runs stay finite in a double and are then held at the 16-bit ends.
-    return roundHalfEven16(std::strtod(text.substr(start, i - start).c_str(), nullptr));
-}
 
 int dateNumber(const DateTime& at) {
     return at.year * 10000 + at.month * 100 + at.day;
@@ -76,11 +30,8 @@ void FormMain::loadPhoto() {
 }
 
 void FormMain::Form_Load() {
-    const std::int16_t mode =
-        settingNumber(tk_.readSetting(kSettingsApp, kSettingsSection, "Game", "0"));
-    const std::int16_t style =
-        settingNumber(tk_.readSetting(kSettingsApp, kSettingsSection, "Play", "0"));
-    PhotoPath = tk_.readSetting(kSettingsApp, kSettingsSection, "Phot", "");
+    settings_ = readSettings(tk_);
+    PhotoPath = settings_.Phot;
     if (!PhotoPath.empty()) {
         if (const std::optional<std::uint32_t> id = tk_.loadPicture(PhotoPath)) {
             game_.setPhoto(Picture{PictureKind::Photo, *id});
@@ -88,11 +39,9 @@ void FormMain::Form_Load() {
             PhotoPath.clear();  // the stored value stays, so the next start tries it again
         }
     }
-    game_.loadBoard(mode, style);
+    game_.loadBoard(settings_.Game, settings_.Play);
     game_.InitTables();
-    const std::string count = tk_.readSetting(kSettingsApp, kSettingsSection, "Count", "");
-    countStored_ = !count.empty();
-    game_.setCountChecked(settingNumber(count) != 0);
+    game_.setCountChecked(settings_.Count != 0);
     if (game_.countShown()) {
         Solutions::startSharedBuild();  // off this thread, before the first game needs it
     }
@@ -104,15 +53,12 @@ void FormMain::ComEnd_Click() {
     if (tk_.messageBox(msg::kEndQuestion, std::nullopt, Buttons::YesNo) != Answer::Yes) {
         return;
     }
-    const GameState& g = game_.state();
-    tk_.writeSetting(kSettingsApp, kSettingsSection, "Game", std::to_string(g.GameMode));
-    tk_.writeSetting(kSettingsApp, kSettingsSection, "Play", std::to_string(g.PlayStyle));
-    if (!PhotoPath.empty()) {
-        tk_.writeSetting(kSettingsApp, kSettingsSection, "Phot", PhotoPath);
-    }
-    if (game_.countShown() || countStored_) {
-        tk_.writeSetting(kSettingsApp, kSettingsSection, "Count", game_.countShown() ? "1" : "0");
-    }
+    Settings now = settings_;
+    now.Game = game_.state().GameMode;
+    now.Play = game_.state().PlayStyle;
+    now.Phot = PhotoPath;
+    now.Count = game_.countShown() ? 1 : 0;
+    writeSettings(tk_, now);
     tk_.endProgram();
 }
 
@@ -185,10 +131,7 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
                                                                    : PuzzleLevel::Hard;
         puzzle = drawPuzzle(solutions, level, high << 32 | low);
     }
-    for (const GivenPlacement& given : givenPlacements(solutions, puzzle)) {
-        setup.given.push_back(
-            {static_cast<std::int16_t>(given.piece), given.position, given.orientation});
-    }
+    setup.given = givenPlacements(solutions, puzzle);
     game_.startPuzzle(setup);
 }
 

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/text.h"
 #include "records/records.h"
+#include "ui/settings.h"
 
 namespace vuxa {
 
@@ -16,15 +17,6 @@ inline constexpr const char* kEndQuestion = VUXA_TR("ゲームを終了します
 inline constexpr const char* kPictureFilter =
     VUXA_TR("ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*");
 }  // namespace msg
-
-inline constexpr const char* kSettingsApp = "VUXA";
-inline constexpr const char* kSettingsSection = "Startup";
-
-// The number at the start of a setting's text, rounded half to even into 16 bits (0 when the
-// text does not begin with a number; out-of-range values are held at the range's ends).
-std::int16_t settingNumber(const std::string& text);
-// Rounds half to even, held within 16 bits.
-std::int16_t roundHalfEven16(double value);
 
 // The items of the menu "問題": today's puzzle, then the three levels.
 enum class PuzzleChoice { Today, Easy, Medium, Hard };
@@ -135,7 +127,7 @@ private:
     std::string dialogPath_;  // the file name of the last use of the open dialog in this run
     GestureMessage doubleClickGesture_;
     bool afterDoubleClick_ = false;
-    bool countStored_ = false;  // "Count" was in the settings, so the end command keeps it
+    Settings settings_;  // as read at the start: the end command keeps what was stored
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
 };

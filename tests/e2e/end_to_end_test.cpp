@@ -181,7 +181,7 @@ private slots:
         }
 
         // The missing pieces where the one solution has them, by the buttons.
-        const TilingPlacements places = solutions.placements(tiling);
+        const Placements places = solutions.placements(tiling);
         QString completed, fresh;
         vuxa::qt::test::ModalScript answers({
             vuxa::qt::test::press(QMessageBox::Ok, &completed),

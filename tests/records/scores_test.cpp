@@ -258,13 +258,13 @@ TEST_F(ScoresTest, FilesWeDidNotWrite) {
     writeAll(file(), foreign + content + "no final break");
     Scores& s = w.records.scores;
     ASSERT_TRUE(s.LoadScores());
-    EXPECT_EQ(s.ScoreCount, 10) << "at most ten lines are taken";
-    EXPECT_EQ(s.ScoreTime[1], 7);
-    EXPECT_EQ(s.ScoreTime[2], 0);
-    EXPECT_EQ(s.ScoreLine[2],
+    EXPECT_EQ(s.count(), 10) << "at most ten lines are taken";
+    EXPECT_EQ(s.time(1), 7);
+    EXPECT_EQ(s.time(2), 0);
+    EXPECT_EQ(s.line(2),
               "\xFF\xFE\x80"
               "bad bytes          ");
-    EXPECT_EQ(s.ScoreTime[3], 100);
+    EXPECT_EQ(s.time(3), 100);
 
     s.ShowScores();
     EXPECT_EQ(w.tk.scoreRows.size(), 11u);
@@ -284,8 +284,8 @@ TEST_F(ScoresTest, HugeFileIsReadWithinBounds) {
     big += "\r\n";
     writeAll(file(), big + buildScoreLine("y", 5, w.tk.clock) + "\r\n");
     ASSERT_TRUE(w.records.scores.LoadScores());
-    EXPECT_EQ(w.records.scores.ScoreCount, 1) << "the giant line has no time and is passed over";
-    EXPECT_EQ(w.records.scores.ScoreTime[1], 5);
+    EXPECT_EQ(w.records.scores.count(), 1) << "the giant line has no time and is passed over";
+    EXPECT_EQ(w.records.scores.time(1), 5);
 }
 
 TEST_F(ScoresTest, FailedSaveKeepsTheOldFileAndSaysSo) {

@@ -42,6 +42,21 @@ TEST(SjisTest, SingleBytesBelow0x80AreThemselvesBothWays) {
         << "bytes that are no character still read as U+FFFD";
 }
 
+// The rotation is one table looked up both ways: each entry maps to its partner, and each way
+// undoes the other for every code unit, so no other unit is taken for one of the three.
+TEST(SjisTest, ControlRotationRoundTripsForEveryEntry) {
+    for (const sjis::RotatedControl& c : sjis::kRotatedControls) {
+        SCOPED_TRACE(static_cast<int>(c.windows));
+        EXPECT_EQ(sjis::windowsToIcuControl(c.windows), c.icu);
+        EXPECT_EQ(sjis::icuToWindowsControl(c.icu), c.windows);
+    }
+    for (unsigned u = 0; u <= 0xFFFF; ++u) {
+        const auto unit = static_cast<char16_t>(u);
+        ASSERT_EQ(sjis::icuToWindowsControl(sjis::windowsToIcuControl(unit)), unit) << u;
+        ASSERT_EQ(sjis::windowsToIcuControl(sjis::icuToWindowsControl(unit)), unit) << u;
+    }
+}
+
 // Characters that code page 932 has no code for must be refused, not left out: a name would
 // otherwise lose them without a word, or be stored as blanks.
 TEST(SjisTest, DefaultIgnorableCharactersAreUnmappableLikeAnyOther) {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kExample = "P-112 101 -37-194  30 250-160 300  83  50 222 261";
 
 // The worked example's placements: position codes, then canonical orientations.
-constexpr TilingPlacements kExamplePlacements = {-11, 10, -3, -19, 3, 25, -16, 30, 8, 5, 22, 26,
+constexpr Placements kExamplePlacements = {-11, 10, -3, -19, 3, 25, -16, 30, 8, 5, 22, 26,
                                                  2,   1,  7,  4,   0, 0,  0,   0,  3, 0, 2,  1};
 
 TEST(RecordTextTest, FieldsWriteTheCodeWithASignPlaceAndTheOrientation) {
@@ -19,8 +19,8 @@ TEST(RecordTextTest, FieldsWriteTheCodeWithASignPlaceAndTheOrientation) {
         const char* field;
     };
     const Case cases[] = {
-        {13, 5, " 135"},  {5, 5, "  55"},  {0, 0, "  00"},   {-2, 3, " -23"},
-        {-12, 0, "-120"}, {36, 7, " 367"}, {-21, 1, "-211"},
+        {13, 5, " 135"}, {5, 5, "  55"},   {0, 0, "  00"},   {-2, 3, " -23"},  {-12, 0, "-120"},
+        {36, 7, " 367"}, {-21, 1, "-211"}, {-99, 4, "-994"}, {999, 6, "9996"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pieceFieldText(c.position, c.orientation), c.field)
@@ -30,7 +30,7 @@ TEST(RecordTextTest, FieldsWriteTheCodeWithASignPlaceAndTheOrientation) {
 
 TEST(RecordTextTest, WorkedExampleBothWays) {
     EXPECT_EQ(recordText(kExamplePlacements), kExample);
-    const std::optional<TilingPlacements> read = readRecordText(kExample);
+    const std::optional<Placements> read = readRecordText(kExample);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, kExamplePlacements);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -53,7 +54,7 @@ CellSet cellsOfLetter(const Grid& grid, char letter) {
 // The register record of a grid: for each piece the lowest orientation and the code that
 // cover its letters.
 std::string recordOf(const Grid& grid) {
-    TilingPlacements placements{};
+    Placements placements{};
     for (int p = 0; p < kPieces; ++p) {
         const CellSet want = cellsOfLetter(grid, kLetters[p]);
         bool found = false;
@@ -156,7 +157,7 @@ TEST(PlacementCellsTest, CoversTheCellsThatShowPieceWouldShow) {
 TEST_F(SolutionsTest, EveryTilingCoversEachCellOnceWithEachPieceOnce) {
     std::set<std::string> records;
     for (int t = 0; t < Solutions::kTilingCount; ++t) {
-        const TilingPlacements pl = s.placements(t);
+        const Placements pl = s.placements(t);
         CellSet covered = 0;
         for (int p = 0; p < kPieces; ++p) {
             const CellSet cells = s.cellsOf(t, p);
@@ -387,6 +388,203 @@ TEST_F(SolutionsTest, PieceAtNamesTheCoveringPiece) {
 
 TEST_F(SolutionsTest, TheTableIsSmall) {
     EXPECT_LT(s.memoryBytes(), 8u << 20);
+}
+
+// ---- Every board Board describes ----
+
+struct BoardCase {
+    const char* name;
+    Board board;
+    int classes;
+    int symmetries;
+};
+const BoardCase kBoards[] = {
+    {"6x10", kStandardBoard, 2339, 4},
+    {"5x12", kBoard5x12, 1010, 4},
+    {"4x15", kBoard4x15, 368, 4},
+    {"3x20", kBoard3x20, 2, 4},
+    {"8x8 without its centre", kBoard8x8, 65, 8},
+};
+
+// A board's table, built once in this program (the 10 x 6's is the shared one).
+const Solutions& tableOf(const Board& board) {
+    if (board == kStandardBoard) {
+        return Solutions::shared();
+    }
+    static std::vector<std::unique_ptr<Solutions>> built;
+    for (const auto& table : built) {
+        if (table->board() == board) {
+            return *table;
+        }
+    }
+    built.push_back(std::make_unique<Solutions>(board));
+    return *built.back();
+}
+
+// The first agreeing tiling and the number of them, by looking at every tiling.
+std::pair<int, int> filter(const Solutions& s, const std::vector<PlacedPiece>& fixed) {
+    int first = -1;
+    int n = 0;
+    for (int t = 0; t < s.tilingCount(); ++t) {
+        if (agrees(s, t, fixed)) {
+            first = first < 0 ? t : first;
+            ++n;
+        }
+    }
+    return {first, n};
+}
+
+TEST(BoardsTest, EveryTilingFoundCoversTheFreeCellsOnceAndItsRecordFindsIt) {
+    const Tables& tables = sharedTables();
+    for (const BoardCase& c : kBoards) {
+        SCOPED_TRACE(c.name);
+        const Solutions& s = tableOf(c.board);
+        ASSERT_EQ(s.board(), c.board);
+        ASSERT_EQ(s.symmetryCount(), c.symmetries);
+        ASSERT_EQ(s.classCount(), c.classes);
+        ASSERT_EQ(s.tilingCount(), c.classes * c.symmetries);
+        EXPECT_EQ(s.symmetricClassCount(), 0);
+        std::set<std::string> records;
+        for (int t = 0; t < s.tilingCount(); ++t) {
+            const Placements pl = s.placements(t);
+            CellSet covered = 0;
+            for (int p = 0; p < kPieces; ++p) {
+                const CellSet cells = s.cellsOf(t, p);
+                ASSERT_EQ(cells & covered, 0u) << t;
+                covered |= cells;
+                // The board's own position code and a canonical orientation give these cells.
+                ASSERT_EQ(c.board.pieceCells(tables, p, pl[p + kPieces], pl[p]), cells) << t;
+                ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl[p + kPieces]),
+                          pl[p + kPieces]);
+            }
+            ASSERT_EQ(covered, c.board.freeCells()) << t;
+            // The record holds the board's codes: it reads back and finds this tiling.
+            const std::string record = s.record(t);
+            ASSERT_EQ(readRecordText(record), pl) << record;
+            ASSERT_EQ(s.find(record), t) << record;
+            records.insert(record);
+        }
+        EXPECT_EQ(static_cast<int>(records.size()), s.tilingCount());
+    }
+}
+
+TEST(BoardsTest, TheImagesOfAClassAreItsRepresentativeUnderEachSymmetryInOrder) {
+    for (const BoardCase& c : kBoards) {
+        SCOPED_TRACE(c.name);
+        const Solutions& s = tableOf(c.board);
+        std::string previous;
+        for (int cls = 1; cls <= s.classCount(); ++cls) {
+            const int representative = s.tilingNumber({cls, kIdentity});
+            const std::string least = s.record(representative);
+            ASSERT_LT(previous, least) << cls;
+            previous = least;
+            std::set<std::string> members;
+            for (int k = 0; k < s.symmetryCount(); ++k) {
+                const int t = s.tilingNumber({cls, k});
+                ASSERT_EQ(t, c.symmetries * (cls - 1) + k);
+                ASSERT_EQ(s.tilingName(t), (TilingName{cls, k}));
+                for (int p = 0; p < kPieces; ++p) {
+                    ASSERT_EQ(s.cellsOf(t, p), c.board.mapCells(s.cellsOf(representative, p), k))
+                        << "class " << cls << " image " << k;
+                }
+                for (int m = 0; m < s.symmetryCount(); ++m) {
+                    const int image = s.tilingImage(t, m);
+                    ASSERT_EQ(s.tilingName(image).classNumber, cls);
+                    ASSERT_EQ(s.cellsOf(image, 0), c.board.mapCells(s.cellsOf(t, 0), m));
+                    if (c.symmetries == 4) {
+                        ASSERT_EQ(image, Solutions::imageOf(t, m));
+                    }
+                }
+                members.insert(s.record(t));
+                ASSERT_LE(least, s.record(t));
+            }
+            ASSERT_EQ(static_cast<int>(members.size()), s.symmetryCount()) << "class " << cls;
+        }
+    }
+}
+
+TEST(BoardsTest, CountsAndHintsOnTheThreeByTwenty) {
+    const Solutions& s = tableOf(kBoard3x20);
+    const auto of = [&](int tiling, std::initializer_list<int> pieces) {
+        std::vector<PlacedPiece> fixed;
+        for (const int p : pieces) {
+            fixed.push_back({p, s.cellsOf(tiling, p)});
+        }
+        return fixed;
+    };
+    const auto x = [&](int code) {
+        return PlacedPiece{4, kBoard3x20.pieceCells(sharedTables(), 4, 0, code).value()};
+    };
+    struct Case {
+        const char* what;
+        std::vector<PlacedPiece> fixed;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing fixed", {}, 8},
+        {"the X of tiling 0: both classes and their up-down images", of(0, {4}), 4},
+        {"its X and P", of(0, {4, 2}), 2},
+        {"its F", of(0, {0}), 1},
+        {"all but its V", of(0, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}), 1},
+        {"an X where no tiling has it", {x(-16)}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto [first, filtered] = filter(s, c.fixed);
+        EXPECT_EQ(filtered, c.expected) << c.what;
+        EXPECT_EQ(s.count(c.fixed), c.expected) << c.what;
+        EXPECT_EQ(s.anyAgreeing(c.fixed).value_or(-1), first) << c.what;
+        const std::optional<Hint> hint = s.hint(c.fixed);
+        ASSERT_EQ(hint.has_value(), c.expected > 0) << c.what;
+        if (!hint) {
+            continue;
+        }
+        EXPECT_EQ(hint->tiling, first) << c.what;
+        CellSet covered = 0;
+        for (const PlacedPiece& f : c.fixed) {
+            covered |= f.cells;
+            EXPECT_NE(f.piece, hint->piece) << c.what;
+        }
+        const CellSet cells = s.cellsOf(hint->tiling, hint->piece);
+        EXPECT_EQ(
+            kBoard3x20.pieceCells(sharedTables(), hint->piece, hint->orientation, hint->position),
+            cells)
+            << c.what;
+        EXPECT_NE(cells >> std::countr_one(covered) & 1, 0u) << c.what;
+    }
+}
+
+TEST(BoardsTest, TheHintPassesOverBlockedCells) {
+    const Solutions& s = tableOf(kBoard8x8);
+    // A piece lying wholly after the blocked centre in reading order (cells 27, 28, 35, 36): with
+    // the rest fixed, the first cell no piece covers is blocked and must be passed over.
+    int tiling = -1;
+    int last = -1;
+    for (int t = 0; t < s.tilingCount() && last < 0; ++t) {
+        for (int p = 0; p < kPieces && last < 0; ++p) {
+            if (std::countr_zero(s.cellsOf(t, p)) > 36) {
+                tiling = t;
+                last = p;
+            }
+        }
+    }
+    ASSERT_GE(last, 0);
+    std::vector<PlacedPiece> fixed;
+    for (int p = 0; p < kPieces; ++p) {
+        if (p != last) {
+            fixed.push_back({p, s.cellsOf(tiling, p)});
+        }
+    }
+    const std::optional<Hint> hint = s.hint(fixed);
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(hint->tiling, tiling);
+    EXPECT_EQ(hint->piece, last);
+    fixed.push_back({last, s.cellsOf(tiling, last)});
+    EXPECT_EQ(s.count(fixed), 1);
+    EXPECT_FALSE(s.hint(fixed).has_value()) << "no cell left";
+    // A piece on the centre lies in no tiling.
+    const PlacedPiece onCentre{4, kBoard8x8.pieceCells(sharedTables(), 4, 0, 18).value()};
+    EXPECT_NE(onCentre.cells & kBoard8x8.blocked(), 0u);
+    EXPECT_EQ(s.count({&onCentre, 1}), 0);
 }
 
 // ---- The shared table ----

@@ -32,7 +32,7 @@ protected:
         const Solutions& solutions = Solutions::shared();
         const std::vector<PlacedPiece> given = fixedPieces(w.game);
         const int tiling = *solutions.anyAgreeing(given);
-        const TilingPlacements places = solutions.placements(tiling);
+        const Placements places = solutions.placements(tiling);
         for (int p = 0; p < kPieceCount; ++p) {
             if (!w.game.puzzle().isGiven(p)) {
                 run([&] {

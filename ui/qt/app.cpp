@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProcessEnvironment>
 #include <QMenuBar>
+#include <QProcessEnvironment>
 #include <QProxyStyle>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "solutions/solutions.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures/pictures.h"
@@ -73,6 +74,9 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
     : records(game, toolkit, dataDir), form(game, records, toolkit, programDir.toStdString()) {
     game.setGameEnd(&records);
     window = std::make_unique<MainWindow>(form, toolkit);
+    // Enumerated off the GUI thread as the menu opens, so that a choice in it finds them ready.
+    QObject::connect(window.get(), &MainWindow::tilingsWanted,
+                     [] { Solutions::startSharedBuild(); });
     toolkit.setMainWindow(window.get());
     toolkit.setRegisterFile(records.patterns.file());
     toolkit.setBeforeModal([this] { window->showChanges(); });

@@ -17,15 +17,13 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cmath>
-#include <exception>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "core/pieces.h"
@@ -83,16 +81,18 @@ Cover coverOf(const Solutions& solutions, int tiling) {
 int letterCell(const Cover& cover, int piece) {
     int best = -1;
     int bestNeighbours = -1;
-    for (int k = 0; k < kBoardCells; ++k) {
+    const Board& board = kStandardBoard;
+    const int columns = board.columns();
+    for (int k = 0; k < board.cellCount(); ++k) {
         if (cover[k] != piece) {
             continue;
         }
-        const int row = k / 10;
-        const int column = k % 10;
+        const int row = board.rowOf(k);
+        const int column = board.columnOf(k);
         const int neighbours = (column > 0 && cover[k - 1] == piece ? 1 : 0) +
-                               (column < 9 && cover[k + 1] == piece ? 1 : 0) +
-                               (row > 0 && cover[k - 10] == piece ? 1 : 0) +
-                               (row < 5 && cover[k + 10] == piece ? 1 : 0);
+                               (column < columns - 1 && cover[k + 1] == piece ? 1 : 0) +
+                               (row > 0 && cover[k - columns] == piece ? 1 : 0) +
+                               (row < board.rows() - 1 && cover[k + columns] == piece ? 1 : 0);
         if (neighbours > bestNeighbours) {
             best = k;
             bestNeighbours = neighbours;
@@ -133,7 +133,8 @@ void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solution
     // Only outlines: a brush left by the caller would wash over the board.
     painter.setBrush(Qt::NoBrush);
     const qreal dpr = deviceRatio(painter);
-    const qreal cell = rect.width() / 10.0;
+    const Board& board = kStandardBoard;
+    const qreal cell = rect.width() / board.columns();
     // Whole device pixels, so that every edge is as sharp as its neighbours.
     const qreal line = std::max(1.0, std::round(cell * dpr / 12.0)) / dpr;
     const QRectF frame = rect.adjusted(line / 2, line / 2, -line / 2, -line / 2);
@@ -149,20 +150,22 @@ void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solution
     }
     const Cover cover = coverOf(*solutions, tiling);
     const auto cellRect = [&](int k) {
-        return QRectF(rect.left() + (k % 10) * cell, rect.top() + (k / 10) * cell, cell, cell);
+        return QRectF(rect.left() + board.columnOf(k) * cell, rect.top() + board.rowOf(k) * cell,
+                      cell, cell);
     };
-    for (int k = 0; k < kBoardCells; ++k) {
+    for (int k = 0; k < board.cellCount(); ++k) {
         painter.fillRect(cellRect(k), pieceColour(cover[k]));
     }
     // Square caps close the corners where edges meet; the clip keeps them off the margin.
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(QPen(kPieceLine, line, Qt::SolidLine, Qt::SquareCap));
-    for (int k = 0; k < kBoardCells; ++k) {
+    const int columns = board.columns();
+    for (int k = 0; k < board.cellCount(); ++k) {
         const QRectF r = cellRect(k);
-        if (k % 10 < 9 && cover[k + 1] != cover[k]) {
+        if (board.columnOf(k) < columns - 1 && cover[k + 1] != cover[k]) {
             painter.drawLine(QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom()));
         }
-        if (k / 10 < 5 && cover[k + 10] != cover[k]) {
+        if (board.rowOf(k) < board.rows() - 1 && cover[k + columns] != cover[k]) {
             painter.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
         }
     }
@@ -252,7 +255,8 @@ void CollectionModel::setShowUnfound(bool show) {
 }
 
 QRect CollectionDelegate::boardRect(const QRect& item) {
-    return {item.x() + 7, item.y() + 5, 10 * kCell, 6 * kCell};
+    return {item.x() + 7, item.y() + 5, kStandardBoard.columns() * kCell,
+            kStandardBoard.rows() * kCell};
 }
 
 void CollectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -281,7 +285,7 @@ void CollectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 BoardPicture::BoardPicture(int cell, QWidget* parent) : QWidget(parent) {
-    setFixedSize(10 * cell, 6 * cell);
+    setFixedSize(kStandardBoard.columns() * cell, kStandardBoard.rows() * cell);
 }
 
 void BoardPicture::setBoard(const Solutions* solutions, int tiling, BoardLook look) {
@@ -317,7 +321,8 @@ void ImageChip::setBoard(const Solutions* solutions, int tiling, BoardLook look)
 }
 
 QRect ImageChip::boardRect() const {
-    return {(width_ - 10 * cell_) / 2, kChipMargin, 10 * cell_, 6 * cell_};
+    return {(width_ - kStandardBoard.columns() * cell_) / 2, kChipMargin,
+            kStandardBoard.columns() * cell_, kStandardBoard.rows() * cell_};
 }
 
 QRect ImageChip::captionRect() const {
@@ -557,12 +562,14 @@ CollectionWindow::CollectionWindow(std::filesystem::path registerFile, QWidget* 
     });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CollectionWindow::showChosen);
-    poll_.setInterval(15);
-    connect(&poll_, &QTimer::timeout, this, &CollectionWindow::poll);
+    connect(&read_, &QFutureWatcher<Read>::finished, this, &CollectionWindow::readDone);
     showChosen();
 }
 
-CollectionWindow::~CollectionWindow() = default;
+CollectionWindow::~CollectionWindow() {
+    // A read in flight ends at its next line; it reports to nothing once the watcher is gone.
+    stop_.request_stop();
+}
 
 void CollectionWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -581,63 +588,36 @@ void CollectionWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CollectionWindow::refresh() {
-    if (const Solutions* solutions = Solutions::sharedIfReady()) {
-        if (model_->solutions() == nullptr) {
-            model_->setSolutions(solutions);
-        }
-        startRead(*solutions);
-    } else {
-        // About 50 ms of work: never on this thread.
-        Solutions::startSharedBuild();
-        waitingForTable_ = true;
+    // The grid shows at once when the table is there, while the register is read.
+    if (const Solutions* ready = Solutions::sharedIfReady();
+        model_->solutions() == nullptr && ready) {
+        model_->setSolutions(ready);
     }
-    if (loading()) {
-        poll_.start();
-    }
-}
-
-void CollectionWindow::startRead(const Solutions& solutions) {
-    std::promise<Collection> promise;
-    pending_ = promise.get_future();
-    try {
-        // A read still running is stopped and joined first; it stops at its next line.
-        reader_ = std::jthread(
-            [file = file_, &solutions, promise = std::move(promise)](std::stop_token stop) mutable {
-                try {
-                    promise.set_value(readCollection(file, solutions, stop));
-                } catch (...) {
-                    promise.set_exception(std::current_exception());
-                }
-            });
-    } catch (const std::system_error&) {
-        // No thread to be had: read here rather than show nothing.
-        pending_ = {};
-        apply(readCollection(file_, solutions));
-    }
-}
-
-void CollectionWindow::poll() {
-    if (waitingForTable_) {
-        if (const Solutions* solutions = Solutions::sharedIfReady()) {
-            waitingForTable_ = false;
-            model_->setSolutions(solutions);
-            startRead(*solutions);
-        }
-    }
-    if (pending_.valid() &&
-        pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        Collection collection;
+    // Only the last read reports: setting a new future drops the old one's signals.
+    stop_.request_stop();
+    stop_ = std::stop_source();
+    loading_ = true;
+    read_.setFuture(QtConcurrent::run([file = file_, stop = stop_.get_token()] {
+        Read read;
         try {
-            collection = pending_.get();
+            // Built here when nothing has wanted it yet: about 50 ms, never on the GUI thread.
+            read.solutions = &Solutions::shared();
+            read.collection = readCollection(file, *read.solutions, stop);
         } catch (...) {
-            collection = {};
-            collection.failed = true;
+            read.collection = {};
+            read.collection.failed = true;
         }
-        apply(collection);
+        return read;
+    }));
+}
+
+void CollectionWindow::readDone() {
+    const Read read = read_.result();
+    loading_ = false;
+    if (model_->solutions() == nullptr && read.solutions != nullptr) {
+        model_->setSolutions(read.solutions);
     }
-    if (!loading()) {
-        poll_.stop();
-    }
+    apply(read.collection);
 }
 
 void CollectionWindow::apply(const Collection& collection) {

@@ -3,16 +3,16 @@
 #include <QAbstractButton>
 #include <QAbstractListModel>
 #include <QColor>
+#include <QFutureWatcher>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <future>
-#include <thread>
+#include <stop_token>
 
+#include "core/board.h"
 #include "ui/collection.h"
 
 class QCheckBox;
@@ -30,8 +30,8 @@ enum class BoardLook { Coloured, Faded, Outline };
 // The colour of piece 0..11.
 QColor pieceColour(int piece);
 
-// Draws one tiling filling the rectangle (10 x 6 cells). Letters are drawn only when asked for
-// and a cell is at least kLetterMinDevicePixels wide on the painter's device.
+// Draws one tiling of the standard board filling the rectangle. Letters are drawn only when asked
+// for and a cell is at least kLetterMinDevicePixels wide on the painter's device.
 void paintBoard(QPainter& painter, const QRectF& rect, const Solutions* solutions, int tiling,
                 BoardLook look, bool letters);
 inline constexpr int kLetterMinDevicePixels = 14;
@@ -75,7 +75,8 @@ class CollectionDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     static constexpr int kCell = 7;
-    static constexpr QSize kItemSize{10 * kCell + 14, 6 * kCell + 26};
+    static constexpr QSize kItemSize{kStandardBoard.columns() * kCell + 14,
+                                     kStandardBoard.rows() * kCell + 26};
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -174,7 +175,7 @@ private:
 
 // "解の一覧": how much of the puzzle the register holds, every class as a small board, the
 // chosen one large. The register is read off the GUI thread, so a long one never freezes the
-// window, and so is the solutions table when it is not built yet.
+// window, and so is the solutions table built when it is not there yet.
 class CollectionWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -184,7 +185,7 @@ public:
     // Reads the register again, e.g. after a new tiling was registered.
     void refresh();
     // True while the table is being built or the register read.
-    bool loading() const { return waitingForTable_ || pending_.valid(); }
+    bool loading() const { return loading_; }
 
     QLabel* heading() const { return heading_; }
     QLabel* unreadable() const { return unreadable_; }
@@ -202,8 +203,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void poll();
-    void startRead(const Solutions& solutions);
+    // What one read found: the table it read against and the register's classes.
+    struct Read {
+        const Solutions* solutions = nullptr;
+        Collection collection;
+    };
+
+    void readDone();
     void apply(const Collection& collection);
     void showChosen();
 
@@ -217,12 +223,11 @@ private:
     QLabel* chosenNumber_ = nullptr;
     QLabel* chosenImages_ = nullptr;
     QPushButton* close_ = nullptr;
-    QTimer poll_;
-    bool waitingForTable_ = false;
+    bool loading_ = false;
     bool chooseFirstFound_ = false;
-    std::future<Collection> pending_;
-    // Last, so that it is stopped and joined before anything it reports to goes.
-    std::jthread reader_;
+    // Stops the read in flight; each read has its own.
+    std::stop_source stop_;
+    QFutureWatcher<Read> read_;
 };
 
 }  // namespace vuxa::qt

@@ -27,7 +27,8 @@ int pixelsFor(qreal points) {
 // alone. Naming a family that is not there sends each font through fontconfig's substitution and
 // fallback sort, which cost a tenth of the start-up; the list of installed families is read once.
 QStringList familiesFor(const QString& family, const QString& fallback) {
-    if (installedFamilies().contains(family)) {
+    static const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family)) {
         return {family, fallback};
     }
     return {fallback};
@@ -49,11 +50,6 @@ QFont make(const QStringList& families, int pixels, bool bold, bool italic) {
 }
 
 }  // namespace
-
-const QStringList& installedFamilies() {
-    static const QStringList installed = QFontDatabase::families();
-    return installed;
-}
 
 void installFontSubstitutes() {
     QFont::insertSubstitution(kMsGothic, kIpaGothic);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 
 #include "core/main_form.h"
 
@@ -11,9 +10,6 @@ namespace vuxa::qt {
 // IPAGothic and IPAPGothic (fonts-ipafont-gothic). Call once after QApplication exists. The
 // fonts below name the MS family only where it is installed, with the IPA family after it.
 void installFontSubstitutes();
-
-// The font families installed when first asked, read once.
-const QStringList& installedFamilies();
 
 // The named fonts at a size given in points as designed for 96 dots per inch, set as a pixel
 // size so that the layout does not depend on the screen's reported density. The English

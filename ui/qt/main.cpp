@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QStandardPaths>
 
 #include "ui/qt/app.h"
 
@@ -8,7 +7,6 @@ int main(int argc, char* argv[]) {
     vuxa::qt::setUpApplication();
     const QString programDir = QCoreApplication::applicationDirPath();
     vuxa::qt::App app(vuxa::qt::chooseDataDir(programDir), programDir);
-    app.toolkit.setSplashCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     app.start();
     return QApplication::exec();
 }

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-#include "solutions/solutions.h"
 #include "ui/form_main.h"
 #include "ui/qt/board_view.h"
 #include "ui/qt/fonts.h"
@@ -271,9 +270,7 @@ void MainWindow::buildMenus() {
 
     QMenu* hint = menuBar()->addMenu(tr("ヒント"));
     hint->setObjectName(QStringLiteral("menuHintTop"));
-    // The tilings are enumerated off this thread when first wanted, so that a choice in this
-    // menu finds them ready.
-    connect(hint, &QMenu::aboutToShow, this, [] { Solutions::startSharedBuild(); });
+    connect(hint, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
     menuCount_ =
         item(hint, "menuCount", tr("残りの解の数を表示"), [this] { form_.menuCount_Click(); });
     menuCount_->setCheckable(true);
@@ -282,7 +279,7 @@ void MainWindow::buildMenus() {
 
     QMenu* puzzle = menuBar()->addMenu(tr("問題"));
     puzzle->setObjectName(QStringLiteral("menuPuzzle"));
-    connect(puzzle, &QMenu::aboutToShow, this, [] { Solutions::startSharedBuild(); });
+    connect(puzzle, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
     item(puzzle, "menuToday", tr("今日の問題"),
          [this] { form_.menuPuzzle_Click(PuzzleChoice::Today); });
     item(puzzle, "menuEasy", tr("初級の問題"),

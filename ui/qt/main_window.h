@@ -45,6 +45,10 @@ public:
     static constexpr int kInnerWidth = 7740 / kTwipsPerPixel;
     static constexpr int kInnerHeight = 5085 / kTwipsPerPixel;
 
+signals:
+    // A menu whose items need every tiling of the board is about to open.
+    void tilingsWanted();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

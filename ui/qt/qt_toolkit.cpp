@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -257,17 +256,9 @@ QImage QtToolkit::picture(std::uint32_t id) const {
 QWidget* QtToolkit::create(Window window) {
     QWidget* w = nullptr;
     switch (window) {
-        case Window::Startup: {
-            auto* splash = new FrmStartup();
-            if (splashCache_) {
-                // The ratio of the screen it opens on, which is where it is centred.
-                const qreal ratio = splash->devicePixelRatioF();
-                splash->setPicture(splashCache_->load(SplashCache::key(*splash, ratio),
-                                                      splash->size() * ratio, ratio));
-            }
-            w = splash;
+        case Window::Startup:
+            w = new FrmStartup();
             break;
-        }
         case Window::Gaid:
             w = new FrmGaid();
             break;
@@ -341,42 +332,15 @@ void QtToolkit::unloadWindow(Window which) {
         return;
     }
     if (QPointer<QWidget> w = window(which)) {
-        auto* splash = qobject_cast<FrmStartup*>(w);
-        if (splash != nullptr && splashCache_) {
-            keepSplashPicture(*splash);
-        }
         w->close();
         // The splash goes at once: its deferred delete is posted from the close event's delivery
         // before the event loop runs, and such an event the loop never delivers. It would stay, a
         // hidden "Startup", in the accessibility tree for the whole session.
-        if (splash != nullptr) {
+        if (which == Window::Startup) {
             delete w.data();
         }
     }
     windows_.erase(which);
-}
-
-void QtToolkit::keepSplashPicture(FrmStartup& splash) {
-    const qreal ratio = splash.devicePixelRatioF();
-    const SplashCache cache = *splashCache_;
-    if (!splash.picturePainted()) {
-        // Its fonts are loaded by now: the rendering is cheap, the file is written once the
-        // main window is up.
-        QImage picture = splash.rendered(ratio);
-        QTimer::singleShot(0, qApp, [cache, key = SplashCache::key(splash, ratio), picture] {
-            cache.store(key, picture);
-        });
-        return;
-    }
-    QTimer::singleShot(splashRecheckMs_, qApp, [cache, ratio] {
-        FrmStartup fresh;
-        const QByteArray key = SplashCache::key(fresh, ratio);
-        const QImage stored = cache.load(key, fresh.size() * ratio, ratio);
-        const QImage now = fresh.rendered(ratio);
-        if (stored != now) {
-            cache.store(key, now);
-        }
-    });
 }
 
 void QtToolkit::setScoreList(const std::vector<Text>& rows) {

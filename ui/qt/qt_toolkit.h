@@ -12,11 +12,9 @@
 #include <random>
 
 #include "core/toolkit.h"
-#include "ui/qt/splash_cache.h"
 
 namespace vuxa::qt {
 
-class FrmStartup;
 class FrmSucor;
 
 // The platform under the rules, realised with Qt Widgets.
@@ -33,12 +31,6 @@ public:
     void setBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
     // What ending the program does (the application quits by default).
     void setEndHook(std::function<void()> hook) { end_ = std::move(hook); }
-    // Where the splash keeps its picture between starts; without one it always draws its labels.
-    // The splash is drawn afresh this long after it closes, to catch a stale picture.
-    void setSplashCache(const QString& dir, int recheckAfterMs = 2000) {
-        splashCache_.emplace(dir);
-        splashRecheckMs_ = recheckAfterMs;
-    }
 
     Answer messageBox(const Text& text, const std::optional<Text>& title, Buttons buttons) override;
     std::string inputBox(const Text& prompt, const Text& title,
@@ -73,7 +65,6 @@ public:
 
 private:
     QWidget* create(Window window);
-    void keepSplashPicture(FrmStartup& splash);
 
     QPointer<QWidget> main_;
     std::map<Window, QPointer<QWidget>> windows_;
@@ -84,8 +75,6 @@ private:
     std::uint32_t nextPicture_ = 1;
     std::function<void()> beforeModal_;
     std::function<void()> end_;
-    std::optional<SplashCache> splashCache_;
-    int splashRecheckMs_ = 0;
     std::mt19937 random_;
 };
 

@@ -35,8 +35,9 @@ QString fromUtf8(std::string_view s) {
 }
 
 // Labels keep their text at the top left like the designed ones, and clip it rather than grow.
-QLabel* setUpLabel(QLabel* label, const char* name, const QRect& place, const QString& text,
-                   const QFont& font, const QColor& colour) {
+QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QString& text,
+                 const QFont& font, const QColor& colour = {}) {
+    auto* label = new QLabel(text, window);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     // The places were designed for the Gothic; the Latin face of English is wider.
@@ -49,33 +50,6 @@ QLabel* setUpLabel(QLabel* label, const char* name, const QRect& place, const QS
     }
     label->setAccessibleName(text);
     return label;
-}
-
-QLabel* addLabel(QWidget* window, const char* name, const QRect& place, const QString& text,
-                 const QFont& font, const QColor& colour = {}) {
-    return setUpLabel(new QLabel(text, window), name, place, text, font, colour);
-}
-
-// A splash label draws nothing while the splash's picture shows it: its text, font and name stay
-// for whoever reads the window.
-class StartupLabel final : public QLabel {
-public:
-    StartupLabel(const QString& text, FrmStartup* splash) : QLabel(text, splash), splash_(splash) {}
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (!splash_->picturePainted()) {
-            QLabel::paintEvent(event);
-        }
-    }
-
-private:
-    FrmStartup* splash_;
-};
-
-void addStartupLabel(FrmStartup* splash, const char* name, const QRect& place, const QString& text,
-                     const QFont& font, const QColor& colour = {}) {
-    setUpLabel(new StartupLabel(text, splash), name, place, text, font, colour);
 }
 
 // The close button is the default button (Enter); Escape rejects the dialog, which closes it the
@@ -145,34 +119,12 @@ FrmStartup::FrmStartup(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Startup"));
     setFixedSize(px(3780), px(2085));
 
-    addStartupLabel(this, "Label1", twips(825, 330, 2280, 330), QStringLiteral("Vuxa_Quintet"),
-                    msGothic(15.75, true, true), kRed);
-    addStartupLabel(this, "Label2", twips(1110, 945, 1650, 255), tr("準備中です！"),
-                    msGothic(12, true, true));
-    addStartupLabel(this, "Label3", twips(390, 1440, 3180, 270), tr("しばらくお待ちください"),
-                    msGothic(12, true, true));
-}
-
-bool FrmStartup::picturePainted() const {
-    return !rendering_ && !picture_.isNull() &&
-           picture_.devicePixelRatio() == devicePixelRatioF() &&
-           picture_.size() == size() * devicePixelRatioF();
-}
-
-void FrmStartup::paintEvent(QPaintEvent*) {
-    if (picturePainted()) {
-        QPainter(this).drawImage(QPoint(0, 0), picture_);
-    }
-}
-
-QImage FrmStartup::rendered(qreal ratio) {
-    // Opaque like the window's own backing store, so that text is drawn the same way.
-    QImage image(size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    rendering_ = true;
-    render(&image);
-    rendering_ = false;
-    return image;
+    addLabel(this, "Label1", twips(825, 330, 2280, 330), QStringLiteral("Vuxa_Quintet"),
+             msGothic(15.75, true, true), kRed);
+    addLabel(this, "Label2", twips(1110, 945, 1650, 255), tr("準備中です！"),
+             msGothic(12, true, true));
+    addLabel(this, "Label3", twips(390, 1440, 3180, 270), tr("しばらくお待ちください"),
+             msGothic(12, true, true));
 }
 
 FrmGaid::FrmGaid(QWidget* parent) : QDialog(parent) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,21 +13,6 @@ class FrmStartup : public QWidget {
     Q_OBJECT
 public:
     explicit FrmStartup(QWidget* parent = nullptr);
-
-    // A rendering of this window from an earlier start, painted in place of the labels, which
-    // then load no fonts. Used only while it fits the window's size at its ratio.
-    void setPicture(QImage picture) { picture_ = std::move(picture); }
-    // Whether the picture stands in for the labels at the window's present ratio.
-    bool picturePainted() const;
-    // The window as its labels draw it, at the given ratio.
-    QImage rendered(qreal ratio);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QImage picture_;
-    bool rendering_ = false;
 };
 
 // How to play: the help text, read-only, scrollable and selectable.

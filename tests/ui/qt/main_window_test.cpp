@@ -100,6 +100,25 @@ private slots:
     }
     void cleanup() { w.reset(); }
 
+    // First: nothing in this process has built the tilings yet. A start builds none; opening a
+    // menu whose items need them starts their build, which nothing here waits for.
+    void theTilingsAreBuiltWhenAMenuWantsThem() {
+        QVERIFY(Solutions::sharedIfReady() == nullptr);
+        const std::pair<const char*, bool> menus[] = {{"menuOption", false},
+                                                      {"menuHintTop", true},
+                                                      {"menuPuzzle", true},
+                                                      {"menuHelp", false}};
+        for (const auto& [name, wants] : menus) {
+            QSignalSpy wanted(&w->window(), &MainWindow::tilingsWanted);
+            auto* menu = w->window().menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+            QVERIFY2(menu != nullptr, name);
+            menu->popup(w->window().mapToGlobal(QPoint(0, 0)));
+            menu->close();
+            QVERIFY2(wanted.count() == (wants ? 1 : 0), name);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(Solutions::sharedIfReady() != nullptr, 30000);
+    }
+
     void geometry_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");

@@ -1,28 +1,34 @@
-// The start-up's windows: where they open, who gets the focus, and the splash's kept picture.
+// The start-up's windows: where they open, who gets the focus, what the splash shows, and that a
+// start leaves the cache directory alone.
 #include <QAccessible>
-#include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/ui/qt/qt_support.h"
 #include "ui/qt/secondary_windows.h"
-#include "ui/qt/splash_cache.h"
 #include "ui/qt/translation.h"
 
 using vuxa::Window;
 using vuxa::qt::FrmStartup;
 using vuxa::qt::QtToolkit;
-using vuxa::qt::SplashCache;
 using vuxa::qt::test::QtWorld;
 using vuxa::qt::test::settle;
 
@@ -33,16 +39,6 @@ qreal ratio() {
     return QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
-// What the labels draw, with no picture standing in.
-QImage labelsAt(qreal ratio) {
-    FrmStartup splash;
-    return splash.rendered(ratio);
-}
-
-QImage grabbed(QWidget* w) {
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // Runs the event loop a while, as the program's own does. QTest's waits would also deliver
 // deferred deletes that the program's loop never sees.
 void runEventLoop() {
@@ -51,28 +47,80 @@ void runEventLoop() {
     loop.exec();
 }
 
-FrmStartup* openSplash(QtToolkit& tk) {
-    tk.showWindow(Window::Startup);
-    settle();
-    return qobject_cast<FrmStartup*>(tk.window(Window::Startup));
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// The file a good store writes for this picture and key.
-QByteArray storedBytes(const QImage& picture, const QByteArray& key) {
-    QTemporaryDir dir;
-    const SplashCache cache(dir.path());
-    if (!cache.store(key, picture)) {
-        return {};
+// Everything under a directory, with what kind of file each entry is.
+QStringList listing(const QString& dir) {
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        out << QStringLiteral("%1 %2")
+                   .arg(info.isDir()    ? u'd'
+                        : info.isFile() ? u'f'
+                                        : u'o')
+                   .arg(QDir(dir).relativeFilePath(info.filePath()));
     }
-    QFile f(cache.file(picture.devicePixelRatio()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    out.sort();
+    return out;
 }
+
+// Tells whether anybody opened a FIFO for reading: a writer waits at its other end. Released on
+// destruction by the test's own reader, which is not counted.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString& path) : path_(QFile::encodeName(path)) {
+        writer_ = std::thread([this] {
+            const int fd = ::open(path_.constData(), O_WRONLY);
+            opened_ = fd >= 0 && !releasing_;
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        });
+    }
+    ~FifoWatch() { release(); }
+    // Whether a reader other than this watch's own opened it; stops watching.
+    bool openedByOthers() {
+        release();
+        return opened_;
+    }
+
+private:
+    void release() {
+        if (!writer_.joinable()) {
+            return;
+        }
+        releasing_ = true;
+        const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
+        writer_.join();
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+
+    QByteArray path_;
+    std::atomic<bool> releasing_{false};
+    std::atomic<bool> opened_{false};
+    std::thread writer_;
+};
+
+// XDG_CACHE_HOME pointed elsewhere for a while.
+class CacheHome {
+public:
+    explicit CacheHome(const QString& dir) : old_(qgetenv("XDG_CACHE_HOME")) {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir));
+    }
+    ~CacheHome() {
+        if (old_.isNull()) {
+            qunsetenv("XDG_CACHE_HOME");
+        } else {
+            qputenv("XDG_CACHE_HOME", old_);
+        }
+    }
+
+private:
+    QByteArray old_;
+};
 
 }  // namespace
 
@@ -82,6 +130,9 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program sets itself up before its start.
+    void initTestCase() { vuxa::qt::setUpApplication(); }
+
     void windowsOpenCentredOnTheScreen_data() {
         QTest::addColumn<Window>("which");
         QTest::newRow("splash") << Window::Startup;
@@ -140,30 +191,11 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &w.window());
     }
 
-    // Once the start is over no splash is left for a screen reader: neither the one that closed
-    // nor the one drawn afresh to check its kept picture (here a stale one, so that it is seen to
-    // be drawn).
-    void noSplashStaysInTheAccessibilityTree_data() {
-        QTest::addColumn<bool>("keptPicture");
-        QTest::newRow("first start") << false;
-        QTest::newRow("picture kept") << true;
-    }
+    // Once the start is over no splash is left for a screen reader.
     void noSplashStaysInTheAccessibilityTree() {
-        QFETCH(bool, keptPicture);
-        QTemporaryDir dir;
-        const SplashCache cache(dir.path());
-        FrmStartup probe;
-        const QByteArray key = SplashCache::key(probe, ratio());
-        if (keptPicture) {
-            QImage stale = labelsAt(ratio());
-            stale.fill(QColor(0, 0, 255));
-            QVERIFY(cache.store(key, stale));
-        }
         QtWorld w;
-        w.app->toolkit.setSplashCache(dir.path(), 0);
         w.app->start();
         runEventLoop();
-        QCOMPARE(cache.load(key, probe.size() * ratio(), ratio()), labelsAt(ratio()));
         QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
         QVERIFY(application != nullptr);
         QStringList names;
@@ -176,135 +208,78 @@ private slots:
         QVERIFY2(names.contains(QStringLiteral("VUXA_Quintet")), qPrintable(names.join(u',')));
     }
 
-    // A first start draws the labels and keeps their picture; the next start paints the picture,
-    // which looks exactly as the labels did.
-    void theSplashPaintsThePictureOfItsLastStart() {
-        QTemporaryDir cache;
+    // The splash as it opens draws each of its labels, the title in red.
+    void theSplashPaintsItsLabels_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("Japanese") << QLocale::c();
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void theSplashPaintsItsLabels() {
+        QFETCH(QLocale, locale);
+        vuxa::qt::installTranslations(locale);
         QtToolkit tk;
-        tk.setSplashCache(cache.path(), 0);
-        FrmStartup* first = openSplash(tk);
-        QVERIFY(!first->picturePainted());
-        const QImage drawn = grabbed(first);
-        QCOMPARE(drawn, labelsAt(ratio()));
-        tk.unloadWindow(Window::Startup);
-        settle();
-        QVERIFY(QFile::exists(SplashCache(cache.path()).file(ratio())));
-
-        FrmStartup* second = openSplash(tk);
-        QVERIFY(second->picturePainted());
-        QCOMPARE(grabbed(second), drawn);
-        // The labels stay for whoever reads the window.
-        QCOMPARE(second->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
-                 QStringLiteral("準備中です！"));
-        tk.unloadWindow(Window::Startup);
-    }
-
-    // A picture kept at another ratio is stored and read by its own name; one that does not fit
-    // the window's ratio or size is not painted.
-    void aPictureIsUsedOnlyAtItsOwnRatioAndSize() {
-        QTemporaryDir dir;
-        const SplashCache cache(dir.path());
-        FrmStartup splash;
-        const qreal other = ratio() + 1;
-        const QImage atOther = splash.rendered(other);
-        QCOMPARE(atOther.size(), splash.size() * other);
-        QVERIFY(cache.store(SplashCache::key(splash, other), atOther));
-        QCOMPARE(QFileInfo(cache.file(other)).fileName(),
-                 QStringLiteral("splash@%1x.pic").arg(other));
-        const QImage read =
-            cache.load(SplashCache::key(splash, other), splash.size() * other, other);
-        QCOMPARE(read, atOther);
-        QCOMPARE(read.devicePixelRatio(), other);
-        QVERIFY(cache.load(SplashCache::key(splash, ratio()), splash.size() * ratio(), ratio())
-                    .isNull());
-
-        splash.setPicture(read);
-        QVERIFY(!splash.picturePainted());
-        QCOMPARE(grabbed(&splash), labelsAt(ratio()));
-        QImage small = labelsAt(ratio()).copy(0, 0, 20, 20);
-        splash.setPicture(small);
-        QVERIFY(!splash.picturePainted());
-    }
-
-    void picturesThatCannotServeAreDrawnAfresh_data() {
-        QTest::addColumn<QString>("what");
-        QTest::newRow("not a picture") << QStringLiteral("garbage");
-        QTest::newRow("empty file") << QStringLiteral("empty");
-        QTest::newRow("cut short") << QStringLiteral("cut");
-        QTest::newRow("another key") << QStringLiteral("key");
-        QTest::newRow("another size") << QStringLiteral("size");
-        QTest::newRow("a stream longer than the picture") << QStringLiteral("length");
-        QTest::newRow("a directory in its place") << QStringLiteral("directory");
-    }
-    void picturesThatCannotServeAreDrawnAfresh() {
-        QFETCH(QString, what);
-        QTemporaryDir cache;
-        const QString file = SplashCache(cache.path()).file(ratio());
-        FrmStartup probe;
-        const QByteArray key = SplashCache::key(probe, ratio());
-        const QByteArray good = storedBytes(labelsAt(ratio()), key);
-        QVERIFY(!good.isEmpty());
-        if (what == QLatin1String("garbage")) {
-            writeFile(file, QByteArray(5000, '\x5a'));
-        } else if (what == QLatin1String("empty")) {
-            writeFile(file, {});
-        } else if (what == QLatin1String("cut")) {
-            writeFile(file, good.left(good.size() / 2));
-        } else if (what == QLatin1String("key")) {
-            writeFile(file, storedBytes(labelsAt(ratio()), QByteArray(64, 'f')));
-        } else if (what == QLatin1String("size")) {
-            QImage small(10, 10, QImage::Format_RGB32);
-            small.fill(Qt::red);
-            writeFile(file, storedBytes(small, key));
-        } else if (what == QLatin1String("length")) {
-            // The packed stream claims more than the picture's pixels: never unpacked.
-            QByteArray lying = good;
-            lying.replace(80, 4, QByteArray("\x7f\xff\xff\xff", 4));
-            writeFile(file, lying);
-        } else {
-            QVERIFY(QDir().mkpath(file));
+        tk.showWindow(Window::Startup);
+        QWidget* splash = tk.window(Window::Startup);
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        const QImage shot = splash->grab().toImage();
+        QCOMPARE(shot.size(), splash->size() * ratio());
+        const QRgb background = splash->palette().color(QPalette::Window).rgb();
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            const auto* label = splash->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(label != nullptr);
+            const QRect area(label->geometry().topLeft() * ratio(), label->size() * ratio());
+            int ink = 0;
+            int red = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    ink += c.rgb() != background ? 1 : 0;
+                    red += c.red() > 200 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+                }
+            }
+            QVERIFY2(ink > 0, name);
+            QCOMPARE(red > 0, qstrcmp(name, "Label1") == 0);
         }
-
-        QtToolkit tk;
-        tk.setSplashCache(cache.path(), 0);
-        FrmStartup* splash = openSplash(tk);
-        QVERIFY(!splash->picturePainted());
-        QCOMPARE(grabbed(splash), labelsAt(ratio()));
         tk.unloadWindow(Window::Startup);
-        settle();
-        if (what == QLatin1String("directory")) {
-            // The write fails and leaves nothing behind.
-            QVERIFY(QFileInfo(file).isDir());
-            QCOMPARE(QDir(cache.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                     QStringList{QFileInfo(file).fileName()});
-        } else {
-            QCOMPARE(SplashCache(cache.path()).load(key, probe.size() * ratio(), ratio()),
-                     labelsAt(ratio()));
-        }
+        vuxa::qt::installTranslations(QLocale::c());
     }
 
-    // What the key cannot see is caught once the start is over: a picture that no longer matches
-    // the labels shows once and is then replaced.
-    void aStalePictureIsReplacedAfterTheStart() {
-        QTemporaryDir dir;
-        const SplashCache cache(dir.path());
-        FrmStartup probe;
-        QImage stale = labelsAt(ratio());
-        stale.fill(QColor(0, 0, 255));
-        QVERIFY(cache.store(SplashCache::key(probe, ratio()), stale));
+    // A start neither reads nor writes the cache directory: nothing appears in it, and a FIFO at
+    // the name where a picture of the splash was once kept is never opened (it would block the
+    // start for good).
+    void aStartLeavesTheCacheDirectoryAlone_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("empty") << false;
+        QTest::newRow("a FIFO at the old picture's name") << true;
+    }
+    void aStartLeavesTheCacheDirectoryAlone() {
+        QFETCH(bool, fifo);
+        QTemporaryDir home;
+        const CacheHome cacheHome(home.path());
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QVERIFY(cache.startsWith(home.path()));
+        QVERIFY(QDir().mkpath(cache));
+        const QString picture =
+            QDir(cache).filePath(QStringLiteral("splash@%1x.pic").arg(ratio(), 0, 'g', 6));
+        std::optional<FifoWatch> watch;
+        if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+            watch.emplace(picture);
+        }
+        const QStringList before = listing(home.path());
 
-        QtToolkit tk;
-        tk.setSplashCache(dir.path(), 0);
-        FrmStartup* splash = openSplash(tk);
-        QVERIFY(splash->picturePainted());
-        QCOMPARE(grabbed(splash), stale);
-        tk.unloadWindow(Window::Startup);
-        QTRY_COMPARE(cache.load(SplashCache::key(probe, ratio()), probe.size() * ratio(), ratio()),
-                     labelsAt(ratio()));
-
-        FrmStartup* next = openSplash(tk);
-        QCOMPARE(grabbed(next), labelsAt(ratio()));
-        tk.unloadWindow(Window::Startup);
+        {
+            QtWorld w;
+            w.app->start();
+            runEventLoop();
+            QVERIFY(w.window().isVisible());
+            QVERIFY(w.app->toolkit.window(Window::Startup) == nullptr);
+        }
+        runEventLoop();
+        if (watch) {
+            QVERIFY(!watch->openedByOthers());
+        }
+        QCOMPARE(listing(home.path()), before);
     }
 };
 

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "tests/support/fixture.h"
+
+namespace vuxa {
+namespace {
+
+// Each key as the start reads it and as the end command, asked after nothing else was done,
+// writes it back: missing, good, out of range, junk.
+TEST(SettingsTest, EachKeyReadsAsItsTypeAndIsWrittenByItsRule) {
+    struct Row {
+        const char* key;
+        std::optional<std::string> stored;   // none: no such key
+        std::string read;                    // the value the game took, as text
+        std::optional<std::string> written;  // none: the end command leaves the key alone
+    };
+    const Row rows[] = {
+        {"Game", std::nullopt, "0", "0"},
+        {"Game", "1", "1", "1"},
+        {"Game", "0.5", "0", "0"},  // rounded half to even
+        {"Game", "1.5", "1", "1"},
+        {"Game", "2", "1", "1"},
+        {"Game", "-1", "1", "1"},
+        {"Game", "99999999", "1", "1"},
+        {"Game", "x1", "0", "0"},
+        {"Play", std::nullopt, "0", "0"},
+        {"Play", "1", "1", "1"},
+        {"Play", "7", "1", "1"},
+        {"Play", "junk", "0", "0"},
+        {"Phot", std::nullopt, "", std::nullopt},
+        {"Phot", "/here.jpg", "/here.jpg", "/here.jpg"},
+        {"Phot", "/not-a-picture.txt", "", std::nullopt},  // kept for the next start to try
+        {"Count", std::nullopt, "0", std::nullopt},
+        {"Count", "", "0", std::nullopt},
+        {"Count", "1", "1", "1"},
+        {"Count", "3", "1", "1"},
+        {"Count", "0", "0", "0"},
+        {"Count", "junk", "0", "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + "=" + row.stored.value_or("(none)"));
+        test::World w;
+        const std::string name = std::string(kSettingsApp) + "/" + kSettingsSection + "/" + row.key;
+        if (row.stored) {
+            w.tk.settings[name] = *row.stored;
+        }
+        w.tk.pictures["/here.jpg"] = 5;
+        w.load();
+        const std::string read = row.key == std::string("Game")   ? std::to_string(w.g.GameMode)
+                                 : row.key == std::string("Play") ? std::to_string(w.g.PlayStyle)
+                                 : row.key == std::string("Phot") ? w.form.PhotoPath
+                                 : w.game.countShown()            ? "1"
+                                                                  : "0";
+        EXPECT_EQ(read, row.read);
+
+        w.tk.answers.push_back(Answer::Yes);
+        w.form.ComEnd_Click();
+        const bool written =
+            std::find(w.tk.written.begin(), w.tk.written.end(), row.key) != w.tk.written.end();
+        EXPECT_EQ(written ? std::optional(w.tk.settings[name]) : std::nullopt, row.written);
+    }
+}
+
+}  // namespace
+}  // namespace vuxa

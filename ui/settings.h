@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "core/toolkit.h"
+
+namespace vuxa {
+
+inline constexpr const char* kSettingsApp = "VUXA";
+inline constexpr const char* kSettingsSection = "Startup";
+
+// The number at the start of a setting's text, rounded half to even into 16 bits (0 when the
+// text does not begin with a number; out-of-range values are held at the range's ends).
+std::int16_t settingNumber(const std::string& text);
+// Rounds half to even, held within 16 bits.
+std::int16_t roundHalfEven16(double value);
+
+// What the game keeps between runs, one member a key of kSettingKeys.
+struct Settings {
+    std::int16_t Game = 0;   // GameMode: 0 normal, 1 practice
+    std::int16_t Play = 0;   // PlayStyle: 0 without background, 1 with
+    std::string Phot;        // the background picture's file; empty: the built-in photo
+    std::int16_t Count = 0;  // 1: the count of tilings still possible is shown
+    // The keys that held a value other than their default text when read.
+    std::set<std::string> stored;
+};
+
+// When the end command writes a key.
+enum class Written {
+    Always,
+    // Only a value of its own: a path cleared because its picture failed leaves the stored one
+    // for the next start to try.
+    UnlessDefault,
+    // Once it differs from its default or was stored already: a setting never used adds no key.
+    OnceUsed,
+};
+
+// One key of the settings. Its type is its member's: a number member is a switch, 0 or 1, read
+// from the text's leading number (settingNumber) with any number but 0 as 1; a text member is
+// the text as stored. `fallback` is what a missing key reads as, its default.
+struct SettingKey {
+    const char* key;
+    std::variant<std::int16_t Settings::*, std::string Settings::*> member;
+    const char* fallback;
+    Written written;
+};
+
+inline const SettingKey kSettingKeys[] = {
+    {"Game", &Settings::Game, "0", Written::Always},
+    {"Play", &Settings::Play, "0", Written::Always},
+    {"Phot", &Settings::Phot, "", Written::UnlessDefault},
+    {"Count", &Settings::Count, "", Written::OnceUsed},
+};
+
+// Reads every key of kSettingKeys, in its order.
+Settings readSettings(Toolkit& toolkit);
+// Writes the keys of kSettingKeys in their order, each as its rule says; `settings.stored` says
+// which keys were there when read.
+void writeSettings(Toolkit& toolkit, const Settings& settings);
+
+}  // namespace vuxa
