@@ -232,6 +232,7 @@ Position Game::position() const {
     p.code = g_.CurPos;
     p.orientation = g_.CurDir;
     p.cursorShown = f_.PicturePeace.Shown;
+    p.practiceCount = g_.PracticeCount;
     return p;
 }
 
@@ -244,6 +245,7 @@ void Game::setPosition(const Position& p) {
     }
     g_.Placement = p.placement;
     puzzle_.given = p.given;
+    g_.PracticeCount = p.practiceCount;
     if (g_.activeMode() == 0) {
         for (int piece = 0; piece < kPieceCount; ++piece) {
             f_.ImageGaid[piece].Visible =
@@ -553,6 +555,7 @@ void Game::comFix_Click() {
 }
 
 void Game::fixNormal() {
+    beforeLastStep_ = position();
     for (int i = 0; i < kBoxCells; ++i) {
         if (cursorCell(i).Visible) {
             setCell(board_.boxCellAt(g_.CurPos, i), g_.CurPiece);
@@ -581,6 +584,7 @@ void Game::endNormalGame() {
 }
 
 void Game::fixPractice() {
+    beforeLastStep_ = position();
     if (g_.PracticeCount < std::numeric_limits<std::int16_t>::max()) {
         ++g_.PracticeCount;
     }
@@ -631,6 +635,7 @@ void Game::imageBase_Click(std::int16_t index) {
         f_.LabelMsg = msg::kGivenPieceStays;
         return;
     }
+    beforeLastStep_ = position();
     g_.CurPiece = piece;
     for (int k = 0; k < board_.cellCount(); ++k) {
         if (f_.ImageBase[k].Tag == piece) {

@@ -79,6 +79,7 @@ struct Position {
     std::int16_t code = 0;         // CurPos
     std::int16_t orientation = 0;  // CurDir
     bool cursorShown = false;
+    std::int16_t practiceCount = 0;  // PracticeCount: the practice pieces fixed
     friend bool operator==(const Position&, const Position&) = default;
 };
 
@@ -206,6 +207,9 @@ public:
     // they call for, the guide shows the pieces not on the board, the cursor its piece.
     Position position() const;
     void setPosition(const Position& position);
+    // The position just before the last step (a fix or a pick-up): what an undo of that step
+    // goes back to, the piece in the cursor where it was fixed.
+    const Position& beforeLastStep() const { return beforeLastStep_; }
 
     // What happened since the last call (a start, a fix, a pick-up, the completion, a hint).
     GameEvents takeEvents() { return std::exchange(events_, {}); }
@@ -249,6 +253,7 @@ private:
     Board board_ = kStandardBoard;
     PuzzleState puzzle_;
     bool hintUsed_ = false;
+    Position beforeLastStep_;
     GameEvents events_;
     // What takeChanges() last reported.
     GameState reportedState_;

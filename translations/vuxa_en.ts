@@ -403,6 +403,14 @@
         <source>%1・%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>元に戻す操作はありません</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>やり直す操作はありません</source>
+        <translation>Nothing to redo.</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>
@@ -554,6 +562,18 @@
         <source>キー操作</source>
         <translation>Keyboard Controls</translation>
     </message>
+    <message>
+        <source>操作</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::SecondaryWindows</name>
@@ -660,6 +680,18 @@
     <message>
         <source>そのピースを外す</source>
         <translation>Pick up that piece</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z または Ctrl+Y</source>
+        <translation>Ctrl+Shift+Z or Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>やり直す</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

@@ -135,8 +135,39 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
     game_.startPuzzle(setup);
 }
 
+void FormMain::menuUndo_Click() {
+    stepThrough(undo_, redo_, msg::kNothingToUndo);
+}
+
+void FormMain::menuRedo_Click() {
+    stepThrough(redo_, undo_, msg::kNothingToRedo);
+}
+
+void FormMain::stepThrough(std::vector<Position>& from, std::vector<Position>& to,
+                           const char* none) {
+    if (game_.state().InGame != 1) {
+        game_.setMessage(msg::kNotInGame);
+        return;
+    }
+    if (from.empty()) {
+        game_.setMessage(none);
+        return;
+    }
+    to.push_back(game_.position());
+    game_.setPosition(from.back());
+    from.pop_back();
+    // The line clears as after a move, so that the count, when shown, follows the position.
+    game_.setMessage("");
+}
+
 void FormMain::afterEvent() {
     const GameEvents events = game_.takeEvents();
+    if (events.has(GameEvent::Started) || events.has(GameEvent::Completed)) {
+        forgetSteps();
+    } else if (events.has(GameEvent::Fixed) || events.has(GameEvent::PickedUp)) {
+        undo_.push_back(game_.beforeLastStep());
+        redo_.clear();
+    }
     const GameState& g = game_.state();
     const MainForm& f = game_.form();
     const bool written = f.LabelMsg.writes() != seenWrites_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/text.h"
@@ -14,6 +15,9 @@ namespace vuxa {
 
 namespace msg {
 inline constexpr const char* kEndQuestion = VUXA_TR("ゲームを終了しますか？");
+// Ours: undo and redo.
+inline constexpr const char* kNothingToUndo = VUXA_TR("元に戻す操作はありません");
+inline constexpr const char* kNothingToRedo = VUXA_TR("やり直す操作はありません");
 inline constexpr const char* kPictureFilter =
     VUXA_TR("ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*");
 }  // namespace msg
@@ -39,8 +43,15 @@ public:
     void Main();
     void Form_Load();
 
-    void menuNormal_Click() { game_.menuNormal_Click(); }
-    void menuOmake_Click() { game_.menuOmake_Click(); }
+    // A change of game kind begins a new history of steps, as a start does.
+    void menuNormal_Click() {
+        game_.menuNormal_Click();
+        forgetSteps();
+    }
+    void menuOmake_Click() {
+        game_.menuOmake_Click();
+        forgetSteps();
+    }
     void menuchild_Click() { game_.menuchild_Click(); }
     void menuadlt_Click() { game_.menuadlt_Click(); }
     void ComEnd_Click();
@@ -49,7 +60,10 @@ public:
     void menuVer_Click() { tk_.showWindow(Window::Version); }
     void menuKeys_Click() { tk_.showWindow(Window::Keys); }
     void menuScor_Click() { records_.scores.ShowScores(); }
-    void menuPatern_Click() { records_.patterns.menuPatern_Click(); }
+    void menuPatern_Click() {
+        records_.patterns.menuPatern_Click();
+        forgetSteps();
+    }
     void ComPatern_Click() { records_.patterns.ComPatern_Click(); }
     void menuPic_Click();
 
@@ -60,6 +74,13 @@ public:
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);
+    // The menu "操作": the last step of the game (a fix or a pick-up) taken back, and a step
+    // taken back done again. The clock runs on; a start, the completion, a change of game kind
+    // and the viewer begin a new history.
+    void menuUndo_Click();
+    void menuRedo_Click();
+    std::size_t undoSteps() const { return undo_.size(); }
+    std::size_t redoSteps() const { return redo_.size(); }
     // Runs after every handler, on what the game reports of it: the count line after a start, a
     // fix or a pick-up, and again after a command that cleared the line without a message of
     // its own.
@@ -130,6 +151,14 @@ private:
     Settings settings_;  // as read at the start: the end command keeps what was stored
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
+    // The positions before each step that can be taken back, and those taken back.
+    std::vector<Position> undo_;
+    std::vector<Position> redo_;
+    void forgetSteps() {
+        undo_.clear();
+        redo_.clear();
+    }
+    void stepThrough(std::vector<Position>& from, std::vector<Position>& to, const char* none);
 };
 
 }  // namespace vuxa

@@ -384,6 +384,7 @@ public:
             } else {
                 guidedPractice();
             }
+            w_.form.afterEvent();  // as the window runs every handler
             ++stats.commands;
             std::string broken = std::exchange(postcondition_, {});
             if (broken.empty()) {
@@ -537,9 +538,10 @@ private:
 
     void randomCommand() {
         // Weights: moves, turns, guide, fix, pick-up, picture press, start, mode, style,
-        // viewer, next pattern, clock tick, redraw tick, drag, click, double click, puzzle.
+        // viewer, next pattern, clock tick, redraw tick, drag, click, double click, puzzle,
+        // undo, redo.
         static const std::discrete_distribution<int>::param_type kWeights(
-            {20, 8, 8, 8, 8, 2, 3, 2, 2, 1, 3, 10, 3, 6, 2, 3, 2});
+            {20, 8, 8, 8, 8, 2, 3, 2, 2, 1, 3, 10, 3, 6, 2, 3, 2, 4, 2});
         std::discrete_distribution<int> pick(kWeights);
         const int cursor = shownCursorCell();
         const int cell = cursor >= 0 && chance(0.9) ? cursor : uniform(0, kBoxCells - 1);
@@ -633,6 +635,14 @@ private:
             }
             case 16:
                 puzzle(static_cast<PuzzleChoice>(uniform(0, 3)), yesNo());
+                break;
+            case 17:
+                note("menuUndo_Click");
+                w_.form.menuUndo_Click();
+                break;
+            case 18:
+                note("menuRedo_Click");
+                w_.form.menuRedo_Click();
                 break;
             default: {
                 const int button = chance(0.5) ? kLeftButton : kRightButton;

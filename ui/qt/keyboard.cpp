@@ -43,6 +43,11 @@ const std::vector<KeyRow>& keyRows() {
          QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "そのピースを外す"),
          {}},
         {"F2", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "スタート"), {{Qt::Key_F2, {Kind::Start}}}},
+        // The menu "操作"'s shortcuts, which the menu's own actions take.
+        {"Ctrl+Z", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "元に戻す"), {}},
+        {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "Ctrl+Shift+Z または Ctrl+Y"),
+         QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "やり直す"),
+         {}},
     };
     return rows;
 }

@@ -268,6 +268,21 @@ void MainWindow::buildMenus() {
     option->addSeparator();
     item(option, "menuEnd", tr("ゲームの終了"), [this] { form_.menuEnd_Click(); });
 
+    // Steps of the game taken back and done again; the shortcuts are the platform's own.
+    QMenu* operation = menuBar()->addMenu(tr("操作"));
+    operation->setObjectName(QStringLiteral("menuOperation"));
+    QAction* undo = item(operation, "menuUndo", tr("元に戻す"), [this] { form_.menuUndo_Click(); });
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = item(operation, "menuRedo", tr("やり直す"), [this] { form_.menuRedo_Click(); });
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& extra :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(extra)) {
+            redoKeys << extra;
+        }
+    }
+    redo->setShortcuts(redoKeys);
+
     QMenu* hint = menuBar()->addMenu(tr("ヒント"));
     hint->setObjectName(QStringLiteral("menuHintTop"));
     connect(hint, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);

@@ -207,6 +207,9 @@ private slots:
                                "  背景の読込",
                                "  -",
                                "  ゲームの終了",
+                               "操作",
+                               "  元に戻す",
+                               "  やり直す",
                                "ヒント",
                                "  残りの解の数を表示",
                                "  ピースを１つ教える",
@@ -1055,6 +1058,45 @@ private slots:
         const std::set<int> cells =
             vuxa::test::cellsOf(w->app->game.tables(), 7, places[7].dir, places[7].code);
         QCOMPARE(w->form().ImageBase[*cells.begin()].Tag, std::int16_t{7});
+    }
+
+    // Undo and redo through their shortcuts and the menu: a fix by a drop comes back into the
+    // cursor where it was dropped, the board repainted without it.
+    void undoAndRedoThroughTheWindow() {
+        freshGame(7, 13, 0);
+        const QPoint from = w->cursorCentre(w->shownCursorCell());
+        const QPoint to = from + QPoint(2 * 32, 32);
+        QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(w->handle(), to);
+        QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, to);
+        settle();
+        w->clickWidget("ComFix");
+        QCOMPARE(w->state().CurPiece, std::int16_t{-1});
+        const std::int16_t fixedAt = w->state().Placement[7];
+        QVERIFY(fixedAt != 13);  // fixed where the drag left it
+        const GameState fixed = w->state();
+        QTest::keyClick(w->handle(), Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        QCOMPARE(w->state().CurPiece, std::int16_t{7});
+        QCOMPARE(w->state().CurPos, fixedAt);
+        const QImage board = w->window().board()->grab().toImage();
+        const QPoint at =
+            w->window().board()->mapFrom(&w->window(), w->cursorCentre(w->shownCursorCell()));
+        QCOMPARE(board.pixelColor(at), pictures::cursorTile(1).toImage().pixelColor(16, 16));
+        for (const QKeyCombination redo :
+             {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+            QTest::keyClick(w->handle(), redo.key(), redo.keyboardModifiers());
+            settle();
+            QCOMPARE(w->state().CurPiece, std::int16_t{-1});
+            QCOMPARE(w->state().Placement, fixed.Placement);
+            w->window().findChild<QAction*>(QStringLiteral("menuUndo"))->trigger();
+            settle();
+            QCOMPARE(w->state().CurPiece, std::int16_t{7});
+        }
+        w->window().findChild<QAction*>(QStringLiteral("menuUndo"))->trigger();
+        settle();
+        QCOMPARE(w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"))->text(),
+                 QStringLiteral("元に戻す操作はありません"));
     }
 
     void keyStarts() {

@@ -487,12 +487,26 @@ private slots:
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
             QVERIFY(window.rect().contains(label->geometry()));
         }
-        for (const char* expected :
-             {"↑ ↓ ← →", "ピースの移動", "．（ピリオド）または PageDown", "ピースの９０度回転",
-              "，（コンマ）または PageUp", "ピースの裏返し", "Enter または Space",
-              "決定（ピースを固定）", "Space（ボタンにフォーカスがあるとき）", "そのボタンを押す",
-              "F I L N P T U V W X Y Z", "ピースの選択", "置いてあるピースの文字",
-              "そのピースを外す", "F2", "スタート"}) {
+        for (const char* expected : {"↑ ↓ ← →",
+                                     "ピースの移動",
+                                     "．（ピリオド）または PageDown",
+                                     "ピースの９０度回転",
+                                     "，（コンマ）または PageUp",
+                                     "ピースの裏返し",
+                                     "Enter または Space",
+                                     "決定（ピースを固定）",
+                                     "Space（ボタンにフォーカスがあるとき）",
+                                     "そのボタンを押す",
+                                     "F I L N P T U V W X Y Z",
+                                     "ピースの選択",
+                                     "置いてあるピースの文字",
+                                     "そのピースを外す",
+                                     "F2",
+                                     "スタート",
+                                     "Ctrl+Z",
+                                     "元に戻す",
+                                     "Ctrl+Shift+Z または Ctrl+Y",
+                                     "やり直す"}) {
             QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
         }
         auto* close = window.findChild<QPushButton*>(QStringLiteral("ComClose"));
