@@ -27,6 +27,28 @@ struct World {
 
     std::vector<int> cursorCells() const { return test::cursorCells(game); }
     void fix(int piece, int pos, int dir) { fixPiece(game, piece, pos, dir); }
+
+    // A handler as the window runs it: the handler, then afterEvent.
+    template <typename Step>
+    void run(Step step) {
+        step();
+        form.afterEvent();
+    }
+    // Start, the random source giving the first piece.
+    void start() {
+        tk.randoms.push_back(0.0);
+        run([&] { form.ComStart_Click(); });
+    }
+    // Takes the piece into the cursor where the worked example has it and fixes it there.
+    void fixAsExample(int piece) {
+        const auto places = placementsOf(tables, kExample);
+        run([&] {
+            game.putInCursor(static_cast<std::int16_t>(piece),
+                             static_cast<std::int16_t>(places[piece].code),
+                             static_cast<std::int16_t>(places[piece].dir));
+            form.comFix_Click();
+        });
+    }
 };
 
 }  // namespace vuxa::test

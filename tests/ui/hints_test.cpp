@@ -14,21 +14,10 @@ protected:
 
     template <typename Step>
     void run(Step step) {
-        step();
-        w.form.afterEvent();
+        w.run(step);
     }
-    void start() {
-        w.tk.randoms.push_back(0.0);
-        run([&] { w.form.ComStart_Click(); });
-    }
-    void fix(int piece) {
-        const auto places = test::placementsOf(w.tables, test::kExample);
-        run([&] {
-            w.game.putInCursor(static_cast<std::int16_t>(piece), places[piece].code,
-                               places[piece].dir);
-            w.form.comFix_Click();
-        });
-    }
+    void start() { w.start(); }
+    void fix(int piece) { w.fixAsExample(piece); }
     int agreeing() { return Solutions::shared().count(fixedPieces(w.game)); }
 
     test::World w;

@@ -18,8 +18,7 @@ protected:
 
     template <typename Step>
     void run(Step step) {
-        step();
-        w.form.afterEvent();
+        w.run(step);
     }
     void choose(PuzzleChoice choice, double high = 0.25, double low = 0.5) {
         w.tk.randoms.push_back(high);

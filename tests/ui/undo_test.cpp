@@ -11,24 +11,6 @@ class UndoTest : public ::testing::Test {
 protected:
     void SetUp() override { w.load(); }
 
-    template <typename Step>
-    void run(Step step) {
-        step();
-        w.form.afterEvent();
-    }
-    void start() {
-        w.tk.randoms.push_back(0.0);
-        run([&] { w.form.ComStart_Click(); });
-    }
-    void fix(int piece) {
-        const auto places = test::placementsOf(w.tables, test::kExample);
-        run([&] {
-            w.game.putInCursor(static_cast<std::int16_t>(piece),
-                               static_cast<std::int16_t>(places[piece].code),
-                               static_cast<std::int16_t>(places[piece].dir));
-            w.form.comFix_Click();
-        });
-    }
     int cellOf(int piece) const {
         for (int k = 0; k < kBoardCells; ++k) {
             if (w.f.ImageBase[k].Tag == piece) {
@@ -42,14 +24,14 @@ protected:
 };
 
 TEST_F(UndoTest, AFixAndAPickUpGoBackAndComeAgain) {
-    start();
-    fix(6);
+    w.start();
+    w.fixAsExample(6);
     const Position afterI = w.game.position();
     const auto places = test::placementsOf(w.tables, test::kExample);
     // The undo of a fix puts the piece back in the cursor where it was fixed.
-    fix(0);
+    w.fixAsExample(0);
     const Position afterF = w.game.position();
-    run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { w.form.menuUndo_Click(); });
     EXPECT_EQ(w.f.LabelMsg.text(), "");
     EXPECT_EQ(w.g.CurPiece, 0);
     EXPECT_EQ(w.g.CurPos, places[0].code);
@@ -57,67 +39,67 @@ TEST_F(UndoTest, AFixAndAPickUpGoBackAndComeAgain) {
     EXPECT_TRUE(w.f.ImageGaid[0].Visible);
     EXPECT_EQ(cellOf(0), -1);
     EXPECT_EQ(w.f.ImageBase[cellOf(6)].Tag, 6) << "the I stays";
-    run([&] { w.form.menuRedo_Click(); });
+    w.run([&] { w.form.menuRedo_Click(); });
     EXPECT_EQ(w.game.position(), afterF);
 
     // A pick-up undone: the I lies again, the cursor holds what it held.
-    run([&] { w.form.imageBase_Click(static_cast<std::int16_t>(cellOf(6))); });
+    w.run([&] { w.form.imageBase_Click(static_cast<std::int16_t>(cellOf(6))); });
     EXPECT_EQ(w.g.CurPiece, 6);
-    run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { w.form.menuUndo_Click(); });
     EXPECT_EQ(w.game.position(), afterF);
-    run([&] { w.form.menuUndo_Click(); });
-    run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { w.form.menuUndo_Click(); });
     EXPECT_EQ(cellOf(6), -1) << "every step back: the board is empty";
-    run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { w.form.menuUndo_Click(); });
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNothingToUndo);
 
     // A new step drops what could have been done again.
-    run([&] { w.form.menuRedo_Click(); });
+    w.run([&] { w.form.menuRedo_Click(); });
     EXPECT_EQ(w.game.position().tags, afterI.tags);
-    fix(1);
-    run([&] { w.form.menuRedo_Click(); });
+    w.fixAsExample(1);
+    w.run([&] { w.form.menuRedo_Click(); });
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNothingToRedo);
 }
 
 TEST_F(UndoTest, HistoryBelongsToOneGame) {
-    run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { w.form.menuUndo_Click(); });
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
-    run([&] { w.form.menuRedo_Click(); });
+    w.run([&] { w.form.menuRedo_Click(); });
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
 
-    start();
-    fix(6);
+    w.start();
+    w.fixAsExample(6);
     w.tk.answers.push_back(Answer::Yes);
-    start();
+    w.start();
     EXPECT_EQ(w.form.undoSteps(), 0u) << "a start begins a new history";
-    fix(6);
-    run([&] { w.form.menuOmake_Click(); });
+    w.fixAsExample(6);
+    w.run([&] { w.form.menuOmake_Click(); });
     EXPECT_EQ(w.form.undoSteps(), 0u) << "so does a change of game kind";
-    run([&] { w.form.menuNormal_Click(); });
+    w.run([&] { w.form.menuNormal_Click(); });
 
     // A completed game has nothing to undo into, and the clock is not rewound by an undo.
     w.tk.answers.push_back(Answer::Yes);
-    start();
+    w.start();
     w.game.Counter_Timer();
-    fix(6);
-    run([&] { w.form.menuUndo_Click(); });
+    w.fixAsExample(6);
+    w.run([&] { w.form.menuUndo_Click(); });
     EXPECT_EQ(w.g.ElapsedSec, 1);
     for (int p = 0; p < kPieceCount; ++p) {
-        fix(p);
+        w.fixAsExample(p);
     }
     ASSERT_EQ(w.g.InGame, 0);
     EXPECT_EQ(w.form.undoSteps(), 0u);
-    run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { w.form.menuUndo_Click(); });
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
 }
 
 TEST_F(UndoTest, APuzzlesGivenPiecesStay) {
     const PuzzleSetup setup = test::puzzleOf(w.tables, test::kExample, {0, 3, 6});
     w.tk.randoms.push_back(0.0);
-    run([&] { ASSERT_TRUE(w.game.startPuzzle(setup)); });
-    fix(1);
-    run([&] { w.form.menuUndo_Click(); });
-    run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { ASSERT_TRUE(w.game.startPuzzle(setup)); });
+    w.fixAsExample(1);
+    w.run([&] { w.form.menuUndo_Click(); });
+    w.run([&] { w.form.menuUndo_Click(); });
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNothingToUndo);
     for (const int given : {0, 3, 6}) {
         EXPECT_NE(cellOf(given), -1) << given;
