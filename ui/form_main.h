@@ -43,15 +43,10 @@ public:
     void Main();
     void Form_Load();
 
-    // A change of game kind begins a new history of steps, as a start does.
-    void menuNormal_Click() {
-        game_.menuNormal_Click();
-        forgetSteps();
-    }
-    void menuOmake_Click() {
-        game_.menuOmake_Click();
-        forgetSteps();
-    }
+    // A change of game kind takes effect at the next start, which begins a new history of
+    // steps; the game that runs on keeps its own.
+    void menuNormal_Click() { game_.menuNormal_Click(); }
+    void menuOmake_Click() { game_.menuOmake_Click(); }
     void menuchild_Click() { game_.menuchild_Click(); }
     void menuadlt_Click() { game_.menuadlt_Click(); }
     void ComEnd_Click();
@@ -60,9 +55,12 @@ public:
     void menuVer_Click() { tk_.showWindow(Window::Version); }
     void menuKeys_Click() { tk_.showWindow(Window::Keys); }
     void menuScor_Click() { records_.scores.ShowScores(); }
+    // The viewer ends the game and its history; a No to its question keeps both.
     void menuPatern_Click() {
         records_.patterns.menuPatern_Click();
-        forgetSteps();
+        if (game_.state().InGame == 0) {
+            forgetSteps();
+        }
     }
     void ComPatern_Click() { records_.patterns.ComPatern_Click(); }
     void menuPic_Click();
@@ -75,8 +73,8 @@ public:
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);
     // The menu "操作": the last step of the game (a fix or a pick-up) taken back, and a step
-    // taken back done again. The clock runs on; a start, the completion, a change of game kind
-    // and the viewer begin a new history.
+    // taken back done again. The clock runs on; a start (of the kind chosen, a puzzle, a
+    // practice board), the completion and the viewer begin a new history.
     void menuUndo_Click();
     void menuRedo_Click();
     std::size_t undoSteps() const { return undo_.size(); }

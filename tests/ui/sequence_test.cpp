@@ -390,6 +390,13 @@ public:
             if (broken.empty()) {
                 broken = Invariants(w_).firstBroken();
             }
+            // A completed board has no history left (a finished practice board stays "in game").
+            const bool open =
+                std::any_of(f().ImageBase.begin(), f().ImageBase.end(),
+                            [](const BoardCell& cell) { return cell.Tag == kFreeTag; });
+            if (broken.empty() && g().InGame == 1 && open && chance(1.0 / 40)) {
+                broken = undoEverything();
+            }
             if (broken.empty()) {
                 broken = afterCompletion(mode);
             }
@@ -777,6 +784,37 @@ private:
             return;
         }
         fix();
+    }
+
+    // Every step of the game taken back leaves the board as the game began it (only a puzzle's
+    // given pieces, or a practice outline's blocked cells); done again, the position as it was.
+    std::string undoEverything() {
+        const Position now = w_.game.position();
+        const std::size_t steps = w_.form.undoSteps();
+        for (std::size_t i = 0; i < steps; ++i) {
+            w_.form.menuUndo_Click();
+            w_.form.afterEvent();
+        }
+        w_.form.menuUndo_Click();
+        if (f().LabelMsg.text() != msg::kNothingToUndo) {
+            return "undo went on past the game's first step";
+        }
+        const PuzzleState& puzzle = w_.game.puzzle();
+        for (int k = 0; k < kBoardCells; ++k) {
+            const std::int16_t tag = f().ImageBase[k].Tag;
+            const bool begun = g().activeMode() == 1 ? tag == kFreeTag || tag == kBlockedTag
+                                                     : tag == kFreeTag || puzzle.isGiven(tag);
+            if (!begun) {
+                return "undoing every step left cell " + std::to_string(k) + " covered";
+            }
+        }
+        for (std::size_t i = 0; i < steps; ++i) {
+            w_.form.menuRedo_Click();
+            w_.form.afterEvent();
+        }
+        note("undo every step and redo them");
+        return w_.game.position() == now ? ""
+                                         : "redoing every step did not bring the position back";
     }
 
     // After a finished game: counts it; after a normal one, the register holds distinct

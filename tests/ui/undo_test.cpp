@@ -74,7 +74,10 @@ TEST_F(UndoTest, HistoryBelongsToOneGame) {
     EXPECT_EQ(w.form.undoSteps(), 0u) << "a start begins a new history";
     w.fixAsExample(6);
     w.run([&] { w.form.menuOmake_Click(); });
-    EXPECT_EQ(w.form.undoSteps(), 0u) << "so does a change of game kind";
+    EXPECT_EQ(w.form.undoSteps(), 1u) << "the game runs on in its own kind, with its steps";
+    w.tk.answers.push_back(Answer::Yes);
+    w.start();
+    EXPECT_EQ(w.form.undoSteps(), 0u) << "the start of the new kind begins a new history";
     w.run([&] { w.form.menuNormal_Click(); });
 
     // A completed game has nothing to undo into, and the clock is not rewound by an undo.
