@@ -1,5 +1,6 @@
 // Cost of input in the real window at twice the density, painted into the offscreen backing
-// store: one drag move of the current piece, and one arrow-button press.
+// store: one drag move of the current piece, one arrow-button press, a fix or a pick-up, and an
+// undo or a redo.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -108,6 +109,40 @@ void BM_ArrowPress(benchmark::State& state) {
     reportPaints(state, board, guide);
 }
 BENCHMARK(BM_ArrowPress)->Unit(benchmark::kMicrosecond);
+
+// A fix and a pick-up of the same piece, alternating, each with its repaint: the steps that an
+// undo and a redo take back and do again.
+void BM_FixOrPickUp(benchmark::State& state) {
+    World w;
+    const QPoint fix = w.widgetCentre("ComFix");
+    const QPoint piece = w.cursorPoint();
+    PaintCounter board(w.app->window->board());
+    PaintCounter guide(w.app->window->guide());
+    int step = 0;
+    for (auto _ : state) {
+        // The cursor covers the piece's cells, so the same point picks it up once it is fixed.
+        w.click(++step % 2 ? fix : piece);
+    }
+    reportPaints(state, board, guide);
+}
+BENCHMARK(BM_FixOrPickUp)->Unit(benchmark::kMicrosecond);
+
+// The same step taken back and done again by the shortcuts, each with its repaint.
+void BM_UndoOrRedo(benchmark::State& state) {
+    World w;
+    w.click(w.widgetCentre("ComFix"));
+    PaintCounter board(w.app->window->board());
+    PaintCounter guide(w.app->window->guide());
+    int step = 0;
+    for (auto _ : state) {
+        const bool undo = ++step % 2 != 0;
+        QTest::keyClick(w.handle(), Qt::Key_Z,
+                        undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+    }
+    reportPaints(state, board, guide);
+}
+BENCHMARK(BM_UndoOrRedo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
