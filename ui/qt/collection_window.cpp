@@ -289,17 +289,15 @@ BoardPicture::BoardPicture(int cell, QWidget* parent) : QWidget(parent) {
 }
 
 void BoardPicture::setBoard(const Solutions* solutions, int tiling, BoardLook look) {
-    if (solutions != solutions_ || tiling != tiling_ || look != look_) {
-        solutions_ = solutions;
-        tiling_ = tiling;
-        look_ = look;
+    const ShownBoard next{solutions, tiling, look};
+    if (std::exchange(shown_, next) != next) {
         update();
     }
 }
 
 void BoardPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintBoard(painter, rect(), solutions_, tiling_, look_, true);
+    paintBoard(painter, rect(), shown_.solutions, shown_.tiling, shown_.look, true);
 }
 
 ImageChip::ImageChip(const QString& caption, int cell, int width, QWidget* parent)
@@ -312,10 +310,8 @@ ImageChip::ImageChip(const QString& caption, int cell, int width, QWidget* paren
 }
 
 void ImageChip::setBoard(const Solutions* solutions, int tiling, BoardLook look) {
-    if (solutions != solutions_ || tiling != tiling_ || look != look_) {
-        solutions_ = solutions;
-        tiling_ = tiling;
-        look_ = look;
+    const ShownBoard next{solutions, tiling, look};
+    if (std::exchange(shown_, next) != next) {
         update();
     }
 }
@@ -338,14 +334,14 @@ QSize ImageChip::sizeHint() const {
 void ImageChip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect board = boardRect();
-    paintBoard(painter, board, solutions_, tiling_, look_, false);
-    if (isChecked() && look_ != BoardLook::Outline) {
+    paintBoard(painter, board, shown_.solutions, shown_.tiling, shown_.look, false);
+    if (isChecked() && shown_.look != BoardLook::Outline) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(board.adjusted(-2, -2, 1, 1));
     }
     const QRect caption = captionRect();
-    painter.setPen(look_ == BoardLook::Coloured ? kFoundText : kUnfoundText);
+    painter.setPen(shown_.look == BoardLook::Coloured ? kFoundText : kUnfoundText);
     painter.drawText(caption, kCaptionFlags, text());
     if (hasFocus()) {
         QStyleOptionFocusRect option;

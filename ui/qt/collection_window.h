@@ -90,6 +90,14 @@ public:
     }
 };
 
+// Which board a picture draws and how.
+struct ShownBoard {
+    const Solutions* solutions = nullptr;
+    int tiling = 0;
+    BoardLook look = BoardLook::Outline;
+    friend bool operator==(const ShownBoard&, const ShownBoard&) = default;
+};
+
 // A board drawn large, with its letters.
 class BoardPicture final : public QWidget {
     Q_OBJECT
@@ -97,15 +105,13 @@ public:
     explicit BoardPicture(int cell, QWidget* parent = nullptr);
 
     void setBoard(const Solutions* solutions, int tiling, BoardLook look);
-    BoardLook look() const { return look_; }
+    BoardLook look() const { return shown_.look; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Solutions* solutions_ = nullptr;
-    int tiling_ = 0;
-    BoardLook look_ = BoardLook::Outline;
+    ShownBoard shown_;
 };
 
 // One image of the chosen class small, with its name under it: a button that shows the image
@@ -116,7 +122,7 @@ public:
     ImageChip(const QString& caption, int cell, int width, QWidget* parent = nullptr);
 
     void setBoard(const Solutions* solutions, int tiling, BoardLook look);
-    BoardLook look() const { return look_; }
+    BoardLook look() const { return shown_.look; }
     // The small board, and the name under it as wide as the chip, wrapped where it must be.
     QRect boardRect() const;
     QRect captionRect() const;
@@ -131,9 +137,7 @@ protected:
 private:
     int cell_;
     int width_;
-    const Solutions* solutions_ = nullptr;
-    int tiling_ = 0;
-    BoardLook look_ = BoardLook::Outline;
+    ShownBoard shown_;
 };
 
 // The chosen class large, with its four images small under it, two by two as the symmetries
