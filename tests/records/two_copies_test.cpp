@@ -453,5 +453,46 @@ TEST(TwoCopiesTest, AHeldFileIsWaitedForTillThePlayerGivesUp) {
     }
 }
 
+// The window waits for a held file on a thread of its own: a lock that thread's try takes is the
+// save's (a flock belongs to the open file, not to a thread), on the file the name holds once the
+// holder let go, a replace of the holder's included. A wait given up after its try took the lock
+// leaves the file free: a lock kept would block every later save while the game runs.
+TEST(TwoCopiesTest, ALockTakenOffTheSavingThreadIsTheSaves) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / kScoreFileName;
+    test::writeAll(file, "old\r\n");
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "given up" : "waited for");
+        auto holder = std::make_unique<LockedFile>(file);
+        ASSERT_TRUE(holder->locked());
+        const LockWait onAnotherThread = [&](const std::function<bool()>& attempt) {
+            bool over = false;
+            std::thread tries([&] {
+                over = attempt();  // still held
+                holder->replace("holder's\r\n");
+                holder.reset();
+                while (!over) {
+                    over = attempt();
+                }
+            });
+            tries.join();
+            return over && !givenUp;
+        };
+        LockedFile save(file, onAnotherThread);
+        LockedFile other(file);
+        if (givenUp) {
+            EXPECT_EQ(save.state(), LockedFile::State::Busy);
+            EXPECT_TRUE(other.locked());
+            continue;
+        }
+        ASSERT_TRUE(save.locked());
+        EXPECT_EQ(other.state(), LockedFile::State::Busy);
+        LineReader reader = save.read();
+        std::string line;
+        ASSERT_TRUE(reader.next(line));
+        EXPECT_EQ(line, "holder's");
+    }
+}
+
 }  // namespace
 }  // namespace vuxa

@@ -201,6 +201,7 @@ bool QtToolkit::waitForFile(const Text& text, const Text& title,
     icon->setAccessibleName(QCoreApplication::translate("vuxa::qt::QtToolkit", "警告"));
     auto* label = new QLabel(shown(text), &box);
     label->setObjectName(QStringLiteral("FileBusyText"));
+    label->setTextFormat(Qt::PlainText);
     auto* buttons = new QDialogButtonBox(&box);
     QPushButton* retry = buttons->addButton(
         QCoreApplication::translate("vuxa::qt::QtToolkit", "再試行"), QDialogButtonBox::ActionRole);
