@@ -382,18 +382,17 @@ bool LockedFile::attempt() {
         while (locked != 0 && errno == EINTR) {
             locked = ::flock(fd_, LOCK_EX | LOCK_NB);
         }
-        if (locked != 0) {
-            const bool busy = errno == EWOULDBLOCK;
-            if (!busy) {
-                release();
-            }
-            state_ = busy ? State::Busy : State::Failed;
-            return !busy;
-        }
-        // The copy we waited for may have renamed a new file over the one we now hold.
-        if (followLinks(path_) == target_ && sameFile(fd_, target_)) {
-            state_ = State::Locked;
+        const bool busy = locked != 0 && errno == EWOULDBLOCK;
+        if (locked != 0 && !busy) {
+            release();
+            state_ = State::Failed;
             return true;
+        }
+        // The copy we wait or waited for may have renamed a new file over the one we hold: the
+        // old one is nobody's data file any more, and the new one is the one to lock.
+        if (followLinks(path_) == target_ && sameFile(fd_, target_)) {
+            state_ = busy ? State::Busy : State::Locked;
+            return !busy;
         }
         release();
     }

@@ -494,5 +494,25 @@ TEST(TwoCopiesTest, ALockTakenOffTheSavingThreadIsTheSaves) {
     }
 }
 
+// A copy that hangs after its replace still holds the old file, which the name no longer
+// holds: the save goes on with the new file at the next try rather than wait for the old one.
+TEST(TwoCopiesTest, AHolderOfAReplacedFileIsNotWaitedFor) {
+    test::RecordsWorld w;
+    const fs::path file = w.records.daily.file();
+    test::writeAll(file, "20270101 90\r\n");
+    LockedFile holder(file);
+    ASSERT_TRUE(holder.locked());
+    w.tk.fileAnswers = {test::FakeToolkit::FileAnswer::Retry,
+                        test::FakeToolkit::FileAnswer::Cancel};
+    w.tk.onFileAnswer = [&](test::FakeToolkit::FileAnswer) {
+        if (test::readAll(file) != "20270102 5\r\n") {
+            ASSERT_TRUE(holder.replace("20270102 5\r\n"));  // and hangs, the old file held
+        }
+    };
+    w.records.daily.recordTime(20270101, 30);
+    EXPECT_EQ(w.tk.fileBoxes.size(), 1u);
+    EXPECT_EQ(test::readAll(file), "20270102 5\r\n20270101 30\r\n");
+}
+
 }  // namespace
 }  // namespace vuxa
