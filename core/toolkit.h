@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,20 @@ public:
     // Modal. Empty text when cancelled.
     virtual std::string inputBox(const Text& prompt, const Text& title,
                                  const std::string& defaultText) = 0;
+    // Modal: another program holds a data file that a save needs. `tryAgain` tries once, without
+    // blocking, to take the file, and is true when the wait is over (the file taken, or found to
+    // be nothing to wait for). The toolkit calls it again at short intervals, possibly from
+    // another thread but never two calls at once, while a box says `text` and offers to try again
+    // at once or to give up, the window answering all the while; the box closes by itself once
+    // the wait is over. False when the player gave up; no call of `tryAgain` follows the return.
+    // A toolkit that cannot wait gives up.
+    virtual bool waitForFile(const Text& text, const Text& title,
+                             const std::function<bool()>& tryAgain) {
+        (void)text;
+        (void)title;
+        (void)tryAgain;
+        return false;
+    }
     // Modal. The filter is "label|pattern|label|pattern...". No value when cancelled.
     virtual std::optional<std::string> openFileDialog(const std::string& initialDir,
                                                       const Text& filter) = 0;

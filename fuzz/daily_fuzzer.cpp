@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     vuxa::test::FakeToolkit tk;
     vuxa::Game game(tk);
-    vuxa::DailyBest daily(game, file);
+    vuxa::DailyBest daily(game, tk, file);
     const std::optional<int> oldBest = daily.best(date);
     daily.recordTime(date, static_cast<std::int16_t>(seconds));
     const std::string message = game.form().LabelMsg.text();

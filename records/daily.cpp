@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/data_file.h"
+#include "records/file_busy.h"
 
 namespace vuxa {
 namespace {
@@ -105,7 +106,7 @@ void DailyBest::recordTime(int date, std::int16_t seconds) {
                           buildDailyLine(date, seconds));
         return std::move(file.lines);
     };
-    const Rewrite done = rewriteLines(file_, lockWait, kDailyLimits, read, withTime);
+    const Rewrite done = rewriteLines(file_, askToWait(tk_, file_), kDailyLimits, read, withTime);
     game_.setMessage(done == Rewrite::Replaced  ? dailyMessage(seconds, std::nullopt)
                      : done == Rewrite::Left    ? dailyMessage(seconds, file.best)
                      : done == Rewrite::NotRead ? msg::kDailyNotRead

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -8,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/text.h"
+#include "core/toolkit.h"
 #include "records/data_file.h"
 
 namespace vuxa {
@@ -48,23 +48,23 @@ public:
     static constexpr std::size_t kMaxLineBytes = 4096;
     static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
 
-    DailyBest(Game& game, std::filesystem::path file) : game_(game), file_(std::move(file)) {}
+    DailyBest(Game& game, Toolkit& toolkit, std::filesystem::path file)
+        : game_(game), tk_(toolkit), file_(std::move(file)) {}
 
     // Keeps the time when it is the date's first or beats its best (a tie keeps the old one),
     // and says on the message line how it compares. The read and the write are one step under
-    // the file's lock, so the better of two copies' times stays. A file that could not be read
-    // whole is not written; a failed write leaves the old file and says so.
+    // the file's lock (which the player may wait for, or give up: not saved), so the better of
+    // two copies' times stays. A file that could not be read whole is not written; a failed
+    // write leaves the old file and says so.
     void recordTime(int date, std::int16_t seconds);
     // The date's best as the file holds it; no value when there is none or it cannot be read.
     std::optional<int> best(int date) const;
 
     const std::filesystem::path& file() const { return file_; }
 
-    // How long a save waits for another copy of the game that is saving the same file.
-    std::chrono::milliseconds lockWait = kLockWait;
-
 private:
     Game& game_;
+    Toolkit& tk_;
     std::filesystem::path file_;
 };
 

@@ -332,64 +332,83 @@ bool appendLine(const std::filesystem::path& path, std::string_view line) {
     return ok;
 }
 
-LockedFile::LockedFile(const std::filesystem::path& path, std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (int attempt = 0;; ++attempt) {
-        const std::optional<fs::path> target = followLinks(path);
-        if (!target) {
-            state_ = State::Unreadable;  // a loop of links
-            return;
-        }
-        const int fd = openForLock(*target);
-        if (fd < 0) {
-            // A link put there since it was followed is followed again.
-            if (errno == ELOOP && attempt < 10) {
-                continue;
-            }
-            struct stat st {};
-            state_ = ::lstat(target->c_str(), &st) == 0 ? State::Unreadable : State::Failed;
-            return;
-        }
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            state_ = State::Unreadable;
-            return;
-        }
-        // A save takes a few milliseconds: the first tries come soon, later ones less often.
-        auto pause = std::chrono::milliseconds(1);
-        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int error = errno;
-            if (error == EINTR) {
-                continue;
-            }
-            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-                ::close(fd);
-                state_ = error == EWOULDBLOCK ? State::Busy : State::Failed;
-                return;
-            }
-            std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, std::chrono::milliseconds(10));
-        }
-        // The copy we waited for may have renamed a new file over the one we now hold.
-        if (followLinks(path) == target && sameFile(fd, *target)) {
-            fd_ = fd;
-            target_ = *target;
-            state_ = State::Locked;
-            return;
-        }
-        ::close(fd);
+LockedFile::LockedFile(const std::filesystem::path& path, const LockWait& waitLonger)
+    : path_(path) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockTry;
+    // A save takes a few milliseconds: the first tries come soon, later ones less often.
+    auto pause = std::chrono::milliseconds(1);
+    while (!attempt()) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            state_ = State::Busy;
+            // Held longer than a save takes: waited for where the window can keep answering.
+            if (!waitLonger || !waitLonger([this] { return attempt(); })) {
+                release();
+                state_ = State::Busy;
+            }
             return;
         }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(10));
+    }
+}
+
+bool LockedFile::attempt() {
+    for (int opened = 0; opened < 10; ++opened) {
+        if (fd_ < 0) {
+            const std::optional<fs::path> target = followLinks(path_);
+            if (!target) {
+                state_ = State::Unreadable;  // a loop of links
+                return true;
+            }
+            fd_ = openForLock(*target);
+            if (fd_ < 0) {
+                // A link put there since it was followed is followed again.
+                if (errno == ELOOP && opened < 9) {
+                    continue;
+                }
+                struct stat st {};
+                state_ = ::lstat(target->c_str(), &st) == 0 ? State::Unreadable : State::Failed;
+                return true;
+            }
+            target_ = *target;
+            struct stat st {};
+            if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+                release();
+                state_ = State::Unreadable;
+                return true;
+            }
+        }
+        // flock belongs to the open file, not the thread: any thread's try locks it for us.
+        int locked = ::flock(fd_, LOCK_EX | LOCK_NB);
+        while (locked != 0 && errno == EINTR) {
+            locked = ::flock(fd_, LOCK_EX | LOCK_NB);
+        }
+        const bool busy = locked != 0 && errno == EWOULDBLOCK;
+        if (locked != 0 && !busy) {
+            release();
+            state_ = State::Failed;
+            return true;
+        }
+        // The copy we wait or waited for may have renamed a new file over the one we hold: the
+        // old one is nobody's data file any more, and the new one is the one to lock.
+        if (followLinks(path_) == target_ && sameFile(fd_, target_)) {
+            state_ = busy ? State::Busy : State::Locked;
+            return !busy;
+        }
+        release();
+    }
+    state_ = State::Busy;  // the name keeps changing under us: tried again later
+    return false;
+}
+
+void LockedFile::release() {
+    if (fd_ >= 0) {
+        ::close(fd_);  // lets the lock go
+        fd_ = -1;
     }
 }
 
 LockedFile::~LockedFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);  // lets the lock go
-    }
+    release();
 }
 
 bool LockedFile::replace(std::string_view content) {
@@ -404,10 +423,10 @@ bool LockedFile::append(std::string_view line) {
     return locked() && appendTo(fd_, line);
 }
 
-Rewrite rewriteLines(const std::filesystem::path& path, std::chrono::milliseconds wait,
+Rewrite rewriteLines(const std::filesystem::path& path, const LockWait& waitLonger,
                      const LineLimits& limits, const std::function<bool(LineReader&)>& read,
                      const std::function<std::optional<std::vector<std::string>>()>& lines) {
-    LockedFile locked(path, wait);
+    LockedFile locked(path, waitLonger);
     if (locked.state() == LockedFile::State::Unreadable) {
         return Rewrite::NotRead;
     }

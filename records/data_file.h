@@ -84,9 +84,15 @@ bool writeFileReplacing(const std::filesystem::path& path, std::string_view cont
 // On a failure the file is cut back to its old length, so no part of the line stays in it.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
 
-// How long a save waits for another copy of the game to finish its own save of the same file.
-// A save holds the file for milliseconds; only a copy that hangs mid-save holds it longer.
-inline constexpr std::chrono::milliseconds kLockWait{5000};
+// How long a save waits on its own for another copy of the game to finish its own save of the
+// same file, the window not answering meanwhile. A save holds the file for milliseconds; a
+// program that holds it longer is waited for through a LockWait, which can wait off the
+// window's thread.
+inline constexpr std::chrono::milliseconds kLockTry{50};
+
+// A wait for a data file that another program holds locked: it calls `attempt` (never two calls
+// at once, possibly from another thread) until that is true, and is false when it gave up first.
+using LockWait = std::function<bool(const std::function<bool()>& attempt)>;
 
 // A data file held against the other copies of the game from the read of a save to its write:
 // an exclusive flock on the file itself (the target, when the name is a link), created empty
@@ -98,12 +104,13 @@ public:
     enum class State {
         Locked,
         Unreadable,  // something is at the name that is no regular file we can open
-        Busy,        // another copy held it for the whole wait
+        Busy,        // another program held it until the wait gave up
         Failed,      // it could not be created or locked
     };
 
-    explicit LockedFile(const std::filesystem::path& path,
-                        std::chrono::milliseconds wait = kLockWait);
+    // Tries for kLockTry; when another program holds the file still, `waitLonger` (when given)
+    // waits for it, each of its attempts one try without blocking.
+    explicit LockedFile(const std::filesystem::path& path, const LockWait& waitLonger = {});
     ~LockedFile();
     LockedFile(const LockedFile&) = delete;
     LockedFile& operator=(const LockedFile&) = delete;
@@ -123,7 +130,13 @@ public:
     bool append(std::string_view line);
 
 private:
-    int fd_ = -1;
+    // One try without blocking: true when it is settled (locked, or no file to wait for), false
+    // while another program holds the file.
+    bool attempt();
+    void release();
+
+    std::filesystem::path path_;
+    int fd_ = -1;  // open on the target; locked only in state Locked
     std::filesystem::path target_;
     State state_ = State::Failed;
 };
@@ -142,11 +155,12 @@ enum class Rewrite {
     NotWritten,  // no lock, no room within the limit, or a failed write: the old file stays
 };
 
-// The save of a data file that is written whole. Under the file's lock, `read` reads it from
+// The save of a data file that is written whole. Under the file's lock (waited for through
+// `waitLonger` when another program holds it; see LockedFile), `read` reads it from
 // its start (within the limits) and says whether it read all that it keeps; then the file is
 // replaced by the lines `lines` gives (each ended CR LF; no value leaves the file alone) through
 // a new exclusive temporary file. A file not read whole is never written.
-Rewrite rewriteLines(const std::filesystem::path& path, std::chrono::milliseconds wait,
+Rewrite rewriteLines(const std::filesystem::path& path, const LockWait& waitLonger,
                      const LineLimits& limits, const std::function<bool(LineReader&)>& read,
                      const std::function<std::optional<std::vector<std::string>>()>& lines);
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "records/data_file.h"
+#include "records/file_busy.h"
 #include "solutions/record_text.h"
 
 namespace vuxa {
@@ -35,9 +36,9 @@ enum class Registered { Appended, Known, NotRead, NotAppended, NotLocked };
 // The check and the append in one step under the register's lock: a tiling the other copy of
 // the game registered a moment ago is found, not appended a second time.
 Registered appendIfNew(const std::filesystem::path& file, const std::string& record,
-                       std::chrono::milliseconds wait) {
+                       const LockWait& waitLonger) {
     EnsureFile(file);
-    LockedFile locked(file, wait);
+    LockedFile locked(file, waitLonger);
     if (locked.state() == LockedFile::State::Unreadable) {
         return Registered::NotRead;
     }
@@ -70,14 +71,15 @@ void Patterns::RegisterPattern() {
     // minutes; the player sees the same order as before (the score's name box, this box, then
     // the message line). Of two copies that finish the same new tiling at once, the one whose
     // record went in announces it.
-    switch (appendIfNew(file_, record, lockWait)) {
+    switch (appendIfNew(file_, record, askToWait(tk_, file_))) {
         case Registered::Known:
             return;
         case Registered::NotRead:
             game_.setMessage(msg::kRegisterNotRead);
             return;
         case Registered::NotLocked:
-            // Whether the tiling is new is not known: it is not announced.
+            // Whether the tiling is new is not known (the player gave up waiting for the file):
+            // it is not announced.
             game_.setMessage(msg::kPatternNotSaved);
             return;
         case Registered::NotAppended:
@@ -110,7 +112,8 @@ void Patterns::ShowPattern() {
         game_.setMessage(Text(msg::kPatternNumber).arg(n));
     }
     if (n == ViewIndex && n > 0) {
-        if (const std::optional<Placements> placements = parseRecord(line, game_.tables(), game_.board())) {
+        if (const std::optional<Placements> placements =
+                parseRecord(line, game_.tables(), game_.board())) {
             game_.showTiling(*placements);
         } else {
             // A line we did not write is skipped rather than painted off the board.

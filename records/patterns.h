@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -68,9 +67,6 @@ public:
         file_ = std::move(file);
         ViewIndex = 0;
     }
-
-    // How long a save waits for another copy of the game that is saving the same file.
-    std::chrono::milliseconds lockWait = kLockWait;
 
 private:
     Game& game_;

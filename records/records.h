@@ -27,7 +27,7 @@ public:
           dataDir_(dataDir),
           scores(game, toolkit, dataDir / kScoreFileName),
           patterns(game, toolkit, dataDir / kRegisterFileName),
-          daily(game, dataDir / kDailyFileName) {}
+          daily(game, toolkit, dataDir / kDailyFileName) {}
 
     // The score table and register of a board: the 6 x 10's "VUXA.log" and "PATERN.log",
     // another's with its name after an underscore ("VUXA_5x12.log", "PATERN_5x12.log"). The

@@ -5,6 +5,7 @@
 
 #include "core/field_number.h"
 #include "records/data_file.h"
+#include "records/file_busy.h"
 #include "records/sjis.h"
 
 namespace vuxa {
@@ -120,7 +121,7 @@ Scores::Saved Scores::SaveScores(const std::string& line, std::int16_t seconds) 
         }
         return std::vector<std::string>(ScoreLine + 1, ScoreLine + 1 + ScoreCount);
     };
-    switch (rewriteLines(file_, lockWait, {}, read, table)) {
+    switch (rewriteLines(file_, askToWait(tk_, file_), {}, read, table)) {
         case Rewrite::Replaced:
             return Saved::Yes;
         case Rewrite::Left:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -51,8 +50,9 @@ public:
     enum class Saved { Yes, NotRanked, NotRead, NotWritten };
     // Puts the line of a time of `seconds` in at its rank in the table as the file holds it now
     // (another copy of the game may have saved since the table was loaded), and saves the table;
-    // the read and the write are one step under the file's lock. NotRanked: the ten are all
-    // better by now, and nothing is written. The table is then the one read or saved. On any
+    // the read and the write are one step under the file's lock, which the player may wait for
+    // (askToWait) when another program holds it, or give up: NotWritten. NotRanked: the ten are
+    // all better by now, and nothing is written. The table is then the one read or saved. On any
     // other failure the old file is left whole.
     Saved SaveScores(const std::string& line, std::int16_t seconds);
     void EnterScore() { enterScore(game_.state().ElapsedSec); }
@@ -67,9 +67,6 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // Another board's table: nothing of this one's is kept.
     void setFile(std::filesystem::path file);
-
-    // How long a save waits for another copy of the game that is saving the same file.
-    std::chrono::milliseconds lockWait = kLockWait;
 
     // The table as last read or saved: rows 1..count(), best first.
     std::int16_t count() const { return ScoreCount; }

@@ -519,6 +519,16 @@
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1 は他のプログラムが使用中です。
+空きしだい保存します。キャンセルすると保存しません。</source>
+        <translation>%1 is in use by another program.
+The save goes on as soon as it is free; Cancel saves nothing.</translation>
+    </message>
+    <message>
+        <source>ファイル使用中</source>
+        <translation>File in use</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>
@@ -1034,6 +1044,18 @@
     <message>
         <source>情報</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>再試行</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -161,7 +161,7 @@ public:
         }
 
         // The daily best: one date both play (the better time must stay), one date each.
-        DailyBest daily(dailyGame_, dir / kDailyFileName);
+        DailyBest daily(dailyGame_, dailyTk_, dir / kDailyFileName);
         const int shared = parent == (round % 2 == 0) ? 40 : 35;
         const int own = parent ? 20270102 : 20270103;
         if (parent) {
@@ -329,78 +329,189 @@ TEST(TwoCopiesTest, NothingEitherCopyWritesIsLost) {
         rounds, lost.scores, lost.dailyBest, lost.dailyDates, lost.register_, lost.announcements);
 }
 
-// A copy that hangs in the middle of a save holds the file: a save waits for it, then says that
-// it cannot write and leaves the file as it was. A lock let go while it waits lets it through.
-TEST(TwoCopiesTest, ASaveWaitsForTheOtherCopyThenGivesUp) {
-    test::RecordsWorld w;
-    w.load();
-    const fs::path scoreFile = w.records.scores.file();
-    const fs::path dailyFile = w.records.daily.file();
-    const fs::path registerFile = w.records.patterns.file();
-    const std::string scores = buildScoreLine("old", 30, w.tk.clock) + "\r\n";
-    const std::string daily = "20270101 90\r\n";
-    test::writeAll(scoreFile, scores);
-    test::writeAll(dailyFile, daily);
-    test::writeAll(registerFile, "");
-    struct Case {
-        const char* name;
-        fs::path file;
-        std::function<void()> save;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"score", scoreFile,
-         [&] {
+// A save whose file another program holds, for each file a save writes: what is there before,
+// what the holder writes before it lets go, the save, its message when it cannot write, and the
+// file once the save went through after the holder, merged with what the holder wrote.
+struct HeldFile {
+    const char* name;
+    const char* file;
+    std::string before;
+    std::function<void(LockedFile&)> holderWrites;
+    std::function<void(test::RecordsWorld&)> save;
+    const char* notSaved;
+    std::string after;
+};
+
+std::vector<HeldFile> heldFiles() {
+    const DateTime at = test::FakeToolkit().clock;
+    const std::string record = "P-112 101 -37-194  30 250-160 300  83  50 222 261";
+    return {
+        {"score", kScoreFileName, buildScoreLine("old", 30, at) + "\r\n",
+         [at](LockedFile& held) {
+             held.replace(buildScoreLine("other", 20, at) + "\r\n" + buildScoreLine("old", 30, at) +
+                          "\r\n");
+         },
+         [](test::RecordsWorld& w) {
              w.tk.inputs = {"new"};
              w.records.scores.enterScore(10);
          },
-         msg::kScoreNotSaved},
-        {"daily best", dailyFile, [&] { w.records.daily.recordTime(20270101, 30); },
-         msg::kDailyNotSaved},
-        {"register", registerFile,
-         [&] {
+         msg::kScoreNotSaved,
+         buildScoreLine("new", 10, at) + "\r\n" + buildScoreLine("other", 20, at) + "\r\n" +
+             buildScoreLine("old", 30, at) + "\r\n"},
+        // The holder's better time stays, ours does not beat it.
+        {"daily best", kDailyFileName, "20270101 90\r\n",
+         [](LockedFile& held) { held.replace("20270101 20\r\n"); },
+         [](test::RecordsWorld& w) { w.records.daily.recordTime(20270101, 30); },
+         msg::kDailyNotSaved, "20270101 20\r\n"},
+        // The holder registered the same tiling: it is there once, and not announced again.
+        {"register", kRegisterFileName, "", [record](LockedFile& held) { held.append(record); },
+         [](test::RecordsWorld& w) {
              w.tk.inputs = {""};  // no name: the score is not kept
              w.tk.randoms.push_back(0.0);
              w.game.ComStart_Click();
              test::fixTilingBut(w.game, test::kExample, -1);
          },
-         msg::kPatternNotSaved},
+         msg::kPatternNotSaved, record + "\r\n"},
     };
-    w.records.scores.lockWait = w.records.daily.lockWait = w.records.patterns.lockWait =
-        std::chrono::milliseconds(50);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string before = test::readAll(c.file);
-        LockedFile other(c.file);
-        ASSERT_TRUE(other.locked());
-        w.tk.boxes.clear();
-        c.save();
-        EXPECT_EQ(w.f.LabelMsg.text(), c.message);
-        EXPECT_EQ(test::readAll(c.file), before);
-        for (const auto& box : w.tk.boxes) {
-            EXPECT_NE(box.text, msg::kNewPattern) << "a tiling that may be known is not announced";
+}
+
+// How the player answers the box that says the file is busy.
+enum class Player {
+    GivesUp,          // "再試行" while it is still held, then "キャンセル"
+    RetriesTillFree,  // "再試行" while it is still held, then again once it is let go
+    Waits,            // no answer: the file is let go while the box is up
+};
+
+// Another program holds the file for as long as it likes (a copy of the game hung mid-save, or
+// `flock VUXA.log sleep 60`): the save waits for it with a box that names the file, and is lost
+// only when the player gives up, the old file then left as it was. Once the file is let go the
+// save reads it again under its own lock, so what the holder wrote stays.
+TEST(TwoCopiesTest, AHeldFileIsWaitedForTillThePlayerGivesUp) {
+    for (const Player player : {Player::GivesUp, Player::RetriesTillFree, Player::Waits}) {
+        for (const HeldFile& c : heldFiles()) {
+            SCOPED_TRACE(std::string(c.name) + ", player " +
+                         std::to_string(static_cast<int>(player)));
+            test::RecordsWorld w;
+            w.load();
+            for (const char* name : {kScoreFileName, kDailyFileName, kRegisterFileName}) {
+                test::writeAll(w.dir.path() / name, name == c.file ? c.before : "");
+            }
+            const fs::path file = w.dir.path() / c.file;
+            auto held = std::make_unique<LockedFile>(file);
+            ASSERT_TRUE(held->locked());
+            const auto letGo = [&] {
+                c.holderWrites(*held);
+                held.reset();
+            };
+            std::thread later;
+            switch (player) {
+                case Player::GivesUp:
+                    w.tk.fileAnswers = {test::FakeToolkit::FileAnswer::Retry,
+                                        test::FakeToolkit::FileAnswer::Cancel};
+                    break;
+                case Player::RetriesTillFree:
+                    w.tk.fileAnswers = {test::FakeToolkit::FileAnswer::Retry,
+                                        test::FakeToolkit::FileAnswer::Retry};
+                    w.tk.onFileAnswer = [&, answers = 0](test::FakeToolkit::FileAnswer) mutable {
+                        if (++answers == 2) {
+                            letGo();
+                        }
+                    };
+                    break;
+                case Player::Waits:
+                    later = std::thread([&] {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                        letGo();
+                    });
+                    break;
+            }
+            c.save(w);
+            if (later.joinable()) {
+                later.join();
+            }
+
+            ASSERT_EQ(w.tk.fileBoxes.size(), 1u);
+            EXPECT_EQ(w.tk.fileBoxes[0].text.rfind(
+                          std::string(c.file) + " は他のプログラムが使用中です", 0),
+                      0u)
+                << w.tk.fileBoxes[0].text;
+            for (const auto& box : w.tk.boxes) {
+                EXPECT_NE(box.text, msg::kNewPattern)
+                    << "a tiling that may be known, or is, is not announced";
+            }
+            if (player == Player::GivesUp) {
+                EXPECT_EQ(w.f.LabelMsg.text(), c.notSaved);
+                EXPECT_EQ(test::readAll(file), c.before);
+            } else {
+                EXPECT_NE(w.f.LabelMsg.text(), c.notSaved);
+                EXPECT_EQ(test::readAll(file), c.after);
+            }
+            EXPECT_EQ(
+                test::entriesOf(w.dir.path()),
+                (std::vector<std::string>{kDailyFileName, kRegisterFileName, kScoreFileName}));
         }
     }
-    EXPECT_EQ(test::entriesOf(w.dir.path()),
-              (std::vector<std::string>{kDailyFileName, kRegisterFileName, kScoreFileName}));
+}
 
-    w.records.scores.lockWait = w.records.daily.lockWait = w.records.patterns.lockWait = kLockWait;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        w.tk.boxes.clear();
-        auto other = std::make_unique<LockedFile>(c.file);
-        ASSERT_TRUE(other->locked());
-        std::thread letGo([held = std::move(other)]() mutable {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            held.reset();
-        });
-        c.save();
-        letGo.join();
-        EXPECT_NE(w.f.LabelMsg.text(), c.message);
+// The window waits for a held file on a thread of its own: a lock that thread's try takes is the
+// save's (a flock belongs to the open file, not to a thread), on the file the name holds once the
+// holder let go, a replace of the holder's included. A wait given up after its try took the lock
+// leaves the file free: a lock kept would block every later save while the game runs.
+TEST(TwoCopiesTest, ALockTakenOffTheSavingThreadIsTheSaves) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / kScoreFileName;
+    test::writeAll(file, "old\r\n");
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "given up" : "waited for");
+        auto holder = std::make_unique<LockedFile>(file);
+        ASSERT_TRUE(holder->locked());
+        const LockWait onAnotherThread = [&](const std::function<bool()>& attempt) {
+            bool over = false;
+            std::thread tries([&] {
+                over = attempt();  // still held
+                holder->replace("holder's\r\n");
+                holder.reset();
+                while (!over) {
+                    over = attempt();
+                }
+            });
+            tries.join();
+            return over && !givenUp;
+        };
+        LockedFile save(file, onAnotherThread);
+        LockedFile other(file);
+        if (givenUp) {
+            EXPECT_EQ(save.state(), LockedFile::State::Busy);
+            EXPECT_TRUE(other.locked());
+            continue;
+        }
+        ASSERT_TRUE(save.locked());
+        EXPECT_EQ(other.state(), LockedFile::State::Busy);
+        LineReader reader = save.read();
+        std::string line;
+        ASSERT_TRUE(reader.next(line));
+        EXPECT_EQ(line, "holder's");
     }
-    EXPECT_EQ(test::readAll(scoreFile).substr(0, 3), "new");
-    EXPECT_EQ(test::readAll(dailyFile), "20270101 30\r\n");
-    EXPECT_EQ(test::readAll(registerFile), "P-112 101 -37-194  30 250-160 300  83  50 222 261\r\n");
+}
+
+// A copy that hangs after its replace still holds the old file, which the name no longer
+// holds: the save goes on with the new file at the next try rather than wait for the old one.
+TEST(TwoCopiesTest, AHolderOfAReplacedFileIsNotWaitedFor) {
+    test::RecordsWorld w;
+    const fs::path file = w.records.daily.file();
+    test::writeAll(file, "20270101 90\r\n");
+    LockedFile holder(file);
+    ASSERT_TRUE(holder.locked());
+    w.tk.fileAnswers = {test::FakeToolkit::FileAnswer::Retry,
+                        test::FakeToolkit::FileAnswer::Cancel};
+    w.tk.onFileAnswer = [&](test::FakeToolkit::FileAnswer) {
+        if (test::readAll(file) != "20270102 5\r\n") {
+            ASSERT_TRUE(holder.replace("20270102 5\r\n"));  // and hangs, the old file held
+        }
+    };
+    w.records.daily.recordTime(20270101, 30);
+    EXPECT_EQ(w.tk.fileBoxes.size(), 1u);
+    EXPECT_EQ(test::readAll(file), "20270102 5\r\n20270101 30\r\n");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/toolkit.h"
@@ -53,6 +55,41 @@ public:
         std::string s = inputs.front();
         inputs.pop_front();
         return s;
+    }
+
+    enum class FileAnswer { Retry, Cancel };
+    struct FileBox {
+        std::string text, title;
+    };
+    // The box of a data file another program holds: the answers of `fileAnswers` in turn
+    // ("再試行": one try at once, the box staying while it fails; "キャンセル": give up). With
+    // none left it waits as the window does, trying at short intervals; after a minute it gives
+    // up, so that a test that never lets the file go fails rather than hangs.
+    bool waitForFile(const Text& text, const Text& title,
+                     const std::function<bool()>& tryAgain) override {
+        fileBoxes.push_back({text.text(), title.text()});
+        events.push_back("wait:" + text.text());
+        while (!fileAnswers.empty()) {
+            const FileAnswer answer = fileAnswers.front();
+            fileAnswers.pop_front();
+            if (onFileAnswer) {
+                onFileAnswer(answer);
+            }
+            if (answer == FileAnswer::Cancel) {
+                return false;
+            }
+            if (tryAgain()) {
+                return true;
+            }
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!tryAgain()) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
     std::optional<std::string> openFileDialog(const std::string& initialDir,
@@ -133,6 +170,10 @@ public:
     // Runs while the input box is open, before it is answered.
     std::function<void(const Prompt&)> onInput;
     std::deque<std::string> inputs;
+    std::vector<FileBox> fileBoxes;
+    std::deque<FileAnswer> fileAnswers;
+    // Runs as the player gives each answer, before it is acted on.
+    std::function<void(FileAnswer)> onFileAnswer;
     std::vector<Dialog> dialogs;
     std::deque<std::optional<std::string>> files;
     std::map<std::string, std::string> settings;

@@ -4,18 +4,26 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTextToSpeech>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -173,6 +181,87 @@ std::string QtToolkit::inputBox(const Text& prompt, const Text& title,
         return {};
     }
     return dialog.textValue().toStdString();
+}
+
+bool QtToolkit::waitForFile(const Text& text, const Text& title,
+                            const std::function<bool()>& tryAgain) {
+    if (beforeModal_) {
+        beforeModal_();
+    }
+    QDialog box(main_);
+    box.setObjectName(QStringLiteral("FileBusy"));
+    box.setFont(msPGothic(9));
+    box.setWindowTitle(shown(title));
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(shown(text));
+    auto* icon = new QLabel(&box);
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(
+        box.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box).pixmap(side, side));
+    icon->setAccessibleName(QCoreApplication::translate("vuxa::qt::QtToolkit", "警告"));
+    auto* label = new QLabel(shown(text), &box);
+    label->setObjectName(QStringLiteral("FileBusyText"));
+    label->setTextFormat(Qt::PlainText);
+    auto* buttons = new QDialogButtonBox(&box);
+    QPushButton* retry = buttons->addButton(
+        QCoreApplication::translate("vuxa::qt::QtToolkit", "再試行"), QDialogButtonBox::ActionRole);
+    retry->setObjectName(QStringLiteral("FileBusyRetry"));
+    QPushButton* cancel =
+        buttons->addButton(QCoreApplication::translate("vuxa::qt::QtToolkit", "キャンセル"),
+                           QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("FileBusyCancel"));
+    // Enter tries again: giving up loses what the save was for.
+    retry->setDefault(true);
+    auto* layout = new QGridLayout(&box);
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    layout->addWidget(label, 0, 1);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The tries run on a thread of their own, so that the window answers while a try's open or
+    // lock takes long (a file on a slow or hung network share) as well as between them.
+    struct Tries {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool now = false;   // "再試行": the next try at once
+        bool stop = false;  // the box closed: no more tries
+    } tries;
+    QObject::connect(retry, &QPushButton::clicked, &box, [&tries] {
+        {
+            const std::lock_guard<std::mutex> hold(tries.mutex);
+            tries.now = true;
+        }
+        tries.wake.notify_one();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    std::thread worker([&] {
+        std::unique_lock<std::mutex> hold(tries.mutex);
+        while (!tries.stop) {
+            tries.now = false;
+            hold.unlock();
+            const bool over = tryAgain();
+            hold.lock();
+            if (over) {
+                // Queued to the box's thread; a box already closed is gone before it is run.
+                QMetaObject::invokeMethod(&box, &QDialog::accept, Qt::QueuedConnection);
+                return;
+            }
+            tries.wake.wait_for(hold, std::chrono::milliseconds(50),
+                                [&tries] { return tries.stop || tries.now; });
+        }
+    });
+    if (speaking_) {
+        speak(text);
+    }
+    const int answer = box.exec();
+    {
+        const std::lock_guard<std::mutex> hold(tries.mutex);
+        tries.stop = true;
+    }
+    tries.wake.notify_one();
+    worker.join();
+    // A try that got the file just as the player gave up does not count: the player chose.
+    return answer == QDialog::Accepted;
 }
 
 QStringList QtToolkit::nameFilters(const QString& filter) {

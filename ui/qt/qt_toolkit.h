@@ -38,6 +38,10 @@ public:
     Answer messageBox(const Text& text, const std::optional<Text>& title, Buttons buttons) override;
     std::string inputBox(const Text& prompt, const Text& title,
                          const std::string& defaultText) override;
+    // A box ("FileBusy") with "再試行" and "キャンセル" while a worker thread tries at short
+    // intervals; a try's success closes it.
+    bool waitForFile(const Text& text, const Text& title,
+                     const std::function<bool()>& tryAgain) override;
     std::optional<std::string> openFileDialog(const std::string& initialDir,
                                               const Text& filter) override;
     std::string readSetting(const std::string& app, const std::string& section,
