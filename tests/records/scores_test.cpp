@@ -253,6 +253,8 @@ TEST_F(ScoresTest, FilesWeDidNotWrite) {
         "12345678901234567890  7\r\n"                // short but with a time: read
         "12345678901234567890 12a3 010101 0101\r\n"  // not a number: skipped
         "1234567890123456789099999 010101 0101\r\n"  // does not fit 16 bits: skipped
+        "12345678901234567890-9999 010101 0101\r\n"  // no time is negative: skipped
+        "12345678901234567890   -1 010101 0101\r\n"  // nor this
         "\xFF\xFE\x80"
         "bad bytes          \r\n";  // a time of blanks reads 0 as ever
     writeAll(file(), foreign + content + "no final break");
@@ -274,6 +276,9 @@ TEST_F(ScoresTest, FilesWeDidNotWrite) {
     enter(1, "a");
     const auto after = lines();
     ASSERT_EQ(after.size(), 10u);
+    for (const std::string& line : after) {
+        EXPECT_GE(readScoreTime(line).value_or(-1), 0) << line;
+    }
     EXPECT_EQ(after[2],
               "\xFF\xFE\x80"
               "bad bytes          ");
