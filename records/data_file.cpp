@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -199,6 +200,10 @@ bool sameFile(int fd, const fs::path& path) {
 }
 
 }  // namespace
+
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void EnsureFile(const std::filesystem::path& path) {
     // O_EXCL creates only where nothing is: it opens no file that is there, so it cannot cut one

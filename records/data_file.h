@@ -16,6 +16,11 @@ namespace vuxa {
 inline constexpr const char* kScoreFileName = "VUXA.log";
 inline constexpr const char* kRegisterFileName = "PATERN.log";
 
+// Makes a write past the file-size limit (RLIMIT_FSIZE) fail with EFBIG, as a full disk fails
+// it, so that the save reports it and keeps the old file, rather than let SIGXFSZ end the
+// program mid-save. Called once at program start.
+void ignoreFileSizeSignal();
+
 // Creates the file, empty, when nothing is at its name. Whatever is there already, even a link,
 // is never opened, so a file another copy of the game has just created and written stays whole.
 // Any failure is ignored.

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include "records/sjis.h"
 #include "tests/records/file_faults.h"
@@ -302,6 +306,28 @@ TEST_F(ScoresTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     }
     EXPECT_EQ(readAll(file()), before);
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kScoreNotSaved);
+    EXPECT_EQ(test::entriesOf(w.dir.path()), std::vector<std::string>{kScoreFileName})
+        << "no temporary file is left behind";
+}
+
+// A file-size limit fails the save as a full disk does; it does not end the game. The save runs
+// in a child process that starts with the signal as any new process has it.
+TEST_F(ScoresTest, FileSizeLimitFailsTheSaveWithoutEndingTheGame) {
+    store({30, 40});
+    const std::string before = readAll(file());
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            ignoreFileSizeSignal();
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            enter(10, "new");
+            std::_Exit(w.f.LabelMsg.text() == msg::kScoreNotSaved ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readAll(file()), before);
     EXPECT_EQ(test::entriesOf(w.dir.path()), std::vector<std::string>{kScoreFileName})
         << "no temporary file is left behind";
 }
