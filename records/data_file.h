@@ -81,8 +81,10 @@ enum class LineTaken {
 bool readLines(LineReader& reader, const std::function<LineTaken(const std::string&)>& take);
 
 // Writes the whole file through a new temporary file in the same directory that is renamed over
-// the old one, so a failed write leaves the old file whole. A link is followed and its target
-// replaced, so the link stays. False on any failure; no temporary file is then left.
+// the old one, so a failed write leaves the old file whole. A link the player made to a file of
+// the player's is followed and its target replaced, so the link stays; any other link is not
+// followed, and nothing is created through a link. A file whose mode denies the player writing
+// is not replaced. False on any of these and on any failure; no temporary file is then left.
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
 
 // Appends the line and its CR LF, starting a new line first when the file does not end with one.
@@ -98,13 +100,14 @@ inline constexpr std::chrono::milliseconds kLockWait{5000};
 // when missing. A replace gives the name a new file, so after each lock the name is checked to
 // still be the locked file, and the lock is taken again on the new one when it is not. A copy
 // that reads or writes the file without the lock never sees half of a save: renames are whole.
+// Links are followed as writeFileReplacing follows them.
 class LockedFile {
 public:
     enum class State {
         Locked,
         Unreadable,  // something is at the name that is no regular file we can open
         Busy,        // another copy held it for the whole wait
-        Failed,      // it could not be created or locked
+        Failed,      // it could not be created or locked, or is behind a link not followed
     };
 
     explicit LockedFile(const std::filesystem::path& path,
@@ -123,6 +126,7 @@ public:
     }
     // Replaces the file as writeFileReplacing does. Temporary files of its name that an earlier
     // save left when it was killed go first: with the lock held none of them is still in use.
+    // A file whose mode denies the player writing is neither replaced nor appended to.
     bool replace(std::string_view content);
     // Appends as appendLine does.
     bool append(std::string_view line);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 
 #include "records/sjis.h"
 #include "tests/records/file_faults.h"
@@ -370,6 +373,46 @@ TEST_F(ScoresTest, LinkedFileKeepsItsLink) {
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].substr(0, 3), "new");
     EXPECT_EQ(stored[1].substr(0, 3), "old");
+}
+
+// A save that may not write where the name leads says so and writes nothing: a link to
+// nowhere creates no file at its target, a link to another user's file (as root, say to
+// /etc/passwd) leaves that file as it was, and a file made read only stays as it is.
+TEST_F(ScoresTest, SaveThatMayNotWriteSaysSoAndWritesNothing) {
+    const fs::path data = w.dir.path() / "data";
+    const std::pair<const char*, void (*)(const fs::path& file, const fs::path& data)> cases[] = {
+        {"a link to nowhere",
+         [](const fs::path& file, const fs::path& data) {
+             fs::create_symlink(data / "new.log", file);
+         }},
+        {"a read-only file",
+         [](const fs::path& file, const fs::path&) {
+             writeAll(file, buildScoreLine("old", 30, {}) + "\r\n");
+             fs::permissions(
+                 file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+        {"a link to another user's file",
+         [](const fs::path& file, const fs::path& data) {
+             writeAll(data / "theirs", "root:x:0:0:root:/root:/bin/bash\n");
+             ASSERT_EQ(::chown((data / "theirs").c_str(), 65534, 65534), 0);
+             fs::create_symlink(data / "theirs", file);
+         }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        if (std::string_view(name) == "a link to another user's file" && ::geteuid() != 0) {
+            std::cout << "skipped, needs root to give a file away: " << name << "\n";
+            continue;
+        }
+        fs::remove_all(file());
+        fs::remove_all(data);
+        fs::create_directory(data);
+        plant(file(), data);
+        const auto before = test::treeOf(w.dir.path());
+        enter(10, "new");
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kScoreNotSaved);
+        EXPECT_EQ(test::treeOf(w.dir.path()), before);
+    }
 }
 
 TEST_F(ScoresTest, EnsureFileCreatesOnlyWhatIsMissing) {
