@@ -20,10 +20,24 @@ std::optional<Placements> parseRecord(std::string_view line, const Tables& table
     if (!placements) {
         return std::nullopt;
     }
+    // The 6 x 10's viewer paints any record whose pieces lie on the board, as it always has. On
+    // the other boards a record is read only as a tiling, as the collection reads it: the twelve
+    // pieces cover the free cells each once, none on the 8 x 8's left-out centre.
+    const bool tilingOnly = board != kStandardBoard;
+    CellSet covered = 0;
     for (int p = 0; p < kPieceCount; ++p) {
-        if (!placementFits(board, tables, p, (*placements)[p + 12], (*placements)[p])) {
+        const std::optional<CellSet> cells =
+            board.pieceCells(tables, p, (*placements)[p + 12], (*placements)[p]);
+        if (!cells) {
             return std::nullopt;
         }
+        if (tilingOnly && (*cells & (covered | board.blocked())) != 0) {
+            return std::nullopt;
+        }
+        covered |= *cells;
+    }
+    if (tilingOnly && covered != board.freeCells()) {
+        return std::nullopt;
     }
     return *placements;
 }
@@ -110,7 +124,8 @@ void Patterns::ShowPattern() {
         game_.setMessage(Text(msg::kPatternNumber).arg(n));
     }
     if (n == ViewIndex && n > 0) {
-        if (const std::optional<Placements> placements = parseRecord(line, game_.tables(), game_.board())) {
+        if (const std::optional<Placements> placements =
+                parseRecord(line, game_.tables(), game_.board())) {
             game_.showTiling(*placements);
         } else {
             // A line we did not write is skipped rather than painted off the board.
