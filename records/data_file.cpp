@@ -378,9 +378,19 @@ bool writeFileReplacing(const std::filesystem::path& path, std::string_view cont
 }
 
 bool appendLine(const std::filesystem::path& path, std::string_view line) {
+    // Links as a replace follows them; a link's target is never created.
+    const std::optional<fs::path> target = followOwnLinks(path);
+    if (!target) {
+        return false;
+    }
     bool missing = false;
-    const int fd = openRegular(path, O_RDWR | O_APPEND | O_CREAT, missing);
+    const int fd = openRegular(
+        *target, O_RDWR | O_APPEND | (*target == path ? O_CREAT : 0) | O_NOFOLLOW, missing);
     if (fd < 0) {
+        return false;
+    }
+    if (!fileLetsWrite(fd)) {
+        ::close(fd);
         return false;
     }
     const bool ok = appendTo(fd, line);

@@ -89,6 +89,8 @@ bool writeFileReplacing(const std::filesystem::path& path, std::string_view cont
 
 // Appends the line and its CR LF, starting a new line first when the file does not end with one.
 // On a failure the file is cut back to its old length, so no part of the line stays in it.
+// Links, and a file whose mode denies the player writing, are taken as writeFileReplacing takes
+// them.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
 
 // How long a save waits for another copy of the game to finish its own save of the same file.

@@ -172,6 +172,7 @@ TEST_F(DataFileTest, SavesWriteOnlyThroughThePlayersOwnLinksAndNeverOverAReadOnl
                   Rewrite::NotWritten);
         EXPECT_FALSE(writeFileReplacing(file, "new\r\n"));
         EXPECT_FALSE(LockedFile(file, std::chrono::milliseconds(0)).append("new"));
+        EXPECT_FALSE(appendLine(file, "new"));
         EXPECT_EQ(test::treeOf(d.path()), before) << "nothing written, created or removed";
     }
 }
