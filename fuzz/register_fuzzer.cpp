@@ -1,12 +1,15 @@
 // The register as another program (or a damaged disk) may leave it, pressed through with the
-// viewer from its first line to past its end. Whatever a line holds, the viewer paints only
-// whole pieces on the board's 60 cells, names each line in turn, and ends where the file ends.
+// viewer from its first line to past its end, on each of the boards. Whatever a line holds, the
+// viewer paints only whole pieces on the board's cells, names each line in turn, and ends where
+// the file ends; on every board but the 6 x 10 it paints only a tiling, the twelve pieces on the
+// board's free cells each once.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "core/board.h"
 #include "core/game.h"
 #include "fuzz/fuzz_support.h"
 #include "records/data_file.h"
@@ -21,21 +24,24 @@ using vuxa::fuzz::check;
 // middle of one differ only in which line they draw, so they are skipped.
 constexpr int kPressesAtEachEnd = 40;
 
-using Tags = std::array<std::int16_t, vuxa::kBoardCells>;
+using Tags = std::array<std::int16_t, vuxa::kMaxBoardCells>;
 
 Tags tagsOf(const vuxa::MainForm& f) {
     Tags tags;
-    for (int i = 0; i < vuxa::kBoardCells; ++i) {
+    for (int i = 0; i < vuxa::kMaxBoardCells; ++i) {
         tags[i] = f.ImageBase[i].Tag;
     }
     return tags;
 }
 
 // The board after drawing: each piece's five cells, a translation of its shape that lies on the
-// board without running over an edge into the next row, painted in piece order.
-Tags expectedDrawing(const vuxa::Tables& tables, const Tags& before,
+// board without running over an edge into the next row, painted in piece order; beyond the
+// 6 x 10, on free cells only and each once.
+Tags expectedDrawing(const vuxa::Board& board, const vuxa::Tables& tables, const Tags& before,
                      const vuxa::Placements& placements) {
+    const int columns = board.columns();
     Tags tags = before;
+    vuxa::CellSet covered = 0;
     for (int p = 0; p < vuxa::kPieceCount; ++p) {
         const int code = placements[p];
         const int dir = placements[p + 12];
@@ -47,17 +53,25 @@ Tags expectedDrawing(const vuxa::Tables& tables, const Tags& before,
             if (!tables.covers(p, dir, k)) {
                 continue;
             }
-            const int n = code + 10 * (k / 5) + k % 5;
-            check(n >= 0 && n < vuxa::kBoardCells, "a drawn piece lies on the board");
+            const int n = code + columns * (k / 5) + k % 5;
+            check(n >= 0 && n < board.cellCount(), "a drawn piece lies on the board");
             if (cells++ == 0) {
-                rowShift = n / 10 - k / 5;
-                colShift = n % 10 - k % 5;
+                rowShift = n / columns - k / 5;
+                colShift = n % columns - k % 5;
             }
-            check(n / 10 - k / 5 == rowShift && n % 10 - k % 5 == colShift,
+            check(n / columns - k / 5 == rowShift && n % columns - k % 5 == colShift,
                   "a drawn piece keeps its shape");
+            if (board != vuxa::kStandardBoard) {
+                check(!board.isBlocked(n), "no piece is drawn on a left-out cell");
+                check((covered >> n & 1U) == 0, "no cell is drawn twice");
+            }
+            covered |= vuxa::CellSet{1} << n;
             tags[n] = static_cast<std::int16_t>(p);
         }
         check(cells == 5, "a drawn piece has five cells");
+    }
+    if (board != vuxa::kStandardBoard) {
+        check(covered == board.freeCells(), "a drawn record covers every free cell");
     }
     return tags;
 }
@@ -79,10 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++lineCount;
     }
 
+    // The board is the first byte's remainder by five: "P", which begins a record, gives the
+    // 6 x 10, and a seed for another board begins with a line of its own ("3" the 5 x 12, "4"
+    // the 4 x 15, "5" the 3 x 20, "1" the 8 x 8).
+    const vuxa::Board& board =
+        *vuxa::kBoardChoices[input.empty() ? 0 : static_cast<unsigned char>(input[0]) % 5].board;
+
     vuxa::test::FakeToolkit tk;
     vuxa::Game game(tk);
     game.InitTables();
-    game.loadBoard(0, 0);
+    game.loadBoard(0, 0, board);
     const vuxa::GameState& g = game.state();
     const vuxa::MainForm& f = game.form();
     vuxa::Patterns patterns(game, tk, file);
@@ -117,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(tagsOf(f) == before, "an unreadable line paints nothing");
             check(g.Placement == placementsBefore, "an unreadable line stores nothing");
         } else {
-            check(tagsOf(f) == expectedDrawing(game.tables(), before, g.Placement),
+            check(tagsOf(f) == expectedDrawing(board, game.tables(), before, g.Placement),
                   "the record as stored");
             for (int k = 0; k < vuxa::kBoxCells; ++k) {
                 check(!game.cursorCell(k).Visible, "the cursor is hidden after drawing");

@@ -130,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : before) {
         const std::optional<std::int16_t> time = vuxa::readScoreTime(line);
         check(time.has_value(), "the table takes only lines with a time");
+        check(*time >= 0, "no time in the table is negative");
         beforeTimes.push_back(*time);
     }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -49,14 +50,30 @@ bool writeWhole(int fd, std::string_view data) {
     return true;
 }
 
-// The file the path names once links are followed, each relative link from its own
-// directory; no value for a loop of links.
-std::optional<fs::path> followLinks(fs::path path) {
+// The file a save of the named data file writes: the name itself when it is no link, else the
+// file its links lead to, but only when the player made them to a file of the player's: every
+// link on the way and the file at the end are the player's own, and that file is a regular file
+// that exists. The kernel's protected_symlinks refuses other links only in shared directories;
+// here the rule holds everywhere, so a link someone else planted never has its target rewritten,
+// and no save creates a file through a link. No value for a link refused or a loop of links.
+std::optional<fs::path> followOwnLinks(fs::path path) {
+    const uid_t self = ::geteuid();
     for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            // A missing name is created by the save; a missing target is not.
+            return hops == 0 ? std::optional(path) : std::nullopt;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            if (hops > 0 && (!S_ISREG(st.st_mode) || st.st_uid != self)) {
+                return std::nullopt;
+            }
             return path;
         }
+        if (st.st_uid != self) {
+            return std::nullopt;
+        }
+        std::error_code ec;
         const fs::path target = fs::read_symlink(path, ec);
         if (ec) {
             return std::nullopt;
@@ -64,6 +81,35 @@ std::optional<fs::path> followLinks(fs::path path) {
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return std::nullopt;
+}
+
+bool inGroup(gid_t group) {
+    if (group == ::getegid()) {
+        return true;
+    }
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    const int got = ::getgroups(count, groups.data());
+    return std::find(groups.begin(), groups.begin() + std::max(got, 0), group) !=
+           groups.begin() + std::max(got, 0);
+}
+
+// Whether the file's mode lets the player write to it. A file made read only is not saved over:
+// a replace renames a new file over it, which its mode does not stop, and root's writes pass
+// every mode bit, so the bit is asked here rather than left to open(2).
+bool modeLetsWrite(const struct stat& st) {
+    if (st.st_uid == ::geteuid()) {
+        return (st.st_mode & S_IWUSR) != 0;
+    }
+    if (inGroup(st.st_gid)) {
+        return (st.st_mode & S_IWGRP) != 0;
+    }
+    return (st.st_mode & S_IWOTH) != 0;
+}
+
+bool fileLetsWrite(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && modeLetsWrite(st);
 }
 
 // A temporary file is named "<target>.tmp-" and eight of these letters.
@@ -180,11 +226,13 @@ bool appendTo(int fd, std::string_view line) {
     return ok;
 }
 
-// The target opened for the lock: read and write, created when missing (never truncated);
-// read only when the file is read only, since a replace can still go over it.
-int openForLock(const fs::path& target) {
+// The target opened for the lock: read and write, created when missing (never truncated, and
+// never when a link leads to it); read only when the file is read only, so that it can still
+// be read.
+int openForLock(const fs::path& target, bool create) {
     constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
-    const int fd = ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | kFlags, 0666);
+    const int fd =
+        ::open(target.c_str(), O_RDWR | O_APPEND | (create ? O_CREAT : 0) | kFlags, 0666);
     if (fd < 0 && errno == EACCES) {
         return ::open(target.c_str(), O_RDONLY | kFlags);
     }
@@ -199,6 +247,10 @@ bool sameFile(int fd, const fs::path& path) {
 }
 
 }  // namespace
+
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void EnsureFile(const std::filesystem::path& path) {
     // O_EXCL creates only where nothing is: it opens no file that is there, so it cannot cut one
@@ -317,14 +369,28 @@ bool readLines(LineReader& reader, const std::function<LineTaken(const std::stri
 }
 
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content) {
-    const std::optional<fs::path> target = followLinks(path);
-    return target && replaceTarget(*target, content);
+    const std::optional<fs::path> target = followOwnLinks(path);
+    struct stat st {};
+    if (!target || (::stat(target->c_str(), &st) == 0 && !modeLetsWrite(st))) {
+        return false;
+    }
+    return replaceTarget(*target, content);
 }
 
 bool appendLine(const std::filesystem::path& path, std::string_view line) {
+    // Links as a replace follows them; a link's target is never created.
+    const std::optional<fs::path> target = followOwnLinks(path);
+    if (!target) {
+        return false;
+    }
     bool missing = false;
-    const int fd = openRegular(path, O_RDWR | O_APPEND | O_CREAT, missing);
+    const int fd = openRegular(
+        *target, O_RDWR | O_APPEND | (*target == path ? O_CREAT : 0) | O_NOFOLLOW, missing);
     if (fd < 0) {
+        return false;
+    }
+    if (!fileLetsWrite(fd)) {
+        ::close(fd);
         return false;
     }
     const bool ok = appendTo(fd, line);
@@ -354,12 +420,12 @@ LockedFile::LockedFile(const std::filesystem::path& path, const LockWait& waitLo
 bool LockedFile::attempt() {
     for (int opened = 0; opened < 10; ++opened) {
         if (fd_ < 0) {
-            const std::optional<fs::path> target = followLinks(path_);
+            const std::optional<fs::path> target = followOwnLinks(path_);
             if (!target) {
-                state_ = State::Unreadable;  // a loop of links
+                state_ = State::Failed;  // a link not ours to follow, or a loop of links
                 return true;
             }
-            fd_ = openForLock(*target);
+            fd_ = openForLock(*target, *target == path_);
             if (fd_ < 0) {
                 // A link put there since it was followed is followed again.
                 if (errno == ELOOP && opened < 9) {
@@ -390,7 +456,7 @@ bool LockedFile::attempt() {
         }
         // The copy we wait or waited for may have renamed a new file over the one we hold: the
         // old one is nobody's data file any more, and the new one is the one to lock.
-        if (followLinks(path_) == target_ && sameFile(fd_, target_)) {
+        if (followOwnLinks(path_) == target_ && sameFile(fd_, target_)) {
             state_ = busy ? State::Busy : State::Locked;
             return !busy;
         }
@@ -412,7 +478,7 @@ LockedFile::~LockedFile() {
 }
 
 bool LockedFile::replace(std::string_view content) {
-    if (!locked()) {
+    if (!locked() || !fileLetsWrite(fd_)) {
         return false;
     }
     removeStaleTemporaries(target_);
@@ -420,7 +486,7 @@ bool LockedFile::replace(std::string_view content) {
 }
 
 bool LockedFile::append(std::string_view line) {
-    return locked() && appendTo(fd_, line);
+    return locked() && fileLetsWrite(fd_) && appendTo(fd_, line);
 }
 
 Rewrite rewriteLines(const std::filesystem::path& path, const LockWait& waitLonger,

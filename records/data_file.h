@@ -16,6 +16,11 @@ namespace vuxa {
 inline constexpr const char* kScoreFileName = "VUXA.log";
 inline constexpr const char* kRegisterFileName = "PATERN.log";
 
+// Makes a write past the file-size limit (RLIMIT_FSIZE) fail with EFBIG, as a full disk fails
+// it, so that the save reports it and keeps the old file, rather than let SIGXFSZ end the
+// program mid-save. Called once at program start.
+void ignoreFileSizeSignal();
+
 // Creates the file, empty, when nothing is at its name. Whatever is there already, even a link,
 // is never opened, so a file another copy of the game has just created and written stays whole.
 // Any failure is ignored.
@@ -76,12 +81,16 @@ enum class LineTaken {
 bool readLines(LineReader& reader, const std::function<LineTaken(const std::string&)>& take);
 
 // Writes the whole file through a new temporary file in the same directory that is renamed over
-// the old one, so a failed write leaves the old file whole. A link is followed and its target
-// replaced, so the link stays. False on any failure; no temporary file is then left.
+// the old one, so a failed write leaves the old file whole. A link the player made to a file of
+// the player's is followed and its target replaced, so the link stays; any other link is not
+// followed, and nothing is created through a link. A file whose mode denies the player writing
+// is not replaced. False on any of these and on any failure; no temporary file is then left.
 bool writeFileReplacing(const std::filesystem::path& path, std::string_view content);
 
 // Appends the line and its CR LF, starting a new line first when the file does not end with one.
 // On a failure the file is cut back to its old length, so no part of the line stays in it.
+// Links, and a file whose mode denies the player writing, are taken as writeFileReplacing takes
+// them.
 bool appendLine(const std::filesystem::path& path, std::string_view line);
 
 // How long a save waits on its own for another copy of the game to finish its own save of the
@@ -99,13 +108,14 @@ using LockWait = std::function<bool(const std::function<bool()>& attempt)>;
 // when missing. A replace gives the name a new file, so after each lock the name is checked to
 // still be the locked file, and the lock is taken again on the new one when it is not. A copy
 // that reads or writes the file without the lock never sees half of a save: renames are whole.
+// Links are followed as writeFileReplacing follows them.
 class LockedFile {
 public:
     enum class State {
         Locked,
         Unreadable,  // something is at the name that is no regular file we can open
         Busy,        // another program held it until the wait gave up
-        Failed,      // it could not be created or locked
+        Failed,      // it could not be created or locked, or is behind a link not followed
     };
 
     // Tries for kLockTry; when another program holds the file still, `waitLonger` (when given)
@@ -125,6 +135,7 @@ public:
     }
     // Replaces the file as writeFileReplacing does. Temporary files of its name that an earlier
     // save left when it was killed go first: with the lock held none of them is still in use.
+    // A file whose mode denies the player writing is neither replaced nor appended to.
     bool replace(std::string_view content);
     // Appends as appendLine does.
     bool append(std::string_view line);

@@ -21,10 +21,24 @@ std::optional<Placements> parseRecord(std::string_view line, const Tables& table
     if (!placements) {
         return std::nullopt;
     }
+    // The 6 x 10's viewer paints any record whose pieces lie on the board, as it always has. On
+    // the other boards a record is read only as a tiling, as the collection reads it: the twelve
+    // pieces cover the free cells each once, none on the 8 x 8's left-out centre.
+    const bool tilingOnly = board != kStandardBoard;
+    CellSet covered = 0;
     for (int p = 0; p < kPieceCount; ++p) {
-        if (!placementFits(board, tables, p, (*placements)[p + 12], (*placements)[p])) {
+        const std::optional<CellSet> cells =
+            board.pieceCells(tables, p, (*placements)[p + 12], (*placements)[p]);
+        if (!cells) {
             return std::nullopt;
         }
+        if (tilingOnly && (*cells & (covered | board.blocked())) != 0) {
+            return std::nullopt;
+        }
+        covered |= *cells;
+    }
+    if (tilingOnly && covered != board.freeCells()) {
+        return std::nullopt;
     }
     return *placements;
 }

@@ -39,7 +39,8 @@ std::string pieceField(std::int16_t position, std::int16_t orientation);
 // "P" and the twelve fields, from placements as they stand (no normalising).
 std::string buildRecord(const Placements& placements);
 // The placements of a record, or no value when the line is not a record whose every piece lies
-// on the board.
+// on the board; on a board other than the 6 x 10, nor when its pieces do not cover the board's
+// free cells exactly once.
 std::optional<Placements> parseRecord(std::string_view line, const Tables& tables,
                                       const Board& board = kStandardBoard);
 

@@ -54,7 +54,9 @@ std::optional<std::int16_t> readScoreTime(const std::string& line) {
         return 0;  // a field of blanks reads 0, as the original reader did
     }
     const std::optional<int> value = readFieldNumber(field);
-    if (!value || *value > 32767 || *value < -32768) {
+    // No game takes less than no time: a negative one was typed in, and would hold first place
+    // for ever.
+    if (!value || *value > 32767 || *value < 0) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(*value);

@@ -35,7 +35,8 @@ inline constexpr int kMaxScores = 10;
 // The score line of a time: the name (code page 932 bytes, at most 20) padded to 20 bytes,
 // the time right-aligned in five with its sign blank, then " yymmdd hhmm".
 std::string buildScoreLine(const std::string& sjisName, std::int16_t seconds, const DateTime& at);
-// The time in bytes 21 to 25; no value when the line has no readable time there.
+// The time in bytes 21 to 25; no value when the line has no readable time there, a negative
+// one included.
 std::optional<std::int16_t> readScoreTime(const std::string& line);
 
 // The top-ten table in "VUXA.log".

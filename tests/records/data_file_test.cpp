@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -89,6 +90,90 @@ TEST_F(DataFileTest, LinkedFileKeepsItsLink) {
         EXPECT_EQ(entriesOf(at("data")), std::vector<std::string>{"real.log"});
         EXPECT_EQ(entriesOf(dir.path()),
                   (std::vector<std::string>{"VUXA.log", "data", "second.log"}));
+    }
+}
+
+// Where a data file's name leads somewhere a save must not write, the save writes nothing: a
+// link is followed only when the player made it to an existing regular file of the player's,
+// and a file the player made read only is not saved over. The tests may run as root, whom no
+// mode bit stops, so the cases hold for root too; those that need another user's file are
+// planted by root's chown and skipped for anyone else.
+TEST_F(DataFileTest, SavesWriteOnlyThroughThePlayersOwnLinksAndNeverOverAReadOnlyFile) {
+    struct Case {
+        const char* name;
+        void (*plant)(const fs::path& dir);  // makes "VUXA.log" in dir, and what it leads to
+        bool asRoot;
+    };
+    const Case cases[] = {
+        {"a link to nowhere",
+         [](const fs::path& d) { fs::create_symlink("data/new.log", d / "VUXA.log"); }, false},
+        {"a link to a directory",
+         [](const fs::path& d) { fs::create_symlink("data", d / "VUXA.log"); }, false},
+        {"a link to a FIFO",
+         [](const fs::path& d) {
+             ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0600), 0);
+             fs::create_symlink("fifo", d / "VUXA.log");
+         },
+         false},
+        {"a loop of links",
+         [](const fs::path& d) { fs::create_symlink("VUXA.log", d / "VUXA.log"); }, false},
+        {"a read-only file",
+         [](const fs::path& d) {
+             writeAll(d / "VUXA.log", "old\r\n");
+             fs::permissions(d / "VUXA.log", fs::perms::owner_read | fs::perms::group_read |
+                                                 fs::perms::others_read);
+         },
+         false},
+        {"a link to a read-only file",
+         [](const fs::path& d) {
+             writeAll(d / "data/real.log", "old\r\n");
+             fs::permissions(d / "data/real.log", fs::perms::owner_read);
+             fs::create_symlink("data/real.log", d / "VUXA.log");
+         },
+         false},
+        {"a link to another user's file",
+         [](const fs::path& d) {
+             writeAll(d / "data/theirs.log", "theirs\r\n");
+             ASSERT_EQ(::chown((d / "data/theirs.log").c_str(), 65534, 65534), 0);
+             fs::create_symlink("data/theirs.log", d / "VUXA.log");
+         },
+         true},
+        {"another user's link to our file",
+         [](const fs::path& d) {
+             writeAll(d / "data/real.log", "old\r\n");
+             fs::create_symlink("data/real.log", d / "VUXA.log");
+             ASSERT_EQ(::lchown((d / "VUXA.log").c_str(), 65534, 65534), 0);
+         },
+         true},
+        {"our link to another user's link to our file",
+         [](const fs::path& d) {
+             writeAll(d / "data/real.log", "old\r\n");
+             fs::create_symlink("real.log", d / "data/theirs.log");
+             ASSERT_EQ(::lchown((d / "data/theirs.log").c_str(), 65534, 65534), 0);
+             fs::create_symlink("data/theirs.log", d / "VUXA.log");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asRoot && ::geteuid() != 0) {
+            std::cout << "skipped, needs root: " << c.name << "\n";
+            continue;
+        }
+        test::TempDir d;
+        fs::create_directory(d.path() / "data");
+        c.plant(d.path());
+        const fs::path file = d.path() / "VUXA.log";
+        const auto before = test::treeOf(d.path());
+
+        const auto readAny = [](LineReader&) { return true; };
+        const auto oneLine = [] { return std::optional<std::vector<std::string>>({"new"}); };
+        EXPECT_EQ(rewriteLines(file, LockWait{}, {}, readAny, oneLine),
+                  Rewrite::NotWritten);
+        EXPECT_FALSE(writeFileReplacing(file, "new\r\n"));
+        EXPECT_FALSE(LockedFile(file, LockWait{}).append("new"));
+        EXPECT_FALSE(appendLine(file, "new"));
+        EXPECT_EQ(test::treeOf(d.path()), before) << "nothing written, created or removed";
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
+#include "solutions/solutions.h"
 #include "tests/records/file_faults.h"
 #include "tests/support/files.h"
 #include "tests/support/records_world.h"
@@ -201,6 +205,66 @@ TEST_F(PatternsTest, ViewerSkipsLinesItCannotDraw) {
         // The last line also says the register ends there, on the same line.
         const std::string expected = Text(msg::kBadPattern).arg(n).text();
         EXPECT_EQ(w.f.LabelMsg.text(), n < 4 ? expected : expected + msg::kPatternsEnd);
+    }
+}
+
+// Beyond the 6 x 10 the viewer shows a line only when it is a tiling of the board: a record
+// whose pieces overlap, or cover the 8 x 8's left-out centre, is skipped as unreadable. The
+// 6 x 10's viewer paints an overlapping record as ever.
+TEST_F(PatternsTest, ViewerOfTheOtherBoardsShowsOnlyTilings) {
+    for (const BoardChoice& choice : kBoardChoices) {
+        SCOPED_TRACE(choice.name);
+        const Board& board = *choice.board;
+        ASSERT_TRUE(w.game.chooseBoard(board));
+        w.records.setBoard(board);
+        const Solutions& solutions = Solutions::shared(board);
+        const Placements tiling = solutions.placements(0);
+        // The X moved off its place: onto cells of other pieces, or onto the left-out centre.
+        const auto movedX = [&](bool ontoCentre) -> std::optional<std::string> {
+            for (int code = -2 * board.columns() - 2; code < board.cellCount(); ++code) {
+                const std::optional<CellSet> cells = board.pieceCells(w.tables, 4, 0, code);
+                if (code != tiling[4] && cells && ((*cells & board.blocked()) != 0) == ontoCentre) {
+                    Placements moved = tiling;
+                    moved[4] = static_cast<std::int16_t>(code);
+                    moved[12 + 4] = 0;
+                    return buildRecord(moved);
+                }
+            }
+            return std::nullopt;
+        };
+        struct Line {
+            std::string text;
+            bool shown;
+        };
+        std::vector<Line> lines = {{buildRecord(tiling), true}};
+        lines.push_back({*movedX(false), board == kStandardBoard});
+        if (board.blocked() != 0) {
+            lines.push_back({*movedX(true), false});
+        }
+        std::string content;
+        for (const Line& line : lines) {
+            content += line.text + "\r\n";
+        }
+        writeAll(file(), content);
+        w.records.patterns.menuPatern_Click();
+        for (std::size_t n = 1; n <= lines.size(); ++n) {
+            SCOPED_TRACE(lines[n - 1].text);
+            const auto before = w.f.ImageBase;
+            w.records.patterns.ComPatern_Click();
+            const bool last = n == lines.size();
+            const Text number = Text(msg::kPatternNumber).arg(static_cast<int>(n));
+            const Text skipped = Text(msg::kBadPattern).arg(static_cast<int>(n));
+            if (lines[n - 1].shown) {
+                EXPECT_EQ(w.f.LabelMsg.text(),
+                          last ? std::string(msg::kPatternsEnd) : number.text());
+            } else {
+                EXPECT_EQ(w.f.LabelMsg.text(),
+                          last ? skipped.text() + msg::kPatternsEnd : skipped.text());
+                for (int k = 0; k < kMaxBoardCells; ++k) {
+                    EXPECT_EQ(w.f.ImageBase[k].Tag, before[k].Tag) << "nothing painted";
+                }
+            }
+        }
     }
 }
 

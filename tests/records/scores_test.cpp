@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
 
 #include "records/sjis.h"
 #include "tests/records/file_faults.h"
@@ -253,6 +260,8 @@ TEST_F(ScoresTest, FilesWeDidNotWrite) {
         "12345678901234567890  7\r\n"                // short but with a time: read
         "12345678901234567890 12a3 010101 0101\r\n"  // not a number: skipped
         "1234567890123456789099999 010101 0101\r\n"  // does not fit 16 bits: skipped
+        "12345678901234567890-9999 010101 0101\r\n"  // no time is negative: skipped
+        "12345678901234567890   -1 010101 0101\r\n"  // nor this
         "\xFF\xFE\x80"
         "bad bytes          \r\n";  // a time of blanks reads 0 as ever
     writeAll(file(), foreign + content + "no final break");
@@ -274,6 +283,9 @@ TEST_F(ScoresTest, FilesWeDidNotWrite) {
     enter(1, "a");
     const auto after = lines();
     ASSERT_EQ(after.size(), 10u);
+    for (const std::string& line : after) {
+        EXPECT_GE(readScoreTime(line).value_or(-1), 0) << line;
+    }
     EXPECT_EQ(after[2],
               "\xFF\xFE\x80"
               "bad bytes          ");
@@ -297,6 +309,28 @@ TEST_F(ScoresTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     }
     EXPECT_EQ(readAll(file()), before);
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kScoreNotSaved);
+    EXPECT_EQ(test::entriesOf(w.dir.path()), std::vector<std::string>{kScoreFileName})
+        << "no temporary file is left behind";
+}
+
+// A file-size limit fails the save as a full disk does; it does not end the game. The save runs
+// in a child process that starts with the signal as any new process has it.
+TEST_F(ScoresTest, FileSizeLimitFailsTheSaveWithoutEndingTheGame) {
+    store({30, 40});
+    const std::string before = readAll(file());
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            ignoreFileSizeSignal();
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            enter(10, "new");
+            std::_Exit(w.f.LabelMsg.text() == msg::kScoreNotSaved ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readAll(file()), before);
     EXPECT_EQ(test::entriesOf(w.dir.path()), std::vector<std::string>{kScoreFileName})
         << "no temporary file is left behind";
 }
@@ -339,6 +373,46 @@ TEST_F(ScoresTest, LinkedFileKeepsItsLink) {
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].substr(0, 3), "new");
     EXPECT_EQ(stored[1].substr(0, 3), "old");
+}
+
+// A save that may not write where the name leads says so and writes nothing: a link to
+// nowhere creates no file at its target, a link to another user's file (as root, say to
+// /etc/passwd) leaves that file as it was, and a file made read only stays as it is.
+TEST_F(ScoresTest, SaveThatMayNotWriteSaysSoAndWritesNothing) {
+    const fs::path data = w.dir.path() / "data";
+    const std::pair<const char*, void (*)(const fs::path& file, const fs::path& data)> cases[] = {
+        {"a link to nowhere",
+         [](const fs::path& file, const fs::path& data) {
+             fs::create_symlink(data / "new.log", file);
+         }},
+        {"a read-only file",
+         [](const fs::path& file, const fs::path&) {
+             writeAll(file, buildScoreLine("old", 30, {}) + "\r\n");
+             fs::permissions(
+                 file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+        {"a link to another user's file",
+         [](const fs::path& file, const fs::path& data) {
+             writeAll(data / "theirs", "root:x:0:0:root:/root:/bin/bash\n");
+             ASSERT_EQ(::chown((data / "theirs").c_str(), 65534, 65534), 0);
+             fs::create_symlink(data / "theirs", file);
+         }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        if (std::string_view(name) == "a link to another user's file" && ::geteuid() != 0) {
+            std::cout << "skipped, needs root to give a file away: " << name << "\n";
+            continue;
+        }
+        fs::remove_all(file());
+        fs::remove_all(data);
+        fs::create_directory(data);
+        plant(file(), data);
+        const auto before = test::treeOf(w.dir.path());
+        enter(10, "new");
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kScoreNotSaved);
+        EXPECT_EQ(test::treeOf(w.dir.path()), before);
+    }
 }
 
 TEST_F(ScoresTest, EnsureFileCreatesOnlyWhatIsMissing) {

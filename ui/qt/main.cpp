@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "records/data_file.h"
 #include "ui/qt/app.h"
 
 int main(int argc, char* argv[]) {
+    vuxa::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     vuxa::qt::setUpApplication();
     const QString programDir = QCoreApplication::applicationDirPath();

@@ -19,7 +19,10 @@
 #include <QStyle>
 #include <QTextToSpeech>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -304,16 +307,52 @@ std::optional<std::string> QtToolkit::openFileDialog(const std::string& initialD
     return dialog.selectedFiles().front().toStdString();
 }
 
+namespace {
+
+// The file that holds the settings of `app` (where QSettings::setPath puts them), named without
+// opening it: a QSettings reads its files as it is made, and a FIFO at the name would hold the
+// start for ever. A format of our own, which no file is in, gives the place.
+QString settingsFile(const QString& app) {
+    static const QSettings::Format probe = QSettings::registerFormat(
+        QStringLiteral("vuxa-settings-place"),
+        [](QIODevice&, QSettings::SettingsMap&) { return false; },
+        [](QIODevice&, const QSettings::SettingsMap&) { return false; });
+    const QString placed = QSettings(probe, QSettings::UserScope, app, app).fileName();
+    return placed.left(placed.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".conf");
+}
+
+// Settings are kept only in a regular file (a link to one is one), or where nothing is yet: a
+// FIFO, a device, a directory or a dangling link at the name is no settings, and is not written.
+bool settingsFileUsable(const QString& file) {
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        return errno == ENOENT;
+    }
+    return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 std::string QtToolkit::readSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& defaultValue) {
-    QSettings settings(q(app), q(app));
+    const QString file = settingsFile(q(app));
+    if (!settingsFileUsable(file)) {
+        return defaultValue;
+    }
+    // This file alone: the organisation's and the system's files beside it could hold a FIFO too.
+    QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(q(section));
     return settings.value(q(key), q(defaultValue)).toString().toStdString();
 }
 
 void QtToolkit::writeSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) {
-    QSettings settings(q(app), q(app));
+    const QString file = settingsFile(q(app));
+    if (!settingsFileUsable(file)) {
+        return;
+    }
+    QSettings settings(file, QSettings::IniFormat);
     settings.beginGroup(q(section));
     settings.setValue(q(key), q(value));
 }

@@ -307,6 +307,50 @@ private slots:
         writer.join();
         QVERIFY(!id);
     }
+
+    // Settings are kept only in a regular file: a FIFO at their name is no settings, neither
+    // read nor written, and the start does not wait on it. A watcher opens the FIFO's other end
+    // whenever a reader waits there, so a start that opens it is seen and let go, not hung.
+    void settingsOnlyInARegularFile() {
+        QtWorld w;
+        const QString folder = w.settings.filePath(QStringLiteral("VUXA"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray fifo = QFile::encodeName(folder + QStringLiteral("/VUXA.conf"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        std::atomic<bool> done{false};
+        std::atomic<int> opened{0};
+        std::thread watcher([&] {
+            while (!done) {
+                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    ++opened;
+                    ::close(fd);
+                }
+                std::this_thread::yield();
+            }
+        });
+        w.start();
+        const std::string read = w.app->toolkit.readSetting("VUXA", "Startup", "Game", "none");
+        w.app->toolkit.writeSetting("VUXA", "Startup", "Game", "1");
+        done = true;
+        watcher.join();
+        QCOMPARE(opened.load(), 0);
+        QCOMPARE(read, std::string("none"));
+        struct stat st {};
+        QCOMPARE(::lstat(fifo.constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{QStringLiteral("VUXA.conf")});
+
+        // A regular file in its place is read and written as ever.
+        QVERIFY(QFile::remove(folder + QStringLiteral("/VUXA.conf")));
+        w.app->toolkit.writeSetting("VUXA", "Startup", "Game", "1");
+        QCOMPARE(w.app->toolkit.readSetting("VUXA", "Startup", "Game", "0"), std::string("1"));
+        QCOMPARE(QSettings(QStringLiteral("VUXA"), QStringLiteral("VUXA"))
+                     .value(QStringLiteral("Startup/Game"))
+                     .toString(),
+                 QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(ClockFilesTest)
