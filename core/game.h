@@ -96,6 +96,12 @@ inline constexpr const char* kNoPiece = VUXA_TR("ピースが選択されてい�
 inline constexpr const char* kCannotMove = VUXA_TR("これ以上、ピースの移動は出来ません");
 inline constexpr const char* kNotInGame = VUXA_TR("ゲーム中以外は無効です");
 inline constexpr const char* kOverlap = VUXA_TR("この場所でにはピースを置く事が出来ません（重複）");
+// A fix over the blocked cells (a practice outline's surround, a board's hole) reads as one over
+// a piece in Japanese; the English says which.
+inline constexpr Disambiguated kBlockedArea =
+    VUXA_TR_DISAMBIGUATED("この場所でにはピースを置く事が出来ません（重複）", "blocked area");
+// The answer to a click on a practice piece, and in Japanese on a blocked cell too, where the
+// English says nothing (Text::japaneseOnly).
 inline constexpr const char* kNoPickUpInPractice =
     VUXA_TR("おまけモードでは決定済ピースの解除は出来ません");
 inline constexpr const char* kRestartQuestion = VUXA_TR("ゲームを再スタートしますか");

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>おまけモードでは決定済ピースの解除は出来ません</source>
-        <translation>In practice mode, a fixed piece can&apos;t be picked up.</translation>
+        <translation>In the Practice Game, a fixed piece can&apos;t be picked up.</translation>
     </message>
     <message>
         <source>ゲームを再スタートしますか</source>
@@ -518,6 +518,16 @@
     <message>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>この場所でにはピースを置く事が出来ません（重複）</source>
+        <comment>blocked area</comment>
+        <translation>It can&apos;t go there: the area is blocked.</translation>
+    </message>
+    <message>
+        <source>重なっています</source>
+        <comment>blocked area</comment>
+        <translation>Blocked area</translation>
     </message>
 </context>
 <context>

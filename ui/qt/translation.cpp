@@ -102,10 +102,12 @@ QString shown(const Text& text) {
     if (text.isVerbatim()) {
         return QString::fromStdString(text.source());
     }
-    if (text.source().empty()) {
+    if (text.source().empty() || (text.isJapaneseOnly() && english)) {
         return {};
     }
-    QString out = QCoreApplication::translate(kTextContext, text.source().c_str());
+    QString out = QCoreApplication::translate(
+        kTextContext, text.source().c_str(),
+        text.disambiguation().empty() ? nullptr : text.disambiguation().c_str());
     // The arguments are numbers and the game's own texts, none with a place of its own, so
     // filling the places one by one fills each once.
     for (const Text& arg : text.args()) {

@@ -33,9 +33,10 @@ bool englishInterface();
 // The context of every text the toolkit-free layers mark (VUXA_TR).
 inline constexpr const char* kTextContext = "vuxa";
 
-// A text of the toolkit-free layers as the player reads it: the template translated, then its
-// arguments, each shown the same way, put into the translation's places; a verbatim text (a
-// number, a typed name, a score row) as it stands.
+// A text of the toolkit-free layers as the player reads it: the template translated (with its
+// disambiguation), then its arguments, each shown the same way, put into the translation's
+// places; a verbatim text (a number, a typed name, a score row) as it stands; a Japanese-only
+// text empty in English.
 QString shown(const Text& text);
 
 // The how-to-play text: each line's words translated, its indent kept.

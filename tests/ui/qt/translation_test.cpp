@@ -174,7 +174,7 @@ private slots:
         QFile ts(QStringLiteral(VUXA_TS_FILE));
         QVERIFY(ts.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&ts);
-        QString context, source;
+        QString context, source, comment;
         int messages = 0;
         static const QRegularExpression place(QStringLiteral("%\\d"));
         const auto places = [](const QString& text) {
@@ -191,17 +191,22 @@ private slots:
             }
             if (xml.name() == QLatin1String("name")) {
                 context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("message")) {
+                comment.clear();
             } else if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("comment")) {
+                comment = xml.readElementText();  // the disambiguation
             } else if (xml.name() == QLatin1String("translation")) {
                 const QString type = xml.attributes().value(QStringLiteral("type")).toString();
                 const QString english = xml.readElementText();
-                const QString where = context + QStringLiteral(": ") + source;
+                const QString where = context + QStringLiteral(": ") + source + u' ' + comment;
                 QVERIFY2(type.isEmpty(), qPrintable(type + u' ' + where));
                 QVERIFY2(!english.trimmed().isEmpty() && !hasJapanese(english), qPrintable(where));
                 QCOMPARE(places(english), places(source));
-                QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(),
-                                                     source.toUtf8().constData()),
+                QCOMPARE(QCoreApplication::translate(
+                             context.toUtf8().constData(), source.toUtf8().constData(),
+                             comment.isEmpty() ? nullptr : comment.toUtf8().constData()),
                          english);
                 ++messages;
             }
