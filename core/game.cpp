@@ -804,7 +804,8 @@ bool Game::chooseBoard(const Board& board) {
 
 void Game::setGameKind(std::int16_t mode) {
     g_.GameMode = mode;
-    f_.Label1.Caption = Text::verbatim(mode == 0 ? msg::kNormalCaption : msg::kPracticeCaption);
+    f_.Label1.Caption =
+        mode == 0 ? Text::verbatim(msg::kNormalCaption) : Text(msg::kPracticeCaption);
     f_.Label1.ForeColor = mode == 0 ? kRed : kBlue;
     f_.menuNormal.Checked = mode == 0;
     f_.menuOmake.Checked = mode != 0;

@@ -112,12 +112,13 @@ inline constexpr const char* kStartHint = VUXA_TR("スタートボタンでゲ�
 // The clock: the minutes only once there is one. Each number keeps the blank before it.
 inline constexpr const char* kClockMinutes = VUXA_TR(" %1分 %2秒");
 inline constexpr const char* kClockSeconds = VUXA_TR(" %1秒");
-// The mode label's captions are names, the same in every language.
+// The mode label's captions: the game's name, the same in every language, and the practice
+// mode's ("Omake", a bonus), which the English calls by its menu's name.
 inline constexpr const char* kNormalCaption = "VUXA_Quintet";
+inline constexpr const char* kPracticeCaption = VUXA_TR("VUXA_Omake");
 // Ours: puzzle games.
 inline constexpr const char* kPuzzleStart = VUXA_TR("問題：残り %1 個のピースで完成させてください");
 inline constexpr const char* kGivenPieceStays = VUXA_TR("問題のピースは外せません");
-inline constexpr const char* kPracticeCaption = "VUXA_Omake";
 }  // namespace msg
 
 // The edge test of ShowPiece: every covered cell on the board, in the rows of the box.

@@ -119,7 +119,14 @@ QString shown(const Text& text) {
 QString shownHelp() {
     QString out;
     for (const help::Line& line : help::lines()) {
-        out += QString::fromStdString(line.indent()) + shown(line.words) + QStringLiteral("\r\n");
+        if (!english) {
+            out += QString::fromStdString(line.indent()) + shown(line.words);
+        } else if (line.japaneseOnly) {
+            continue;
+        } else {
+            out += QString::fromStdString(line.translatedIndent()) + shown(line.words);
+        }
+        out += QStringLiteral("\r\n");
     }
     return out;
 }

@@ -39,7 +39,8 @@ inline constexpr const char* kTextContext = "vuxa";
 // text empty in English.
 QString shown(const Text& text);
 
-// The how-to-play text: each line's words translated, its indent kept.
+// The how-to-play text: each line's words translated, at its indent; in English at the
+// translation's indent, the Japanese-only lines left out.
 QString shownHelp();
 
 }  // namespace vuxa::qt

@@ -61,6 +61,135 @@ private slots:
         QTest::newRow("Japanese") << false;
     }
 
+    // The practice mode's label is called by the menu's name in English, and shows whole.
+    void thePracticeLabel_data() { language_data(); }
+    void thePracticeLabel() {
+        QFETCH(bool, english);
+        installTranslations(english ? kEnglish : QLocale::c());
+        QtWorld w;
+        w.start();
+        action(w, "menuOmake")->trigger();
+        settle();
+        auto* label = w.window().findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label->text(),
+                 english ? QStringLiteral("VUXA_Practice") : QStringLiteral("VUXA_Omake"));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
+        QCOMPARE(QString::fromStdString(w.form().Label1.Caption.text()),
+                 QStringLiteral("VUXA_Omake"));
+    }
+
+    // The names of the menus and keys, where the Japanese is untouched.
+    void theNames() {
+        installTranslations(kEnglish);
+        QtWorld w;
+        w.start();
+        const QStringList menus = menuTexts(w);
+        for (const char* name : {"Zoom", "Background", "No Picture", "With Picture",
+                                 "Colour-Blind Palette", "My Solutions"}) {
+            QVERIFY2(menus.contains(QLatin1String(name)), name);
+        }
+        for (const char* old : {"Size", "Game Style", "Plain Board", "Board with Picture",
+                                "Colour-Blind Friendly Colours"}) {
+            QVERIFY2(!menus.contains(QLatin1String(old)), old);
+        }
+        QCOMPARE(action(w, "menuPatern")->text(), QStringLiteral("My Solutions"));
+        // The viewer's own button steps to the next registered solution, and its hint says so.
+        auto* next = w.window().findChild<QPushButton*>(QStringLiteral("ComPatern"));
+        QCOMPARE(next->text(), QStringLiteral("Next Solution"));
+        action(w, "menuPatern")->trigger();
+        settle();
+        QVERIFY(next->isVisible());
+        QVERIFY(next->fontMetrics().horizontalAdvance(next->text()) <= next->width() - 8);
+        QCOMPARE(message(w),
+                 QStringLiteral("Press Next Solution to see the registered solutions one by one."));
+
+        w.app->toolkit.showWindow(Window::Keys);
+        settle();
+        QStringList keys;
+        for (QWidget* c : w.app->toolkit.window(Window::Keys)->findChildren<QWidget*>()) {
+            keys << c->accessibleName();
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                keys << l->text();
+            }
+        }
+        QVERIFY2(keys.contains(QStringLiteral("Zoom In / Zoom Out")), qPrintable(keys.join(u'|')));
+    }
+
+    void theJapaneseNamesStay() {
+        installTranslations(QLocale::c());
+        QtWorld w;
+        w.start();
+        const QStringList menus = menuTexts(w);
+        for (const char* name : {"表示の大きさ", "ゲームスタイル", "背景無し", "背景有り",
+                                 "色覚に配慮した配色", "パターンの表示"}) {
+            QVERIFY2(menus.contains(QString::fromUtf8(name)), name);
+        }
+        QCOMPARE(w.window().findChild<QPushButton*>(QStringLiteral("ComPatern"))->text(),
+                 QStringLiteral("パターンの表示"));
+    }
+
+    // How to Play in English: no advice on the display's fonts (the window has its sizes), the
+    // practice game by its menu's name, every heading and its first line at the columns of the
+    // others, a click that fixes, and the fix button as it shows (a dot in a ring, no caption).
+    void howToPlay() {
+        installTranslations(kEnglish);
+        QtWorld w;
+        w.start();
+        const QStringList lines = helpLines(w);
+        const QString text = lines.join(u'\n');
+        QVERIFY(!text.contains(QLatin1String("font"), Qt::CaseInsensitive));
+        QVERIFY(!text.contains(QLatin1String("display settings")));
+        const QString practice = action(w, "menuOmake")->text();
+        QCOMPARE(practice, QStringLiteral("Practice Game"));
+        QVERIFY(lines.contains(QStringLiteral("       * ") + practice));
+        QVERIFY(!text.contains(QLatin1String("practice mode"), Qt::CaseInsensitive));
+        QVERIFY(!text.contains(QLatin1String("Bonus")));
+        QVERIFY(text.contains(QLatin1String("3. Click to fix")));
+        QVERIFY(!text.contains(QLatin1String("double-click to fix"), Qt::CaseInsensitive));
+        // The fix button shows no caption: the help names it by its picture, not as "Fix".
+        QVERIFY(w.window().findChild<QPushButton*>(QStringLiteral("ComFix"))->text().isEmpty());
+        QVERIFY(text.contains(QStringLiteral("The ◉ button fixes the piece")));
+        QVERIFY(!text.contains(QLatin1String(" Fix ")) &&
+                !text.contains(QLatin1String("with Fix")));
+
+        // Measured in the window's own font: an ideographic blank is two columns wide.
+        auto* edit = w.app->toolkit.window(Window::Gaid)->findChild<QPlainTextEdit*>();
+        const QFontMetricsF metrics(edit->font());
+        const auto indent = [&](const QString& line) {
+            return metrics.horizontalAdvance(line.left(line.size() - line.trimmed().size()));
+        };
+        QList<qreal> headings, firstLines;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i].trimmed().startsWith(QLatin1String("* ")) && i > 0) {
+                headings << indent(lines[i]);
+                firstLines << indent(lines[i + 1]);
+            }
+        }
+        QCOMPARE(headings.size(), 10);
+        // Each line on a line of its own: none wraps in the window as it opens.
+        const qreal room = edit->viewport()->width() - 2 * edit->document()->documentMargin();
+        for (const QString& line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+        }
+        for (qsizetype i = 1; i < headings.size(); ++i) {
+            QCOMPARE(headings[i], headings[0]);
+            QCOMPARE(firstLines[i], firstLines[0]);
+        }
+    }
+
+    // The Japanese how-to-play text is the game's own, line for line.
+    void howToPlayInJapaneseStays() {
+        installTranslations(QLocale::c());
+        QtWorld w;
+        w.start();
+        const QStringList lines = helpLines(w);
+        QVERIFY(lines.contains(
+            QStringLiteral("         ③画面の設定では小さなフォントを設定して下さい。")));
+        QVERIFY(lines.contains(QStringLiteral("      ◇おまけ（練習）モード")));
+        QVERIFY(lines.contains(QStringLiteral("　　　　 ③決定は左ダブルクリックです。")));
+    }
+
     // A fix over the blocked cells says so, one over a piece says that; a click on a blocked
     // cell says nothing, one on a practice piece that it stays. In Japanese both fixes read as
     // the overlap and both clicks as the fixed piece that stays.

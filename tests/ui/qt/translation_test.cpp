@@ -292,18 +292,29 @@ private slots:
         QCOMPARE(shown(text), japanese);
     }
 
+    // Line by line, each at the Japanese line's indent and the blanks its translation adds; the
+    // Japanese-only lines left out.
     void helpKeepsItsIndentsInEnglish() {
         installTranslations(kEnglish);
         const QStringList ja = QString::fromStdString(help::text()).split(QStringLiteral("\r\n"));
         const QStringList en = shownHelp().split(QStringLiteral("\r\n"));
-        QCOMPARE(en.size(), ja.size());
-        for (int i = 0; i < ja.size(); ++i) {
+        const auto lines = help::lines();
+        QCOMPARE(ja.size(), qsizetype(lines.size()) + 1);  // each line ends with its break
+        qsizetype e = 0;
+        for (qsizetype i = 0; i < ja.size() - 1; ++i) {
+            const help::Line& line = lines[static_cast<std::size_t>(i)];
+            if (line.japaneseOnly) {
+                continue;
+            }
+            QVERIFY(e < en.size());
             const QString words = ja[i].trimmed();
-            QCOMPARE(en[i].left(en[i].size() - en[i].trimmed().size()),
-                     ja[i].left(ja[i].indexOf(words)));
-            QVERIFY2(!hasJapanese(en[i].trimmed()), qPrintable(en[i]));
-            QCOMPARE(en[i].trimmed().isEmpty(), words.isEmpty());
+            QCOMPARE(en[e].left(en[e].size() - en[e].trimmed().size()),
+                     ja[i].left(ja[i].indexOf(words)) + QString(line.translatedShift, u' '));
+            QVERIFY2(!hasJapanese(en[e].trimmed()), qPrintable(en[e]));
+            QCOMPARE(en[e].trimmed().isEmpty(), words.isEmpty());
+            ++e;
         }
+        QCOMPARE(en.size(), e + 1);
         installTranslations(QLocale::c());
         QCOMPARE(shownHelp(), QString::fromStdString(help::text()));
     }
