@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace vuxa {
@@ -623,16 +624,25 @@ void Game::comFix_Click() {
     if (!validPiece(g_.CurPiece)) {
         return;
     }
+    // A piece under it is told before blocked cells: it is the one the player can move.
+    std::optional<Text> refusal;
     for (int i = 0; i < kBoxCells; ++i) {
         if (!cursorCell(i).Visible) {
             continue;
         }
         const int n = board_.boxCellAt(g_.CurPos, i);
         // A shown cell off the board cannot be fixed either: treat it as occupied.
-        if (n < 0 || n >= board_.cellCount() || f_.ImageBase[n].Tag != kFree) {
-            f_.LabelMsg = msg::kOverlap;
-            return;
+        if (n < 0 || n >= board_.cellCount()) {
+            refusal = msg::kOverlap;
+        } else if (f_.ImageBase[n].Tag == kBlockedTag) {
+            refusal = refusal.value_or(msg::kBlockedArea);
+        } else if (f_.ImageBase[n].Tag != kFree) {
+            refusal = msg::kOverlap;
         }
+    }
+    if (refusal) {
+        f_.LabelMsg = *refusal;
+        return;
     }
     if (g_.activeMode() == 1) {
         fixPractice();
@@ -714,7 +724,9 @@ void Game::imageBase_Click(std::int16_t index) {
         return;
     }
     if (g_.activeMode() == 1) {
-        f_.LabelMsg = msg::kNoPickUpInPractice;
+        f_.LabelMsg = f_.ImageBase[index].Tag == kBlockedTag
+                          ? Text::japaneseOnly(msg::kNoPickUpInPractice)
+                          : Text(msg::kNoPickUpInPractice);
         return;
     }
     const std::int16_t piece = f_.ImageBase[index].Tag;
@@ -792,7 +804,8 @@ bool Game::chooseBoard(const Board& board) {
 
 void Game::setGameKind(std::int16_t mode) {
     g_.GameMode = mode;
-    f_.Label1.Caption = Text::verbatim(mode == 0 ? msg::kNormalCaption : msg::kPracticeCaption);
+    f_.Label1.Caption =
+        mode == 0 ? Text::verbatim(msg::kNormalCaption) : Text(msg::kPracticeCaption);
     f_.Label1.ForeColor = mode == 0 ? kRed : kBlue;
     f_.menuNormal.Checked = mode == 0;
     f_.menuOmake.Checked = mode != 0;

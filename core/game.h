@@ -96,6 +96,12 @@ inline constexpr const char* kNoPiece = VUXA_TR("ピースが選択されてい�
 inline constexpr const char* kCannotMove = VUXA_TR("これ以上、ピースの移動は出来ません");
 inline constexpr const char* kNotInGame = VUXA_TR("ゲーム中以外は無効です");
 inline constexpr const char* kOverlap = VUXA_TR("この場所でにはピースを置く事が出来ません（重複）");
+// A fix over the blocked cells (a practice outline's surround, a board's hole) reads as one over
+// a piece in Japanese; the English says which.
+inline constexpr Disambiguated kBlockedArea =
+    VUXA_TR_DISAMBIGUATED("この場所でにはピースを置く事が出来ません（重複）", "blocked area");
+// The answer to a click on a practice piece, and in Japanese on a blocked cell too, where the
+// English says nothing (Text::japaneseOnly).
 inline constexpr const char* kNoPickUpInPractice =
     VUXA_TR("おまけモードでは決定済ピースの解除は出来ません");
 inline constexpr const char* kRestartQuestion = VUXA_TR("ゲームを再スタートしますか");
@@ -106,12 +112,13 @@ inline constexpr const char* kStartHint = VUXA_TR("スタートボタンでゲ�
 // The clock: the minutes only once there is one. Each number keeps the blank before it.
 inline constexpr const char* kClockMinutes = VUXA_TR(" %1分 %2秒");
 inline constexpr const char* kClockSeconds = VUXA_TR(" %1秒");
-// The mode label's captions are names, the same in every language.
+// The mode label's captions: the game's name, the same in every language, and the practice
+// mode's ("Omake", a bonus), which the English calls by its menu's name.
 inline constexpr const char* kNormalCaption = "VUXA_Quintet";
+inline constexpr const char* kPracticeCaption = VUXA_TR("VUXA_Omake");
 // Ours: puzzle games.
 inline constexpr const char* kPuzzleStart = VUXA_TR("問題：残り %1 個のピースで完成させてください");
 inline constexpr const char* kGivenPieceStays = VUXA_TR("問題のピースは外せません");
-inline constexpr const char* kPracticeCaption = "VUXA_Omake";
 }  // namespace msg
 
 // The edge test of ShowPiece: every covered cell on the board, in the rows of the box.

@@ -11,6 +11,12 @@ Text Text::verbatim(std::string text) {
     return t;
 }
 
+Text Text::japaneseOnly(const char* source) {
+    Text t(source);
+    t.japaneseOnly_ = true;
+    return t;
+}
+
 Text Text::arg(long long number) const {
     return arg(verbatim(std::to_string(number)));
 }

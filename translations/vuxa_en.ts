@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>おまけモードでは決定済ピースの解除は出来ません</source>
-        <translation>In practice mode, a fixed piece can&apos;t be picked up.</translation>
+        <translation>In the Practice Game, a fixed piece can&apos;t be picked up.</translation>
     </message>
     <message>
         <source>ゲームを再スタートしますか</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>パターン表示ボタンを押すと登録されているパターンが順番に表示されます。</source>
-        <translation>Press My Solutions to see the registered solutions one by one.</translation>
+        <translation>Press Next Solution to see the registered solutions one by one.</translation>
     </message>
     <message>
         <source>新しいパターンを登録できませんでした（PATERN.log に書き込めません）</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>③決定ボタンでピースが画面に張り付き、次のピースが選べます。</source>
-        <translation>3. Fix sticks the piece to the board; then choose the next one.</translation>
+        <translation>3. The ◉ button fixes the piece; then choose the next one.</translation>
     </message>
     <message>
         <source>◆マウスでの操作</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>③決定は左ダブルクリックです。</source>
-        <translation>3. Left double-click to fix.</translation>
+        <translation>3. Click to fix (in the Practice Game, double-click).</translation>
     </message>
     <message>
         <source>◆スコアの表示</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>画面に表示されているパターンの表示ボタンを押すたびに登録さ</source>
-        <translation>Each press of My Solutions in the window shows the</translation>
+        <translation>Each press of Next Solution in the window shows the</translation>
     </message>
     <message>
         <source>れているパターンが順番に表示されます。</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>①決定ボタンで画面に張り付いたピースもピースの上でマウスを</source>
-        <translation>1. A piece already fixed with Fix can be picked up by</translation>
+        <translation>1. A piece already fixed with the ◉ button can be picked up by</translation>
     </message>
     <message>
         <source>クリックする事で、決定前に戻す事が出来ます。</source>
@@ -348,12 +348,8 @@
         <translation>2. Only one unfixed piece is shown on the game board at a time.</translation>
     </message>
     <message>
-        <source>③画面の設定では小さなフォントを設定して下さい。</source>
-        <translation>3. Please use small fonts in your display settings.</translation>
-    </message>
-    <message>
         <source>◇おまけ（練習）モード</source>
-        <translation>* Bonus (practice) mode</translation>
+        <translation>* Practice Game</translation>
     </message>
     <message>
         <source>ピースの形が頭に入っていないと、なかなか完成しません。</source>
@@ -361,7 +357,7 @@
     </message>
     <message>
         <source>ピースの形を覚えてもらう為、練習モードを追加しました。</source>
-        <translation>To help you learn them, there is a practice mode:</translation>
+        <translation>To help you learn them, there is the Practice Game:</translation>
     </message>
     <message>
         <source>ピースの形を特定のピース（Ｐ形）で埋めて下さい。</source>
@@ -526,6 +522,20 @@
 The save goes on as soon as it is free; Cancel saves nothing.</translation>
     </message>
     <message>
+        <source>この場所でにはピースを置く事が出来ません（重複）</source>
+        <comment>blocked area</comment>
+        <translation>It can&apos;t go there: the area is blocked.</translation>
+    </message>
+    <message>
+        <source>VUXA_Omake</source>
+        <translation>VUXA_Practice</translation>
+    </message>
+    <message>
+        <source>重なっています</source>
+        <comment>blocked area</comment>
+        <translation>Blocked area</translation>
+    </message>
+    <message>
         <source>ファイル使用中</source>
         <translation>File in use</translation>
     </message>
@@ -610,15 +620,15 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     </message>
     <message>
         <source>ゲームスタイル</source>
-        <translation>Game Style</translation>
+        <translation>Background</translation>
     </message>
     <message>
         <source>背景無し</source>
-        <translation>Plain Board</translation>
+        <translation>No Picture</translation>
     </message>
     <message>
         <source>背景有り</source>
-        <translation>Board with Picture</translation>
+        <translation>With Picture</translation>
     </message>
     <message>
         <source>背景の読込</source>
@@ -694,7 +704,7 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     </message>
     <message>
         <source>表示の大きさ</source>
-        <translation>Size</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>一時停止</source>
@@ -738,7 +748,7 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     </message>
     <message>
         <source>色覚に配慮した配色</source>
-        <translation>Colour-Blind Friendly Colours</translation>
+        <translation>Colour-Blind Palette</translation>
     </message>
     <message>
         <source>音声合成エンジンがありません（speech-dispatcher を入れると使えます）</source>
@@ -771,6 +781,11 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>メニューバー</source>
         <translation>Menu bar</translation>
+    </message>
+    <message>
+        <source>パターンの表示</source>
+        <comment>next pattern</comment>
+        <translation>Next Solution</translation>
     </message>
 </context>
 <context>
@@ -901,11 +916,11 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     </message>
     <message>
         <source>表示を大きく／小さく</source>
-        <translation>Larger / smaller</translation>
+        <translation>Zoom In / Zoom Out</translation>
     </message>
     <message>
         <source>表示の大きさを 100% に戻す</source>
-        <translation>Back to 100% size</translation>
+        <translation>Reset Zoom to 100%</translation>
     </message>
     <message>
         <source>読み上げ：カーソルのピースと場所</source>

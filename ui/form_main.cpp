@@ -262,7 +262,8 @@ void FormMain::speakAfter(GameEvents events) {
     std::optional<Text> phrase = commandPhrase(game_, command, events, refused);
     const Text& message = game_.form().LabelMsg.message();
     // A refusal the phrase already says in its own words is not said twice.
-    const bool saidAlready = phrase && (refused || message.text() == msg::kOverlap);
+    const bool saidAlready =
+        phrase && (refused || message == Text(msg::kOverlap) || message == Text(msg::kBlockedArea));
     if (!message.empty() && !saidAlready && message != spokenMessage_) {
         phrase = phrase ? Text(msg::kSaidThen).arg(*phrase).arg(message) : message;
     }

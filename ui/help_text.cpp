@@ -45,17 +45,18 @@ constexpr Line kLines[] = {
     {0, 9, VUXA_TR("①決定ボタンで画面に張り付いたピースもピースの上でマウスを")},
     {0, 11, VUXA_TR("クリックする事で、決定前に戻す事が出来ます。")},
     {0, 9, VUXA_TR("②上の枠（ゲーム枠）内には未決定ピースは１つのみ表示します。")},
-    {0, 9, VUXA_TR("③画面の設定では小さなフォントを設定して下さい。")},
+    // Advice for a window of one size; this one has sizes ("表示の大きさ").
+    {0, 9, "③画面の設定では小さなフォントを設定して下さい。", 0, true},
     {0, 0, ""},
-    {0, 6, VUXA_TR("◇おまけ（練習）モード")},
-    {0, 8, VUXA_TR("ピースの形が頭に入っていないと、なかなか完成しません。")},
-    {0, 8, VUXA_TR("ピースの形を覚えてもらう為、練習モードを追加しました。")},
-    {0, 8, VUXA_TR("ピースの形を特定のピース（Ｐ形）で埋めて下さい。")},
+    {0, 6, VUXA_TR("◇おまけ（練習）モード"), 1},
+    {0, 8, VUXA_TR("ピースの形が頭に入っていないと、なかなか完成しません。"), 1},
+    {0, 8, VUXA_TR("ピースの形を覚えてもらう為、練習モードを追加しました。"), 1},
+    {0, 8, VUXA_TR("ピースの形を特定のピース（Ｐ形）で埋めて下さい。"), 1},
     {0, 0, ""},
-    {0, 6, VUXA_TR("◇背景画の読込み")},
-    {4, 0, VUXA_TR("背景画はお手持ちの絵（BMP/JPG）を呼び出して下さい。")},
-    {4, 0, VUXA_TR("ただし、勝手にゲーム枠の大きさに圧縮、拡大してしまいます。")},
-    {4, 0, VUXA_TR("長方形の絵を選んで下さい。")},
+    {0, 6, VUXA_TR("◇背景画の読込み"), 1},
+    {4, 0, VUXA_TR("背景画はお手持ちの絵（BMP/JPG）を呼び出して下さい。"), 1},
+    {4, 0, VUXA_TR("ただし、勝手にゲーム枠の大きさに圧縮、拡大してしまいます。"), 1},
+    {4, 0, VUXA_TR("長方形の絵を選んで下さい。"), 1},
 };
 
 std::string build() {
@@ -77,6 +78,10 @@ std::string Line::indent() const {
     }
     out.append(static_cast<std::size_t>(blanks), ' ');
     return out;
+}
+
+std::string Line::translatedIndent() const {
+    return indent() + std::string(static_cast<std::size_t>(translatedShift), ' ');
 }
 
 std::span<const Line> lines() {

@@ -15,8 +15,15 @@ struct Line {
     int ideographicBlanks;
     int blanks;
     const char* words;
+    // Blanks a translation's line takes beyond the indent: the Japanese sets its sections on
+    // practice and on the background one column left of the others, which the English aligns.
+    int translatedShift = 0;
+    // Japanese only: advice a translation leaves out (its words are not marked).
+    bool japaneseOnly = false;
 
     std::string indent() const;
+    // The indent of the translated line.
+    std::string translatedIndent() const;
 };
 std::span<const Line> lines();
 

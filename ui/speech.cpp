@@ -90,8 +90,11 @@ std::optional<Text> commandPhrase(const Game& game, const SpokenCommand& command
         return Text(msg::kSaidPickedUp).arg(letterOf(g.CurPiece));
     }
     using Kind = SpokenCommand::Kind;
-    if (command.kind == Kind::Fix && game.form().LabelMsg.text() == msg::kOverlap) {
+    if (command.kind == Kind::Fix && game.form().LabelMsg.message() == Text(msg::kOverlap)) {
         return Text(msg::kSaidOverlap);
+    }
+    if (command.kind == Kind::Fix && game.form().LabelMsg.message() == Text(msg::kBlockedArea)) {
+        return Text(msg::kSaidBlocked);
     }
     if (command.kind == Kind::Move || command.kind == Kind::Turn) {
         if (refused) {

@@ -12,6 +12,9 @@ namespace msg {
 inline constexpr const char* kSaidFixed = VUXA_TR("%1 を %2 行 %3 列に置きました");
 inline constexpr const char* kSaidPickedUp = VUXA_TR("%1 を外しました");
 inline constexpr const char* kSaidOverlap = VUXA_TR("重なっています");
+// Over blocked cells: the same words in Japanese, as the message line's.
+inline constexpr Disambiguated kSaidBlocked =
+    VUXA_TR_DISAMBIGUATED("重なっています", "blocked area");
 inline constexpr const char* kSaidCannotMoveUp = VUXA_TR("上に動かせません");
 inline constexpr const char* kSaidCannotMoveLeft = VUXA_TR("左に動かせません");
 inline constexpr const char* kSaidCannotMoveRight = VUXA_TR("右に動かせません");

@@ -116,6 +116,39 @@ TEST_F(PracticeTest, AfterTheEnd) {
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoPickUpInPractice);
 }
 
+// The refusals read alike in Japanese over blocked cells and over a piece, but are told apart,
+// so the English can say which: a fix over the outline's surround, a click on it (which the
+// English leaves unsaid), against a fix over a practice piece and a click on one.
+TEST_F(PracticeTest, BlockedCellsAreToldFromPieces) {
+    start({0.0});
+    w.game.imageGaid_Click(2);  // the P's outline: rows 1 and 2 from column 2 to 7 lie inside
+    w.fix(2, -9, 0);            // cells 12, 13, 14, 22, 23
+    ASSERT_EQ(w.g.PracticeCount, 1);
+    const struct {
+        const char* name;
+        int code;
+        Text refusal;
+    } fixes[] = {
+        {"the corner, blocked only", -21, msg::kBlockedArea},
+        {"over the first piece", -9, msg::kOverlap},
+        {"over blocked cells and the piece: the piece is told", -11, msg::kOverlap},
+    };
+    for (const auto& c : fixes) {
+        w.fix(2, c.code, 0);
+        EXPECT_EQ(w.f.LabelMsg.message(), c.refusal) << c.name;
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kOverlap) << c.name;
+        EXPECT_EQ(w.g.PracticeCount, 1) << c.name;
+    }
+    EXPECT_NE(Text(msg::kBlockedArea), Text(msg::kOverlap));
+
+    w.game.imageBase_Click(59);
+    EXPECT_EQ(w.f.LabelMsg.message(), Text::japaneseOnly(msg::kNoPickUpInPractice));
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoPickUpInPractice);
+    w.game.imageBase_Click(12);
+    EXPECT_EQ(w.f.LabelMsg.message(), Text(msg::kNoPickUpInPractice));
+    EXPECT_EQ(w.f.ImageBase[12].Tag, 1);
+}
+
 TEST_F(PracticeTest, ModeSwitchedDuringPractice) {
     start({0.0});
     w.game.imageGaid_Click(6);

@@ -36,6 +36,14 @@ TEST(TextTest, TextsAreEqualByTemplateAndArguments) {
     EXPECT_NE(Text("3 通り"), Text::verbatim("3 通り"));
     EXPECT_NE(Text("%1%2").arg(1).arg(2), Text("%1").arg(12));
     EXPECT_EQ(Text(""), Text());
+    // A disambiguation or the Japanese-only mark makes a text of its own with the same Japanese.
+    const Text disambiguated(VUXA_TR_DISAMBIGUATED("重なっています", "blocked area"));
+    EXPECT_EQ(disambiguated.text(), "重なっています");
+    EXPECT_EQ(disambiguated.disambiguation(), "blocked area");
+    EXPECT_NE(disambiguated, Text("重なっています"));
+    EXPECT_EQ(disambiguated, Text(VUXA_TR_DISAMBIGUATED("重なっています", "blocked area")));
+    EXPECT_EQ(Text::japaneseOnly("重なっています").text(), "重なっています");
+    EXPECT_NE(Text::japaneseOnly("重なっています"), Text("重なっています"));
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ TEST_F(BoardsTest, TheLeftOutCentreTakesNoPiece) {
         w.form.comFix_Click();
     });
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kOverlap);
+    EXPECT_EQ(w.f.LabelMsg.message(), Text(msg::kBlockedArea)) << "not a piece: the hole";
     EXPECT_EQ(w.g.CurPiece, 4);
     // A click on a left-out cell picks nothing up.
     w.run([&] { w.form.imageBase_Click(27); });

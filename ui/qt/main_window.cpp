@@ -175,7 +175,9 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     label1_->setObjectName(QStringLiteral("Label1"));
     place(label1_, 360, 3480, 1755, 255);
 
-    comPatern_ = button("ComPatern", 420, 3360, 1620, 435, tr("パターンの表示"), QString());
+    // The viewer's step: in Japanese the menu item's words, in English a name of its own.
+    comPatern_ =
+        button("ComPatern", 420, 3360, 1620, 435, tr("パターンの表示", "next pattern"), QString());
     comPatern_->setAccessibleDescription(tr("次の登録パターンを表示します"));
     connect(comPatern_, &QPushButton::clicked, this,
             [this] { run([&] { form_.ComPatern_Click(); }); });

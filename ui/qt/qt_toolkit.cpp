@@ -555,6 +555,9 @@ bool QtToolkit::speechAvailable() {
 
 void QtToolkit::speak(const Text& phrase) {
     const QString text = shown(phrase);
+    if (text.isEmpty()) {
+        return;  // a message the English leaves out says nothing, nor cuts off the last phrase
+    }
     if (speaker_) {
         speaker_(text);
         return;

@@ -102,10 +102,12 @@ QString shown(const Text& text) {
     if (text.isVerbatim()) {
         return QString::fromStdString(text.source());
     }
-    if (text.source().empty()) {
+    if (text.source().empty() || (text.isJapaneseOnly() && english)) {
         return {};
     }
-    QString out = QCoreApplication::translate(kTextContext, text.source().c_str());
+    QString out = QCoreApplication::translate(
+        kTextContext, text.source().c_str(),
+        text.disambiguation().empty() ? nullptr : text.disambiguation().c_str());
     // The arguments are numbers and the game's own texts, none with a place of its own, so
     // filling the places one by one fills each once.
     for (const Text& arg : text.args()) {
@@ -117,7 +119,14 @@ QString shown(const Text& text) {
 QString shownHelp() {
     QString out;
     for (const help::Line& line : help::lines()) {
-        out += QString::fromStdString(line.indent()) + shown(line.words) + QStringLiteral("\r\n");
+        if (!english) {
+            out += QString::fromStdString(line.indent()) + shown(line.words);
+        } else if (line.japaneseOnly) {
+            continue;
+        } else {
+            out += QString::fromStdString(line.translatedIndent()) + shown(line.words);
+        }
+        out += QStringLiteral("\r\n");
     }
     return out;
 }

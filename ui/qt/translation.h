@@ -33,12 +33,14 @@ bool englishInterface();
 // The context of every text the toolkit-free layers mark (VUXA_TR).
 inline constexpr const char* kTextContext = "vuxa";
 
-// A text of the toolkit-free layers as the player reads it: the template translated, then its
-// arguments, each shown the same way, put into the translation's places; a verbatim text (a
-// number, a typed name, a score row) as it stands.
+// A text of the toolkit-free layers as the player reads it: the template translated (with its
+// disambiguation), then its arguments, each shown the same way, put into the translation's
+// places; a verbatim text (a number, a typed name, a score row) as it stands; a Japanese-only
+// text empty in English.
 QString shown(const Text& text);
 
-// The how-to-play text: each line's words translated, its indent kept.
+// The how-to-play text: each line's words translated, at its indent; in English at the
+// translation's indent, the Japanese-only lines left out.
 QString shownHelp();
 
 }  // namespace vuxa::qt

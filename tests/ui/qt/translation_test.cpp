@@ -174,7 +174,7 @@ private slots:
         QFile ts(QStringLiteral(VUXA_TS_FILE));
         QVERIFY(ts.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&ts);
-        QString context, source;
+        QString context, source, comment;
         int messages = 0;
         static const QRegularExpression place(QStringLiteral("%\\d"));
         const auto places = [](const QString& text) {
@@ -191,17 +191,22 @@ private slots:
             }
             if (xml.name() == QLatin1String("name")) {
                 context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("message")) {
+                comment.clear();
             } else if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("comment")) {
+                comment = xml.readElementText();  // the disambiguation
             } else if (xml.name() == QLatin1String("translation")) {
                 const QString type = xml.attributes().value(QStringLiteral("type")).toString();
                 const QString english = xml.readElementText();
-                const QString where = context + QStringLiteral(": ") + source;
+                const QString where = context + QStringLiteral(": ") + source + u' ' + comment;
                 QVERIFY2(type.isEmpty(), qPrintable(type + u' ' + where));
                 QVERIFY2(!english.trimmed().isEmpty() && !hasJapanese(english), qPrintable(where));
                 QCOMPARE(places(english), places(source));
-                QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(),
-                                                     source.toUtf8().constData()),
+                QCOMPARE(QCoreApplication::translate(
+                             context.toUtf8().constData(), source.toUtf8().constData(),
+                             comment.isEmpty() ? nullptr : comment.toUtf8().constData()),
                          english);
                 ++messages;
             }
@@ -287,18 +292,29 @@ private slots:
         QCOMPARE(shown(text), japanese);
     }
 
+    // Line by line, each at the Japanese line's indent and the blanks its translation adds; the
+    // Japanese-only lines left out.
     void helpKeepsItsIndentsInEnglish() {
         installTranslations(kEnglish);
         const QStringList ja = QString::fromStdString(help::text()).split(QStringLiteral("\r\n"));
         const QStringList en = shownHelp().split(QStringLiteral("\r\n"));
-        QCOMPARE(en.size(), ja.size());
-        for (int i = 0; i < ja.size(); ++i) {
+        const auto lines = help::lines();
+        QCOMPARE(ja.size(), qsizetype(lines.size()) + 1);  // each line ends with its break
+        qsizetype e = 0;
+        for (qsizetype i = 0; i < ja.size() - 1; ++i) {
+            const help::Line& line = lines[static_cast<std::size_t>(i)];
+            if (line.japaneseOnly) {
+                continue;
+            }
+            QVERIFY(e < en.size());
             const QString words = ja[i].trimmed();
-            QCOMPARE(en[i].left(en[i].size() - en[i].trimmed().size()),
-                     ja[i].left(ja[i].indexOf(words)));
-            QVERIFY2(!hasJapanese(en[i].trimmed()), qPrintable(en[i]));
-            QCOMPARE(en[i].trimmed().isEmpty(), words.isEmpty());
+            QCOMPARE(en[e].left(en[e].size() - en[e].trimmed().size()),
+                     ja[i].left(ja[i].indexOf(words)) + QString(line.translatedShift, u' '));
+            QVERIFY2(!hasJapanese(en[e].trimmed()), qPrintable(en[e]));
+            QCOMPARE(en[e].trimmed().isEmpty(), words.isEmpty());
+            ++e;
         }
+        QCOMPARE(en.size(), e + 1);
         installTranslations(QLocale::c());
         QCOMPARE(shownHelp(), QString::fromStdString(help::text()));
     }
