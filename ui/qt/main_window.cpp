@@ -69,6 +69,8 @@ void setClockText(QLineEdit* box, const QString& text) {
         box->setText(text);  // nothing to fit: spare measuring the font
         return;
     }
+    // The box's own font is its stretch alone: the rest is the window's, at the player's size.
+    box->setFont(QFont());
     QFont font = box->font();
     font.setStretch(QFont::Unstretched);
     QStyleOptionFrame option;
@@ -79,9 +81,10 @@ void setClockText(QLineEdit* box, const QString& text) {
         box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
     const int wide = QFontMetrics(font).horizontalAdvance(text);
     if (wide > room && room > 0) {
-        font.setStretch(std::max(50, 100 * room / wide));
+        QFont narrowed;
+        narrowed.setStretch(std::max(50, 100 * room / wide));
+        box->setFont(narrowed);
     }
-    box->setFont(font);
     box->setText(text);
 }
 
