@@ -426,6 +426,68 @@ private slots:
         QCOMPARE(w->form().ImageBase[13 + 22].Tag, 0);  // under box cell 12
     }
 
+    // The last piece, given by a hint at the right edge, double-clicked: the first release
+    // completes the board and the box opens under the pointer. The second press and release
+    // of that double click land on the box's button and do nothing; a click after them closes
+    // it.
+    void aDoubleClickThatCompletesLeavesTheBoxOpen() {
+        const auto places = vuxa::test::placementsOf(w->app->game.tables(), vuxa::test::kExample);
+        const int last = 11;  // the T, down the right edge
+        w->clickWidget("ComStart");
+        for (int p = 0; p < kPieceCount; ++p) {
+            if (p != last) {
+                fix(p, places[p].code, places[p].dir);
+            }
+        }
+        w->window().findChild<QAction*>(QStringLiteral("menuHint"))->trigger();
+        settle();
+        QCOMPARE(int{w->state().CurPiece}, last);
+        const QPoint at = w->cursorCentre(w->shownCursorCell());
+        const QPoint global = w->window().mapToGlobal(at);
+
+        bool openAfterTheDoubleClick = false;
+        bool closedByALaterClick = false;
+        QString text;
+        vuxa::qt::test::ModalScript boxes({
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                text = box->text();
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                // Where the box opened at 2x: its button under the pointer.
+                box->move(box->pos() + global - ok->mapToGlobal(ok->rect().center()));
+                settle();
+                const QPoint onOk = box->mapFromGlobal(global);
+                // The release that opened the box has not returned, so QTest's clock still
+                // stands at it: the second press comes half the double-click interval later.
+                QTest::lastMouseTimestamp +=
+                    QGuiApplication::styleHints()->mouseDoubleClickInterval() / 2;
+                QTest::mousePress(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, onOk);
+                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, onOk);
+                settle();
+                openAfterTheDoubleClick = box->isVisible();
+                if (openAfterTheDoubleClick) {
+                    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, onOk);
+                    settle();
+                    closedByALaterClick = !box->isVisible();
+                }
+                if (box->isVisible()) {
+                    box->reject();
+                }
+            },
+            // Whatever the end asks next (the register's news), answered as it comes.
+            [&](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); },
+            [&](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); },
+        });
+        QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, at);
+        settle();
+        QCOMPARE(text, QStringLiteral("完成おめでとうございます"));
+        QVERIFY(openAfterTheDoubleClick);
+        QVERIFY(closedByALaterClick);
+        QCOMPARE(w->state().InGame, 0);
+    }
+
     // Qt pairs a press beside the board with one on it; the first landed on no control of the
     // board, so the second is a plain click of the cell.
     void pressBesideTheBoardThenOnIt() {
