@@ -124,6 +124,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
             [this](double x, double y) { run([&] { form_.ImagePic_MouseDown(x, y); }); });
     connect(board_, &BoardView::coverClicked, this,
             [this] { run([&] { form_.menuPause_Click(); }); });
+    connect(board_, &BoardView::wheelTurned, this,
+            [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
 
     place(frame(inner_, "Frame1"), 5295, 150, 2175, 3045);
     place(frame(inner_, "Frame2"), 5295, 3210, 2175, 1125);
@@ -191,6 +193,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     });
     connect(guide_, &GuideView::coverClicked, this,
             [this] { run([&] { form_.menuPause_Click(); }); });
+    connect(guide_, &GuideView::wheelTurned, this,
+            [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
 
     auto* label3 = new QLabel(tr("経過時間"), inner_);
     label3->setObjectName(QStringLiteral("Label3"));
