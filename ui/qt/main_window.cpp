@@ -22,6 +22,7 @@
 #include "ui/qt/guide_view.h"
 #include "ui/qt/keyboard.h"
 #include "ui/qt/looks.h"
+#include "ui/qt/message_label.h"
 #include "ui/qt/pictures/pictures.h"
 #include "ui/qt/qt_toolkit.h"
 #include "ui/qt/translation.h"
@@ -210,7 +211,7 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     textSucor_->setAccessibleName(tr("経過時間"));
     label3->setBuddy(textSucor_);  // the label names the box for a screen reader too
 
-    labelMsg_ = new QLabel(inner_);
+    labelMsg_ = new MessageLabel(inner_);
     labelMsg_->setObjectName(QStringLiteral("LabelMsg"));
     place(labelMsg_, 60, 4545, 7635, 495);
     labelMsg_->setFrameShape(QFrame::Panel);
