@@ -271,22 +271,43 @@ void MainWindow::layOut() {
     const qreal factor = zoom();
     // The controls keep their places relative to the board: those beside it move with its right
     // edge, those below with its bottom; the message line stays under all of them. A board
-    // narrower than the 6 x 10 stands in the middle of the 6 x 10's place.
+    // narrower than the 6 x 10 stands in the middle of the 6 x 10's place. Under a board lower
+    // than the 6 x 10 and wide enough to hold them, the start and end buttons stand beside the
+    // guide, level with it: beside the board they would leave an empty band under the guide.
     const Board& board = form_.game().board();
     const int wider = (board.columns() - kStandardBoard.columns()) * kTwipsPerCell;
     const int dx = std::max(0, wider);
     const int dy = (board.rows() - kStandardBoard.rows()) * kTwipsPerCell;
-    const int lower = std::max(0, dy);
-    inner_->setFixedSize(zpx(7740 + dx), zpx(5085 + lower));
-    for (const Placed& p : placed_) {
-        QRect at = p.twips;
-        if (p.widget == labelMsg_) {
-            at = QRect(at.x(), at.y() + lower, at.width() + dx, at.height());
+    const bool startBelow = dy < 0 && dx >= kColumnWidth + kColumnGap;
+    const auto placeOf = [&](const QRect& designed) {
+        QRect at = designed;
+        if (at.x() >= kRightColumn && at.y() >= kBelowBoard && startBelow) {
+            at.translate(0, dy + kGuideTop - kBelowBoard);
         } else if (at.x() >= kRightColumn) {
             at.translate(dx, 0);
         } else if (at.y() >= kBelowBoard) {
             at.translate(0, dy);
         }
+        return at;
+    };
+    // The message line keeps its designed distance under the lowest of them.
+    QRect message;
+    int designedBottom = kGuideTop + kGuideHeight;
+    int bottom = designedBottom + dy;
+    for (const Placed& p : placed_) {
+        if (p.widget == labelMsg_) {
+            message = p.twips;
+        } else {
+            designedBottom = std::max(designedBottom, p.twips.bottom() + 1);
+            bottom = std::max(bottom, placeOf(p.twips).bottom() + 1);
+        }
+    }
+    const int messageTop = bottom + message.y() - designedBottom;
+    inner_->setFixedSize(zpx(7740 + dx), zpx(messageTop + 5085 - message.y()));
+    for (const Placed& p : placed_) {
+        const QRect at = p.widget == labelMsg_ ? QRect(message.x(), messageTop,
+                                                       message.width() + dx, message.height())
+                                               : placeOf(p.twips);
         p.widget->setGeometry(zoomedTwips(at.x(), at.y(), at.width(), at.height()));
         if (auto* f = qobject_cast<QFrame*>(p.widget);
             f != nullptr && f->frameShape() == QFrame::Box) {
@@ -297,7 +318,7 @@ void MainWindow::layOut() {
     board_->shapeChanged();
     board_->move(zpx(315 + std::max(0, -wider) / 2), zpx(240));
     guide_->setZoom(factor);
-    guide_->move(zpx(2280), zpx(3300 + dy));
+    guide_->move(zpx(2280), zpx(kGuideTop + dy));
     for (QPushButton* b : iconButtons_) {
         b->setIconSize(QSize(zoomed(32), zoomed(32)));
     }
