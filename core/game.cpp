@@ -217,6 +217,24 @@ void Game::ComMove2_Click(std::int16_t index) {
     ShowPiece();
 }
 
+void Game::turnBack() {
+    if (paused()) {
+        return;
+    }
+    g_.OldPos = g_.CurPos;
+    g_.OldDir = g_.CurDir;
+    // The rotations the board has room for form a cycle; three turns on are one back.
+    for (int turn = 0; turn < 3; ++turn) {
+        if (validDir(g_.CurDir) && validPiece(g_.CurPiece)) {
+            g_.CurDir =
+                static_cast<std::int16_t>(board_.turned(tables_, g_.CurPiece, g_.CurDir, 0));
+        } else if (validDir(g_.CurDir)) {
+            g_.CurDir = rotateStep(g_.CurDir);
+        }
+    }
+    ShowPiece();
+}
+
 void Game::NormalizeOrientations() {
     for (int p = 0; p < kPieceCount; ++p) {
         g_.Placement[p + 12] =

@@ -161,6 +161,9 @@ public:
     void HidePiece();
     void ComMove1_Click(std::int16_t index);
     void ComMove2_Click(std::int16_t index);
+    // A quarter turn back: three of the rotate button's turns as one step, which ShowPiece
+    // takes or refuses whole (the mouse wheel turned down).
+    void turnBack();
     // Brings every fixed piece's orientation to its canonical number, as the register stores
     // them. CurPiece and CurDir end as the described loop over the pieces leaves them.
     void NormalizeOrientations();

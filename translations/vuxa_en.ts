@@ -942,6 +942,14 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>読み上げ：経過時間</source>
         <translation>Read aloud: the elapsed time</translation>
     </message>
+    <message>
+        <source>マウスのホイール（盤またはピースガイドの上）</source>
+        <translation>Mouse wheel (over the board or the piece guide)</translation>
+    </message>
+    <message>
+        <source>上でピースの９０度回転、下で逆回転</source>
+        <translation>Up rotates the piece 90°, down turns it back</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::FrmSucor</name>

@@ -120,6 +120,17 @@ public:
         said_ = {SpokenCommand::Kind::Turn, index};
         game_.ComMove2_Click(index);
     }
+    // The mouse wheel over the board or the guide: each step up a turn as the rotate button
+    // gives, each step down one back.
+    void wheelTurned(int steps) {
+        for (; steps > 0; --steps) {
+            ComMove2_Click(0);
+        }
+        for (; steps < 0; ++steps) {
+            said_ = {SpokenCommand::Kind::Turn, 0};
+            game_.turnBack();
+        }
+    }
     void comFix_Click() {
         said_ = {SpokenCommand::Kind::Fix, 0};
         game_.comFix_Click();

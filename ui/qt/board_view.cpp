@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -607,6 +608,14 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
         captured_ = hit.index;
         emit cursorDoubleClicked(hit.index);
     }
+}
+
+void BoardView::wheelEvent(QWheelEvent* event) {
+    // Turns the cursor's piece, as players of other pentomino games expect of the wheel.
+    if (const int steps = wheel_.take(event->angleDelta()); steps != 0) {
+        emit wheelTurned(steps);
+    }
+    event->accept();
 }
 
 }  // namespace vuxa::qt

@@ -10,6 +10,7 @@
 
 #include "core/main_form.h"
 #include "ui/qt/pictures/pictures.h"
+#include "ui/qt/wheel_steps.h"
 
 namespace vuxa {
 class Game;
@@ -73,6 +74,8 @@ signals:
     void picturePressed(double x, double y);
     // A click on the cover of a paused game.
     void coverClicked();
+    // Whole steps of the mouse wheel, up positive.
+    void wheelTurned(int steps);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +83,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -123,6 +127,7 @@ private:
     int pressedCell_ = -1;
     // What the last press landed on: a double click counts only on the control of its first click.
     Hit lastPress_;
+    WheelSteps wheel_;
     // The cursor area as last painted, to be repainted when the cursor moves away.
     QRegion paintedCursor_;
     // Pictures drawn for the current device pixel ratio and palette.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <utility>
@@ -121,6 +122,14 @@ void GuideView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (form_.menuPause.Checked || guideAt(event->position()) != lastPress_) {
         mousePressEvent(event);
     }
+}
+
+void GuideView::wheelEvent(QWheelEvent* event) {
+    // Turns the cursor's piece, as players of other pentomino games expect of the wheel.
+    if (const int steps = wheel_.take(event->angleDelta()); steps != 0) {
+        emit wheelTurned(steps);
+    }
+    event->accept();
 }
 
 }  // namespace vuxa::qt

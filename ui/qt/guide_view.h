@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/main_form.h"
+#include "ui/qt/wheel_steps.h"
 
 namespace vuxa {
 class Game;
@@ -35,12 +36,15 @@ signals:
     void guideClicked(int index);
     // A click on the cover of a paused game.
     void coverClicked();
+    // Whole steps of the mouse wheel, up positive.
+    void wheelTurned(int steps);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -52,6 +56,7 @@ private:
     bool coverPressed_ = false;
     int pressed_ = -1;
     int lastPress_ = -1;  // the image the last press landed on
+    WheelSteps wheel_;
     qreal cachedDpr_ = 0;
     std::array<QPixmap, kPieceCount> pictures_;
 };

@@ -33,6 +33,10 @@ const std::vector<KeyRow>& keyRows() {
          {{Qt::Key_Return, {Kind::Fix}},
           {Qt::Key_Enter, {Kind::Fix}},
           {Qt::Key_Space, {Kind::Fix}}}},
+        // The board's and the guide's own, not a key: listed with the turns.
+        {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "マウスのホイール（盤またはピースガイドの上）"),
+         QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "上でピースの９０度回転、下で逆回転"),
+         {}},
         // The toolkit's own: the filter leaves Space to a focused button.
         {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "Space（ボタンにフォーカスがあるとき）"),
          QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "そのボタンを押す"),

@@ -22,6 +22,7 @@
 #include "ui/qt/guide_view.h"
 #include "ui/qt/keyboard.h"
 #include "ui/qt/looks.h"
+#include "ui/qt/message_label.h"
 #include "ui/qt/pictures/pictures.h"
 #include "ui/qt/qt_toolkit.h"
 #include "ui/qt/translation.h"
@@ -69,6 +70,8 @@ void setClockText(QLineEdit* box, const QString& text) {
         box->setText(text);  // nothing to fit: spare measuring the font
         return;
     }
+    // The box's own font is its stretch alone: the rest is the window's, at the player's size.
+    box->setFont(QFont());
     QFont font = box->font();
     font.setStretch(QFont::Unstretched);
     QStyleOptionFrame option;
@@ -79,9 +82,10 @@ void setClockText(QLineEdit* box, const QString& text) {
         box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
     const int wide = QFontMetrics(font).horizontalAdvance(text);
     if (wide > room && room > 0) {
-        font.setStretch(std::max(50, 100 * room / wide));
+        QFont narrowed;
+        narrowed.setStretch(std::max(50, 100 * room / wide));
+        box->setFont(narrowed);
     }
-    box->setFont(font);
     box->setText(text);
 }
 
@@ -121,6 +125,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
             [this](double x, double y) { run([&] { form_.ImagePic_MouseDown(x, y); }); });
     connect(board_, &BoardView::coverClicked, this,
             [this] { run([&] { form_.menuPause_Click(); }); });
+    connect(board_, &BoardView::wheelTurned, this,
+            [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
 
     place(frame(inner_, "Frame1"), 5295, 150, 2175, 3045);
     place(frame(inner_, "Frame2"), 5295, 3210, 2175, 1125);
@@ -190,6 +196,8 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     });
     connect(guide_, &GuideView::coverClicked, this,
             [this] { run([&] { form_.menuPause_Click(); }); });
+    connect(guide_, &GuideView::wheelTurned, this,
+            [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
 
     auto* label3 = new QLabel(tr("経過時間"), inner_);
     label3->setObjectName(QStringLiteral("Label3"));
@@ -205,7 +213,7 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     textSucor_->setAccessibleName(tr("経過時間"));
     label3->setBuddy(textSucor_);  // the label names the box for a screen reader too
 
-    labelMsg_ = new QLabel(inner_);
+    labelMsg_ = new MessageLabel(inner_);
     labelMsg_->setObjectName(QStringLiteral("LabelMsg"));
     place(labelMsg_, 60, 4545, 7635, 495);
     labelMsg_->setFrameShape(QFrame::Panel);
@@ -265,22 +273,43 @@ void MainWindow::layOut() {
     const qreal factor = zoom();
     // The controls keep their places relative to the board: those beside it move with its right
     // edge, those below with its bottom; the message line stays under all of them. A board
-    // narrower than the 6 x 10 stands in the middle of the 6 x 10's place.
+    // narrower than the 6 x 10 stands in the middle of the 6 x 10's place. Under a board lower
+    // than the 6 x 10 and wide enough to hold them, the start and end buttons stand beside the
+    // guide, level with it: beside the board they would leave an empty band under the guide.
     const Board& board = form_.game().board();
     const int wider = (board.columns() - kStandardBoard.columns()) * kTwipsPerCell;
     const int dx = std::max(0, wider);
     const int dy = (board.rows() - kStandardBoard.rows()) * kTwipsPerCell;
-    const int lower = std::max(0, dy);
-    inner_->setFixedSize(zpx(7740 + dx), zpx(5085 + lower));
-    for (const Placed& p : placed_) {
-        QRect at = p.twips;
-        if (p.widget == labelMsg_) {
-            at = QRect(at.x(), at.y() + lower, at.width() + dx, at.height());
+    const bool startBelow = dy < 0 && dx >= kColumnWidth + kColumnGap;
+    const auto placeOf = [&](const QRect& designed) {
+        QRect at = designed;
+        if (at.x() >= kRightColumn && at.y() >= kBelowBoard && startBelow) {
+            at.translate(0, dy + kGuideTop - kBelowBoard);
         } else if (at.x() >= kRightColumn) {
             at.translate(dx, 0);
         } else if (at.y() >= kBelowBoard) {
             at.translate(0, dy);
         }
+        return at;
+    };
+    // The message line keeps its designed distance under the lowest of them.
+    QRect message;
+    int designedBottom = kGuideTop + kGuideHeight;
+    int bottom = designedBottom + dy;
+    for (const Placed& p : placed_) {
+        if (p.widget == labelMsg_) {
+            message = p.twips;
+        } else {
+            designedBottom = std::max(designedBottom, p.twips.bottom() + 1);
+            bottom = std::max(bottom, placeOf(p.twips).bottom() + 1);
+        }
+    }
+    const int messageTop = bottom + message.y() - designedBottom;
+    inner_->setFixedSize(zpx(7740 + dx), zpx(messageTop + 5085 - message.y()));
+    for (const Placed& p : placed_) {
+        const QRect at = p.widget == labelMsg_ ? QRect(message.x(), messageTop,
+                                                       message.width() + dx, message.height())
+                                               : placeOf(p.twips);
         p.widget->setGeometry(zoomedTwips(at.x(), at.y(), at.width(), at.height()));
         if (auto* f = qobject_cast<QFrame*>(p.widget);
             f != nullptr && f->frameShape() == QFrame::Box) {
@@ -291,7 +320,7 @@ void MainWindow::layOut() {
     board_->shapeChanged();
     board_->move(zpx(315 + std::max(0, -wider) / 2), zpx(240));
     guide_->setZoom(factor);
-    guide_->move(zpx(2280), zpx(3300 + dy));
+    guide_->move(zpx(2280), zpx(kGuideTop + dy));
     for (QPushButton* b : iconButtons_) {
         b->setIconSize(QSize(zoomed(32), zoomed(32)));
     }

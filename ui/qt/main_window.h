@@ -83,6 +83,11 @@ private:
     // In twips, at the 6 x 10: where the controls beside the board begin, and those below it.
     static constexpr int kRightColumn = 5295;
     static constexpr int kBelowBoard = 3210;
+    // The frames' width, their distance from the guide, and the guide's place below the board.
+    static constexpr int kColumnWidth = 2175;
+    static constexpr int kColumnGap = 120;
+    static constexpr int kGuideTop = 3300;
+    static constexpr int kGuideHeight = 1035;
     QAction* menuPause_ = nullptr;
     QAction* menuSpeech_ = nullptr;
     QAction* menuLetters_ = nullptr;

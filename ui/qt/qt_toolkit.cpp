@@ -109,6 +109,43 @@ void placeBeside(QWidget* w, const QWidget* anchor) {
     w->move(x, y);
 }
 
+// A modal box that opens from a click's release (the fix of the last piece) may open under the
+// pointer, and the second press of that double click would then press its button before the
+// player has seen it. While the box is open, the press Qt pairs with one made before the box
+// opened, and its release, do nothing; the box takes the clicks and keys that come after.
+class SecondPressGuard : public QObject {
+public:
+    explicit SecondPressGuard(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::MouseButtonRelease) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() != box_) {
+            return false;
+        }
+        if (type == QEvent::MouseButtonPress) {
+            ownPress_ = true;  // a press of its own: what follows is the box's
+        } else if (type == QEvent::MouseButtonDblClick && !ownPress_) {
+            swallowRelease_ = true;
+            return true;
+        } else if (type == QEvent::MouseButtonRelease && swallowRelease_) {
+            swallowRelease_ = false;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* box_;
+    bool ownPress_ = false;
+    bool swallowRelease_ = false;
+};
+
 // The built-in 320 x 240 photo, from the resource compiled into the program. It stays out of the
 // pictures library: the asset tool that draws photo.jpg links that library.
 QImage loadBuiltInPhoto() {
@@ -157,6 +194,7 @@ Answer QtToolkit::messageBox(const Text& text, const std::optional<Text>& title,
                                     ? QCoreApplication::translate("vuxa::qt::QtToolkit", "質問")
                                     : QCoreApplication::translate("vuxa::qt::QtToolkit", "情報"));
     }
+    const SecondPressGuard guard(&box);
     const int answer = box.exec();
     if (buttons == Buttons::Ok) {
         return Answer::Ok;
@@ -180,6 +218,7 @@ std::string QtToolkit::inputBox(const Text& prompt, const Text& title,
     if (speaking_) {
         speak(prompt);
     }
+    const SecondPressGuard guard(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

@@ -6,9 +6,12 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "records/records.h"
 #include "solutions/solutions.h"
@@ -102,6 +105,36 @@ QByteArray fileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The tallest empty run in any pixel column of the window's inner area between two of its
+// controls (from the bottom of one to the top of the next below it), in pixels.
+int tallestEmptyBand(const QWidget* inner) {
+    std::vector<QRect> controls;
+    for (const QWidget* child :
+         inner->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) {
+            controls.push_back(child->geometry());
+        }
+    }
+    int tallest = 0;
+    for (int x = 0; x < inner->width(); ++x) {
+        std::vector<std::pair<int, int>> spans;  // top, one past the bottom
+        for (const QRect& r : controls) {
+            if (x >= r.left() && x <= r.right()) {
+                spans.emplace_back(r.top(), r.bottom() + 1);
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        int reached = -1;  // no control above yet
+        for (const auto& [top, end] : spans) {
+            if (reached >= 0 && top > reached) {
+                tallest = std::max(tallest, top - reached);
+            }
+            reached = std::max(reached, end);
+        }
+    }
+    return tallest;
+}
+
 }  // namespace
 
 class BoardsWindowTest : public QObject {
@@ -163,6 +196,24 @@ private slots:
     }
     void cleanup() { w.reset(); }
 
+    // On every board the controls leave no empty band between them more than a cell taller
+    // than the 6 x 10's tallest (the strip between the mode label and the guide): the low,
+    // wide boards take the start and end buttons under the board, beside the guide.
+    void noBoardLeavesAnEmptyBand() {
+        const int standard = tallestEmptyBand(w->window().inner());
+        QVERIFY(standard > 0);
+        QStringList measured{QStringLiteral("6x10 %1").arg(standard)};
+        for (const Board* board : kOtherBoards) {
+            boardItem(*board)->trigger();
+            settle();
+            const int band = tallestEmptyBand(w->window().inner());
+            measured
+                << QStringLiteral("%1 %2").arg(QString::fromLatin1(boardName(*board))).arg(band);
+            QVERIFY2(band <= standard + 32, qPrintable(measured.join(QStringLiteral(", "))));
+        }
+        qInfo("%s", qPrintable(measured.join(QStringLiteral(", "))));
+    }
+
     // Each board from the menu: its frame, its title, the window round it; a switch during a
     // game asks first.
     void theMenuChoosesTheBoard() {
@@ -178,12 +229,18 @@ private slots:
             QCOMPARE(w->window().board()->size(),
                      QSize(board->columns() * 32 + 4, board->rows() * 32 + 4));
             QCOMPARE(w->window().minimumSize(), w->window().maximumSize());
-            // The controls stay clear of the board: beside it on the right, below it.
+            // The controls stay clear of the board: beside it on the right, below it (the start
+            // and end buttons beside the guide under a low board wide enough for them).
             const QRect frame = w->window().board()->geometry();
-            for (const char* beside : {"Frame1", "Frame2"}) {
-                QVERIFY2(w->window().inner()->findChild<QWidget*>(beside)->geometry().left() >
-                             frame.right(),
-                         beside);
+            QVERIFY(w->window().inner()->findChild<QWidget*>("Frame1")->geometry().left() >
+                    frame.right());
+            for (QWidget* child : w->window().inner()->findChildren<QWidget*>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                if (child != w->window().board()) {
+                    QVERIFY2(child->geometry().left() > frame.right() ||
+                                 child->geometry().top() > frame.bottom(),
+                             qPrintable(child->objectName() + QLatin1Char(' ') + name));
+                }
             }
             QVERIFY(w->window().guide()->geometry().top() > frame.bottom());
             QVERIFY(w->window().inner()->width() >= standardInner.width());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <QComboBox>
@@ -107,6 +108,14 @@ private:
         return pictures::cursorTile(zoomFactor())
             .toImage()
             .pixelColor(middlePixel(QPointF(BoardView::kCell, BoardView::kCell) / 2));
+    }
+
+    // A wheel's turn over a point of the window, as the platform delivers it.
+    void wheel(QPoint at, int angle) {
+        QWheelEvent event(QPointF(at), QPointF(w->window().mapToGlobal(at)), QPoint(),
+                          QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w->handle(), &event);
+        settle();
     }
 
 private slots:
@@ -424,6 +433,142 @@ private slots:
         QCOMPARE(w->state().Placement[0], 13);
         QCOMPARE(w->state().CurPiece, -1);
         QCOMPARE(w->form().ImageBase[13 + 22].Tag, 0);  // under box cell 12
+    }
+
+    // The last piece, given by a hint at the right edge, double-clicked: the first release
+    // completes the board and the box opens under the pointer. The second press and release
+    // of that double click land on the box's button and do nothing; a click after them closes
+    // it.
+    void aDoubleClickThatCompletesLeavesTheBoxOpen() {
+        const auto places = vuxa::test::placementsOf(w->app->game.tables(), vuxa::test::kExample);
+        const int last = 11;  // the T, down the right edge
+        w->clickWidget("ComStart");
+        for (int p = 0; p < kPieceCount; ++p) {
+            if (p != last) {
+                fix(p, places[p].code, places[p].dir);
+            }
+        }
+        w->window().findChild<QAction*>(QStringLiteral("menuHint"))->trigger();
+        settle();
+        QCOMPARE(int{w->state().CurPiece}, last);
+        const QPoint at = w->cursorCentre(w->shownCursorCell());
+        const QPoint global = w->window().mapToGlobal(at);
+
+        bool openAfterTheDoubleClick = false;
+        bool closedByALaterClick = false;
+        QString text;
+        vuxa::qt::test::ModalScript boxes({
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                text = box->text();
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                // Where the box opened at 2x: its button under the pointer.
+                box->move(box->pos() + global - ok->mapToGlobal(ok->rect().center()));
+                settle();
+                const QPoint onOk = box->mapFromGlobal(global);
+                // The release that opened the box has not returned, so QTest's clock still
+                // stands at it: the second press comes half the double-click interval later.
+                QTest::lastMouseTimestamp +=
+                    QGuiApplication::styleHints()->mouseDoubleClickInterval() / 2;
+                QTest::mousePress(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, onOk);
+                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, onOk);
+                settle();
+                openAfterTheDoubleClick = box->isVisible();
+                if (openAfterTheDoubleClick) {
+                    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, onOk);
+                    settle();
+                    closedByALaterClick = !box->isVisible();
+                }
+                if (box->isVisible()) {
+                    box->reject();
+                }
+            },
+            // Whatever the end asks next (the register's news), answered as it comes.
+            [&](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); },
+            [&](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); },
+        });
+        QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, at);
+        settle();
+        QCOMPARE(text, QStringLiteral("完成おめでとうございます"));
+        QVERIFY(openAfterTheDoubleClick);
+        QVERIFY(closedByALaterClick);
+        QCOMPARE(w->state().InGame, 0);
+    }
+
+    // The mouse wheel over the board or the guide turns the cursor's piece: a step up as
+    // "回転" does, a step down back, each step one change of the board; a fine wheel's angles
+    // add up to a step.
+    void theWheelTurnsThePiece_data() {
+        QTest::addColumn<bool>("overGuide");
+        QTest::addColumn<QList<int>>("angles");
+        QTest::addColumn<int>("dir");
+        QTest::newRow("a step up over the board") << false << QList<int>{120} << 1;
+        QTest::newRow("a step down over the board") << false << QList<int>{-120} << 3;
+        QTest::newRow("a step up over the guide") << true << QList<int>{120} << 1;
+        QTest::newRow("a step down over the guide") << true << QList<int>{-120} << 3;
+        QTest::newRow("two steps at once") << false << QList<int>{240} << 2;
+        QTest::newRow("down, then up") << false << QList<int>{-120, 120} << 0;
+        QTest::newRow("three eighths of a step") << false << QList<int>{30, 30, 30} << 0;
+        QTest::newRow("four eighths of a step") << false << QList<int>{30, 30, 30, 30} << 1;
+        QTest::newRow("half a step up, then one down") << false << QList<int>{60, -120} << 3;
+    }
+    void theWheelTurnsThePiece() {
+        QFETCH(bool, overGuide);
+        QFETCH(QList<int>, angles);
+        QFETCH(int, dir);
+        freshGame(0, 13, 0);  // the F in the middle, room to turn every way
+        settle();
+        const QPoint at = overGuide ? w->guideCentre(3) : w->cursorCentre(12);
+        PaintLog painted(w->window().board());
+        for (const int angle : angles) {
+            const std::int16_t before = w->state().CurDir;
+            painted.clear();
+            wheel(at, angle);
+            if (w->state().CurDir != before) {
+                QCOMPARE(painted.count(), 1);
+            } else {
+                QCOMPARE(painted.count(), 0);
+            }
+        }
+        QCOMPARE(int{w->state().CurDir}, dir);
+        QCOMPARE(int{w->state().CurPos}, 13);
+    }
+
+    // A turn back that would leave the board is refused as the rotate button's turn is: once,
+    // with its message, the piece where and as it was.
+    void theWheelsTurnBackIsRefusedAtTheEdge() {
+        const Tables& tables = w->app->game.tables();
+        int code = -100;
+        for (int c = -22; c <= 57 && code == -100; ++c) {
+            if (placementFits(kStandardBoard, tables, 6, 0, c) &&
+                !placementFits(kStandardBoard, tables, 6, 1, c) &&
+                !placementFits(kStandardBoard, tables, 6, 3, c)) {
+                code = c;
+            }
+        }
+        QVERIFY(code != -100);
+        freshGame(6, code, 0);  // the I where it cannot stand upright
+        auto* message = w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"));
+        std::uint32_t writes = w->form().LabelMsg.writes();
+        w->clickWidget("ComMove2_0");
+        const std::uint32_t byTheButton = w->form().LabelMsg.writes() - writes;
+        QCOMPARE(message->text(), QStringLiteral("これ以上、ピースの移動は出来ません"));
+        w->app->game.setMessage("");
+        w->window().showChanges();
+        writes = w->form().LabelMsg.writes();
+        wheel(w->cursorCentre(w->shownCursorCell()), -120);
+        QCOMPARE(int{w->state().CurDir}, 0);
+        QCOMPARE(int{w->state().CurPos}, code);
+        QCOMPARE(message->text(), QStringLiteral("これ以上、ピースの移動は出来ません"));
+        QCOMPARE(w->form().LabelMsg.writes() - writes, byTheButton);
+        // Paused, the wheel does nothing.
+        w->window().findChild<QAction*>(QStringLiteral("menuPause"))->trigger();
+        settle();
+        const GameState paused = w->state();
+        wheel(w->cursorCentre(w->shownCursorCell()), 120);
+        QVERIFY(w->state() == paused);
     }
 
     // Qt pairs a press beside the board with one on it; the first landed on no control of the

@@ -222,6 +222,32 @@ private slots:
         }
     }
 
+    // The clock's time is set in the window's font at every size, as the label beside it is,
+    // and narrowed only where a long time would not fit its box.
+    void theClockFollowsTheSize() {
+        gameWith(7, 13);
+        tick();
+        tick();
+        tick();
+        auto* box = w->window().findChild<QLineEdit*>(QStringLiteral("TextSucor"));
+        auto* label = w->window().findChild<QLabel*>(QStringLiteral("Label3"));
+        QCOMPARE(box->text(), QStringLiteral(" 3秒"));
+        for (const std::int16_t percent : {200, 300, 100, 150}) {
+            action(qPrintable(QStringLiteral("menuZoom%1").arg(percent)))->trigger();
+            settle();
+            const QString name = QStringLiteral("%1 %").arg(percent);
+            QCOMPARE(QFontInfo(box->font()).pixelSize(), QFontInfo(label->font()).pixelSize());
+            QVERIFY2(QFontInfo(box->font()).pixelSize() == QFontInfo(msPGothic(9)).pixelSize(),
+                     qPrintable(name));
+            QVERIFY(box->font().stretch() == QFont::AnyStretch ||
+                    box->font().stretch() == QFont::Unstretched);
+            // The time's ink fills as much of its box at each size.
+            const int tall = QFontMetrics(box->font()).height();
+            QVERIFY2(tall * 10 >= box->height() * 5, qPrintable(name));
+            tick();
+        }
+    }
+
     // "読み上げ" through the window: nothing is said until it is switched on; then the keys and
     // the commands speak, and a box says its text as it opens.
     void speechThroughTheWindow() {

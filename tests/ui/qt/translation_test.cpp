@@ -21,6 +21,7 @@
 #include "ui/help_text.h"
 #include "ui/hints.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/message_label.h"
 #include "ui/qt/translation.h"
 
 using namespace vuxa;
@@ -404,6 +405,81 @@ private slots:
         QCOMPARE(QString::fromStdString(world.form().LabelMsg.text()),
                  QString::fromUtf8(msg::kCannotMove));
         QCOMPARE(line->text(), QStringLiteral("The piece can't move any further."));
+    }
+
+    // Every message template of the game (the context "vuxa" of the kept .ts, which holds
+    // every marked text), shown on the message line in either language at 1x and 2x: no line
+    // begins with a closing bracket, a stop, a small kana or "ん", none ends with an opening
+    // bracket, and the lines hold the whole message.
+    void noMessageLineBreaksWhereJapaneseMayNot_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("Japanese at 100 %") << false << 100;
+        QTest::newRow("Japanese at 200 %") << false << 200;
+        QTest::newRow("English at 100 %") << true << 100;
+        QTest::newRow("English at 200 %") << true << 200;
+    }
+    void noMessageLineBreaksWhereJapaneseMayNot() {
+        QFETCH(bool, english);
+        QFETCH(int, percent);
+        QStringList templates;
+        QFile ts(QStringLiteral(VUXA_TS_FILE));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source") && context == QLatin1String("vuxa")) {
+                templates << xml.readElementText();
+            }
+        }
+        QVERIFY(templates.size() > 100);
+        // The long message the ticket names, whatever template a later change gives it.
+        templates << QStringLiteral(
+            "ヒント：このピースをこの場所に置けば完成できます（ヒントを使った問題は記録に残りません"
+            "）");
+
+        installTranslations(english ? kEnglish : QLocale::c());
+        QtWorld world;
+        world.app->start();
+        world.app->form.menuZoom_Click(percent);
+        world.window().showChanges();
+        QVERIFY(QTest::qWaitForWindowExposed(&world.window()));
+        auto* line = world.window().findChild<MessageLabel*>(QStringLiteral("LabelMsg"));
+        QVERIFY(line);
+        const QString noStart = QStringLiteral(
+            "）」』】〕〉》］｝、。，．・：；？！ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶんン"
+            ")]}.,:;?!");
+        const QString noEnd = QStringLiteral("（「『【〔〈《［｛([{");
+        int wrapped = 0;
+        for (const QString& source : templates) {
+            const QByteArray utf8 = source.toUtf8();
+            Text message(utf8.constData());
+            for (int n = 1; n <= 9; ++n) {
+                if (source.contains(QStringLiteral("%%1").arg(n))) {
+                    message = message.arg(1234);
+                }
+            }
+            world.app->game.setMessage(message);
+            world.window().showChanges();
+            const QStringList lines = line->lines();
+            const QString where =
+                source + QStringLiteral(" | ") + lines.join(QStringLiteral(" / "));
+            QCOMPARE(lines.join(QString()), line->text());
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QVERIFY2(!lines[i].isEmpty(), qPrintable(where));
+                QVERIFY2(i == 0 || !noStart.contains(lines[i].front()), qPrintable(where));
+                QVERIFY2(i + 1 == lines.size() || !noEnd.contains(lines[i].back()),
+                         qPrintable(where));
+            }
+            wrapped += lines.size() > 1 ? 1 : 0;
+        }
+        // Some wrap at 1x (at 2x the font's hinting leaves them narrower): the rule is tried.
+        QVERIFY(percent != 100 || wrapped > 0);
     }
 
     // The English heading keeps the Japanese heading's columns, in the list's fixed-pitch font.
