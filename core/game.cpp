@@ -578,15 +578,8 @@ void Game::imageGaid_Click(std::int16_t index) {
 }
 
 std::int16_t Game::startCode(std::int16_t piece) const {
-    // The box's top-left cell at row 1, column 3 (13 on the 6 x 10); on a board too low for the
-    // piece there, the box goes up as far as its top rows may hang off the board.
-    for (int row = 1; row >= -2; --row) {
-        const int code = board_.code(row, 3);
-        if (board_ == kStandardBoard || placementFits(board_, tables_, piece, 0, code)) {
-            return static_cast<std::int16_t>(code);
-        }
-    }
-    return static_cast<std::int16_t>(board_.code(1, 3));
+    return static_cast<std::int16_t>(
+        board_.firstPlace(tables_, piece, 0).value_or(board_.code(1, 3)));
 }
 
 void Game::restartPractice(std::int16_t target) {

@@ -258,7 +258,8 @@ private:
     void endNormalGame();
     void endPracticeGame();
     void chooseTarget();
-    // Where a piece taken from the guide or given at the start first lies, in orientation 0.
+    // Where a piece taken from the guide or given at the start first lies, in orientation 0
+    // (Board::firstPlace).
     std::int16_t startCode(std::int16_t piece) const;
     void restartPractice(std::int16_t target);
     void hideAllCells();
