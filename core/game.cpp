@@ -656,6 +656,9 @@ void Game::endNormalGame() {
     g_.InGame = 0;
     events_ |= GameEvent::Completed;
     f_.Counter.Enabled = false;
+    // The line's count or hint was about the board before it was complete; what the records
+    // then say (the score, the register) follows the box.
+    f_.LabelMsg = "";
     tk_.messageBox(msg::kCompleted, msg::kCompletedTitle, Buttons::Ok);
     hideAllCells();
     if (end_ != nullptr) {

@@ -139,8 +139,19 @@ void FormMain::zoomStep(int steps) {
 
 void FormMain::menuCount_Click() {
     game_.setCountChecked(!game_.countShown());
-    if (game_.countShown()) {
-        Solutions::startSharedBuild(game_.board());
+    const GameState& g = game_.state();
+    const bool counted = g.InGame == 1 && g.activeMode() == 0;
+    if (!game_.countShown()) {
+        // The count goes with its option.
+        if (counted && game_.form().LabelMsg.message().source() == msg::kCount) {
+            game_.setMessage("");
+        }
+        return;
+    }
+    Solutions::startSharedBuild(game_.board());
+    if (counted) {
+        // At once, for the position as it stands, not at the next step.
+        game_.setMessage(countMessage(solutions().count(fixedPieces(game_))));
     }
 }
 
