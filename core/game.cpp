@@ -439,7 +439,7 @@ void Game::ComStart_Click() {
     beginGame({});
 }
 
-std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup) const {
+std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup, const Board& board) const {
     if (setup.given.empty() || setup.given.size() >= static_cast<std::size_t>(kPieceCount)) {
         return std::nullopt;  // no piece given is no puzzle; all given leaves nothing to do
     }
@@ -448,13 +448,13 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup) const {
     for (const GivenPiece& given : setup.given) {
         if (!validPiece(given.piece) || !validDir(given.orientation) ||
             (pieces >> given.piece & 1U) != 0 ||
-            !placementFits(board_, tables_, given.piece, given.orientation, given.position)) {
+            !placementFits(board, tables_, given.piece, given.orientation, given.position)) {
             return std::nullopt;
         }
         pieces |= static_cast<std::uint16_t>(1U << given.piece);
         for (int i = 0; i < kBoxCells; ++i) {
             if (tables_.covers(given.piece, given.orientation, i)) {
-                const std::uint64_t bit = std::uint64_t{1} << board_.boxCellAt(given.position, i);
+                const std::uint64_t bit = std::uint64_t{1} << board.boxCellAt(given.position, i);
                 if ((cells & bit) != 0) {
                     return std::nullopt;
                 }
@@ -466,12 +466,16 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup) const {
 }
 
 bool Game::startPuzzle(const PuzzleSetup& setup) {
-    const std::optional<std::uint16_t> given = givenPieces(setup);
+    const Board board = setup.board.value_or(board_);
+    const std::optional<std::uint16_t> given = givenPieces(setup, board);
     if (!given || !confirmRestart()) {
         return false;
     }
     if (g_.GameMode != 0) {
         setGameKind(0);  // a puzzle is a normal game: the caption and the check mark say so
+    }
+    if (board != board_) {
+        switchBoard(board);
     }
     g_.startMode = 0;
     puzzle_ = {*given, setup.date};
@@ -759,19 +763,38 @@ void Game::menuNormal_Click() {
 
 void Game::menuOmake_Click() {
     // Practice outlines are drawn on the 6 x 10: another board gives way to it first.
-    if (board_ != kStandardBoard && !chooseBoard(kStandardBoard)) {
+    if (board_ != kStandardBoard) {
+        changeBoard(kStandardBoard, 1);
         return;
     }
     setGameKind(1);
 }
 
 bool Game::chooseBoard(const Board& board) {
+    return changeBoard(board, board != kStandardBoard ? 0 : g_.GameMode);
+}
+
+bool Game::changeBoard(const Board& board, std::int16_t mode) {
+    const bool running = g_.InGame == 1;
     if (!confirmRestart()) {
         return false;
     }
     if (board != kStandardBoard && g_.GameMode != 0) {
         setGameKind(0);
     }
+    switchBoard(board);
+    if (g_.GameMode != mode) {
+        setGameKind(mode);  // practice, chosen from another board
+    }
+    if (running) {
+        // The question was whether to start again: the answer Yes does, on the board chosen.
+        g_.startMode = mode != 0 ? 1 : 0;
+        beginGame({});
+    }
+    return true;
+}
+
+void Game::switchBoard(const Board& board) {
     board_ = board;
     stopGame();
     g_.startMode = g_.GameMode;
@@ -783,7 +806,6 @@ bool Game::chooseBoard(const Board& board) {
     ResetBoard();
     HidePiece();
     f_.LabelMsg = msg::kStartHint;
-    return true;
 }
 
 void Game::setGameKind(std::int16_t mode) {

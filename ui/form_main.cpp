@@ -191,20 +191,18 @@ void FormMain::menuHint_Click() {
 // ---- Puzzles ----
 
 void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
-    // Today's puzzle is the 6 x 10's, the same for every player.
-    if (choice == PuzzleChoice::Today && game_.board() != kStandardBoard) {
-        menuBoard_Click(kStandardBoard);
-        if (game_.board() != kStandardBoard) {
-            return;  // a No to the restart
-        }
-    }
-    const Solutions& solutions = this->solutions();
     PuzzleSetup setup;
     Puzzle puzzle;
     if (choice == PuzzleChoice::Today) {
+        // Today's puzzle is the 6 x 10's, the same for every player: the start's one question
+        // also gives up another board.
+        const Solutions& solutions = Solutions::shared(kStandardBoard);
+        setup.board = kStandardBoard;
         setup.date = dateNumber(tk_.now());
         puzzle = dailyPuzzle(solutions, setup.date);
+        setup.given = givenPlacements(solutions, puzzle);
     } else {
+        const Solutions& solutions = this->solutions();
         // Two draws of 32 bits each: a level game is new every time.
         tk_.reseedRandom();
         const auto high = static_cast<std::uint64_t>(tk_.nextRandom() * 4294967296.0);
@@ -213,9 +211,13 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
                                   : choice == PuzzleChoice::Medium ? PuzzleLevel::Medium
                                                                    : PuzzleLevel::Hard;
         puzzle = drawPuzzle(solutions, level, high << 32 | low);
+        setup.given = givenPlacements(solutions, puzzle);
     }
-    setup.given = givenPlacements(solutions, puzzle);
-    game_.startPuzzle(setup);
+    const Board was = game_.board();
+    if (game_.startPuzzle(setup) && game_.board() != was) {
+        boardChosen_ = true;
+        followBoard();
+    }
 }
 
 void FormMain::menuUndo_Click() {

@@ -49,6 +49,12 @@ protected:
         }
         return out;
     }
+    // The Yes to the restart question, when a game runs to ask it.
+    void yesIfAsked() {
+        if (w.g.InGame != 0) {
+            w.tk.answers.push_back(Answer::Yes);
+        }
+    }
     std::string daily() const { return test::readAll(w.dir.path() / kDailyFileName); }
 
     test::World w;
@@ -100,6 +106,30 @@ TEST_F(PuzzleMenuTest, LevelsLeaveTheirNumberOfPiecesAndOneSolution) {
             EXPECT_FALSE(w.game.puzzle().isGiven(w.g.CurPiece)) << "the cursor holds one to place";
         }
     }
+}
+
+// Today's puzzle from another board, while a game runs there: one question, whose Yes starts the
+// puzzle on the 6 x 10; its No leaves the game.
+TEST_F(PuzzleMenuTest, TodayFromAnotherBoardAsksOnceAndStartsThePuzzle) {
+    run([&] { w.form.menuBoard_Click(kBoard5x12); });
+    w.start();
+    w.tk.answers.push_back(Answer::No);
+    choose(PuzzleChoice::Today);
+    EXPECT_EQ(w.tk.boxes.size(), 1u);
+    EXPECT_EQ(w.game.board(), kBoard5x12);
+    EXPECT_FALSE(w.game.puzzle().active());
+
+    w.tk.boxes.clear();
+    w.tk.answers.push_back(Answer::Yes);
+    choose(PuzzleChoice::Today);
+    ASSERT_EQ(w.tk.boxes.size(), 1u);
+    EXPECT_EQ(w.tk.boxes[0].text, msg::kRestartQuestion);
+    EXPECT_EQ(w.game.board(), kStandardBoard);
+    EXPECT_EQ(w.g.InGame, 1);
+    EXPECT_EQ(w.game.puzzle().date, 20270101);
+    EXPECT_EQ(Solutions::shared().count(fixedPieces(w.game)), 1);
+    // The 6 x 10's files take the puzzle.
+    EXPECT_EQ(w.records.patterns.file().filename(), kRegisterFileName);
 }
 
 TEST_F(PuzzleMenuTest, CountKeepsTheStartMessageThenCounts) {

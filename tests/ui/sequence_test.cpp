@@ -824,8 +824,34 @@ private:
         }
         return {};
     }
+    // A game just begun on a board by the Yes to the restart question: the board the one chosen,
+    // a new game of the kind chosen on it from 0, its cells those of an empty board (practice:
+    // the outline's free, the others blocked), no puzzle and no steps to take back.
+    std::string restartedOn(const Board& board) {
+        if (w_.game.board() != board) {
+            return "the game begun by the board's Yes is not on the board chosen";
+        }
+        if (g().InGame != 1 || g().activeMode() != g().GameMode || g().ElapsedSec != 0 ||
+            !f().TextSucor.Text.empty() || !f().Counter.Enabled || w_.game.paused() ||
+            w_.game.puzzle().active() || !f().PicturePeace.Shown) {
+            return "the board's Yes did not begin a game of the chosen kind from 0";
+        }
+        if (w_.form.undoSteps() != 0 || w_.form.redoSteps() != 0) {
+            return "a game begun by the board's Yes keeps steps to take back";
+        }
+        for (int k = 0; k < board.cellCount(); ++k) {
+            const bool free = !board.isBlocked(k) &&
+                              (g().activeMode() == 0 || w_.tables.insideTarget(g().TargetNo, k));
+            if (f().ImageBase[k].Tag != (free ? kFree : kBlocked)) {
+                return "cell " + std::to_string(k) + " of a game begun by the board's Yes is not " +
+                       (free ? "free" : "blocked");
+            }
+        }
+        return {};
+    }
     // "盤の形": a board of the list, answered Yes or No when the restart question comes. On a
-    // No nothing changed; otherwise the board is the one chosen, fresh.
+    // No nothing changed; on a Yes a new game runs on it; outside a game the board is the one
+    // chosen, fresh.
     void chooseBoard(int index, Answer answer) {
         const Board& board = *kBoardChoices[index].board;
         const bool asks = g().InGame == 1;
@@ -847,6 +873,8 @@ private:
                 w_.form.undoSteps() != steps) {
                 postcondition_ = "a No to the board's restart question changed the game";
             }
+        } else if (asks) {
+            postcondition_ = restartedOn(board);
         } else {
             postcondition_ = freshBoard(board, practice);
         }
@@ -871,6 +899,8 @@ private:
             }
         } else if (w_.game.board() != kStandardBoard || g().GameMode != 1) {
             postcondition_ = "practice chosen, and not on the 6 x 10";
+        } else if (asks) {
+            postcondition_ = restartedOn(kStandardBoard);
         } else if (was != kStandardBoard) {
             postcondition_ = freshBoard(kStandardBoard, false);  // chosen before practice is
         }
