@@ -472,13 +472,13 @@ bool Game::startPuzzle(const PuzzleSetup& setup) {
         return false;
     }
     if (g_.GameMode != 0) {
-        setGameKind(0);  // a puzzle is a normal game: the caption and the check mark say so
+        setGameKind(0);  // a puzzle is a normal game: the check mark says so
     }
     if (board != board_) {
         switchBoard(board);
     }
     g_.startMode = 0;
-    puzzle_ = {*given, setup.date};
+    puzzle_ = {*given, setup.date, setup.caption};
     beginGame(setup.given);
     f_.LabelMsg = Text(msg::kPuzzleStart).arg(puzzle_.toPlace());
     return true;
@@ -542,6 +542,7 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
     f_.Counter.start();
     f_.menuPause.Checked = false;
     hintUsed_ = false;
+    showKind();  // a puzzle's caption, or the kind's again after one
     events_ |= GameEvent::Started;
 }
 
@@ -810,10 +811,19 @@ void Game::switchBoard(const Board& board) {
 
 void Game::setGameKind(std::int16_t mode) {
     g_.GameMode = mode;
-    f_.Label1.Caption = Text::verbatim(mode == 0 ? msg::kNormalCaption : msg::kPracticeCaption);
-    f_.Label1.ForeColor = mode == 0 ? kRed : kBlue;
+    showKind();
     f_.menuNormal.Checked = mode == 0;
     f_.menuOmake.Checked = mode != 0;
+}
+
+void Game::showKind() {
+    const bool normal = g_.GameMode == 0;
+    if (normal && puzzle_.active() && !puzzle_.caption.empty()) {
+        f_.Label1.Caption = puzzle_.caption;
+    } else {
+        f_.Label1.Caption = Text::verbatim(normal ? msg::kNormalCaption : msg::kPracticeCaption);
+    }
+    f_.Label1.ForeColor = normal ? kRed : kBlue;
 }
 
 void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board& board) {
@@ -850,6 +860,7 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board&
 
 void Game::stopGame() {
     puzzle_ = {};
+    showKind();
     g_.InGame = 0;
     f_.Counter.Enabled = false;
     f_.menuPause.Checked = false;

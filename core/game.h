@@ -55,6 +55,8 @@ struct GameState {
 struct PuzzleSetup {
     std::vector<GivenPiece> given;
     int date = 0;  // yyyymmdd for a date's puzzle, whose best time is kept; 0 for a level's
+    // What the mode label reads while the puzzle is played ("今日の問題", a level's name).
+    Text caption{};
     // The board the puzzle is drawn for, when it is not the one played on: the game changes to
     // it with the one question the start asks.
     std::optional<Board> board{};
@@ -64,6 +66,7 @@ struct PuzzleSetup {
 struct PuzzleState {
     std::uint16_t given = 0;  // bit p set: piece p is given
     int date = 0;
+    Text caption{};
 
     bool active() const { return given != 0; }
     bool isGiven(int piece) const { return piece >= 0 && piece < 16 && (given >> piece & 1U) != 0; }
@@ -166,7 +169,8 @@ public:
     // Starts a normal game with the setup's pieces fixed and marked as given (asking first
     // while a game runs, as Start does), on the setup's board when it names one. False when it
     // did not start: the answer was No, or the setup does not fit the board (a piece twice, off
-    // the board or overlapping).
+    // the board or overlapping). While it is played (and after, until the next start) the mode
+    // label reads the setup's caption.
     bool startPuzzle(const PuzzleSetup& setup);
     const PuzzleState& puzzle() const { return puzzle_; }
     void imageGaid_Click(std::int16_t index);
@@ -274,6 +278,9 @@ private:
     // Every cell of the board free, those past it unused (blocked, hidden, no picture).
     void clearCells();
     void setGameKind(std::int16_t mode);
+    // The mode label: the puzzle's caption while a puzzle of the normal game is on the board,
+    // else the game kind's name.
+    void showKind();
     // A board and game kind chosen, asking first while a game runs; a Yes starts the kind on
     // it. False on a No.
     bool changeBoard(const Board& board, std::int16_t mode);

@@ -185,7 +185,10 @@ void FormMain::menuHint_Click() {
     const bool first = !game_.hintUsed();
     // As if the player had chosen it from the guide and moved and turned it there.
     game_.giveHint(static_cast<std::int16_t>(hint->piece), hint->position, hint->orientation);
-    game_.setMessage(first ? msg::kFirstHintGiven : msg::kHintGiven);
+    // A puzzle is never scored: what a hint costs there is the date's best time.
+    game_.setMessage(!first                    ? msg::kHintGiven
+                     : game_.puzzle().active() ? msg::kFirstHintInPuzzle
+                                               : msg::kFirstHintGiven);
 }
 
 // ---- Puzzles ----
@@ -198,6 +201,7 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
         // also gives up another board.
         const Solutions& solutions = Solutions::shared(kStandardBoard);
         setup.board = kStandardBoard;
+        setup.caption = msg::kTodayCaption;
         setup.date = dateNumber(tk_.now());
         puzzle = dailyPuzzle(solutions, setup.date);
         setup.given = givenPlacements(solutions, puzzle);
@@ -211,6 +215,9 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
                                   : choice == PuzzleChoice::Medium ? PuzzleLevel::Medium
                                                                    : PuzzleLevel::Hard;
         puzzle = drawPuzzle(solutions, level, high << 32 | low);
+        setup.caption = choice == PuzzleChoice::Easy     ? msg::kEasyCaption
+                        : choice == PuzzleChoice::Medium ? msg::kMediumCaption
+                                                         : msg::kHardCaption;
         setup.given = givenPlacements(solutions, puzzle);
     }
     const Board was = game_.board();

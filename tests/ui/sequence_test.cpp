@@ -380,8 +380,16 @@ private:
         expect(f_.menuchild.Checked == (g_.PlayStyle == 0) &&
                    f_.menuadlt.Checked == (g_.PlayStyle == 1),
                "the style's check marks disagree with PlayStyle");
-        expect(f_.Label1.Caption.text() == (g_.GameMode == 0 ? "VUXA_Quintet" : "VUXA_Omake"),
-               "the mode label disagrees with GameMode");
+        // In the normal kind a puzzle on the board shows its kind: the date's, or its level's.
+        const PuzzleState& puzzle = w_.game.puzzle();
+        const std::string caption = f_.Label1.Caption.text();
+        const bool level = caption == msg::kEasyCaption || caption == msg::kMediumCaption ||
+                           caption == msg::kHardCaption;
+        expect(g_.GameMode != 0   ? caption == "VUXA_Omake"
+               : !puzzle.active() ? caption == "VUXA_Quintet"
+               : puzzle.date != 0 ? caption == msg::kTodayCaption
+                                  : level,
+               "the mode label disagrees with GameMode or the puzzle");
         expect(f_.Label1.Visible != f_.ComPatern.Visible,
                "the mode label and the viewer button are both shown or both hidden");
         expect(!f_.ComPatern.Visible || g_.InGame == 0, "the viewer is open during a game");

@@ -372,7 +372,7 @@ private slots:
     }
 
     // Today's puzzle chosen from another board during a game: one question, and its Yes starts
-    // the puzzle on the 6 x 10.
+    // the puzzle on the 6 x 10, the mode label naming it, until the next plain start.
     void todaysPuzzleFromAnotherBoard() {
         choose(kBoard5x12);
         w->clickWidget("ComStart");
@@ -389,6 +389,20 @@ private slots:
         QVERIFY(boardItem(kStandardBoard)->isChecked());
         QCOMPARE(int(w->state().InGame), 1);
         QVERIFY(w->app->game.puzzle().date != 0);
+        auto* label1 = w->window().findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label1->text(), QStringLiteral("今日の問題"));
+        QVERIFY(label1->isVisible());
+        action(QStringLiteral("menuHint"))->trigger();
+        settle();
+        QCOMPARE(message(), QStringLiteral("ヒント：このピースをこの場所に置けば完成できます（ヒン"
+                                           "トを使った問題は記録に残りません）"));
+        {
+            ModalScript yes({vuxa::qt::test::press(QMessageBox::Yes)});
+            w->clickWidget("ComStart");
+            QVERIFY(yes.finished());
+        }
+        settle();
+        QCOMPARE(label1->text(), QStringLiteral("VUXA_Quintet"));
     }
 
     // "残りの解の数を表示" ticked during a game counts at once; under the completion box the
