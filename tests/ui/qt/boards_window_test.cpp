@@ -392,6 +392,7 @@ private slots:
         auto* label1 = w->window().findChild<QLabel*>(QStringLiteral("Label1"));
         QCOMPARE(label1->text(), QStringLiteral("今日の問題"));
         QVERIFY(label1->isVisible());
+        QVERIFY(label1->sizeHint().width() <= label1->width());
         action(QStringLiteral("menuHint"))->trigger();
         settle();
         QCOMPARE(message(), QStringLiteral("ヒント：このピースをこの場所に置けば完成できます（ヒン"
