@@ -38,6 +38,30 @@ bool Board::hasRoomFor(const Tables& tables, int piece, int orientation) const {
     return bottom >= top && bottom - top < rows_ && right - left < columns_;
 }
 
+std::optional<int> Board::firstPlace(const Tables& tables, int piece, int orientation) const {
+    constexpr int kRow = 1;
+    constexpr int kColumn = 3;
+    std::optional<int> best;
+    int bestDistance = 0;
+    // Reading order: a later place only wins when strictly nearer.
+    for (int row = -2; row < rows_; ++row) {
+        for (int column = -2; column <= columns_ - 3; ++column) {
+            const std::optional<CellSet> cells =
+                pieceCells(tables, piece, orientation, code(row, column));
+            if (!cells || (*cells & blocked_) != 0) {
+                continue;
+            }
+            const int distance =
+                (row - kRow) * (row - kRow) + (column - kColumn) * (column - kColumn);
+            if (!best || distance < bestDistance) {
+                best = code(row, column);
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
 int Board::turned(const Tables& tables, int piece, int orientation, int index) const {
     const auto step = [index](int d) {
         const auto o = static_cast<std::int16_t>(d);

@@ -86,6 +86,14 @@ public:
     // On a board with room for every orientation (the 6 x 10) it is the plain step.
     int turned(const Tables& tables, int piece, int orientation, int index) const;
 
+    // Where a piece in an orientation first lies when it comes into the cursor: with its box at
+    // row 1, column 3 (13 on the 6 x 10) where it lies on the board's cells there, none of them
+    // left out; else at the nearest place where it does, by the distance of the box's top-left
+    // cell from there (rows and columns alike), the first in reading order (row by row, each row
+    // from the left) among places as near. Fixed pieces do not count: that place may lie over
+    // them, as the 6 x 10's does. No value for an orientation the board has no room for.
+    std::optional<int> firstPlace(const Tables& tables, int piece, int orientation) const;
+
     // How many symmetries the board has: 4 for a rectangle, 8 for a square. (The blocked cells
     // of the boards here lie symmetrically.)
     constexpr int symmetryCount() const { return columns_ == rows_ ? 8 : 4; }

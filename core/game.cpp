@@ -458,7 +458,7 @@ void Game::ComStart_Click() {
     beginGame({});
 }
 
-std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup) const {
+std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup, const Board& board) const {
     if (setup.given.empty() || setup.given.size() >= static_cast<std::size_t>(kPieceCount)) {
         return std::nullopt;  // no piece given is no puzzle; all given leaves nothing to do
     }
@@ -467,13 +467,13 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup) const {
     for (const GivenPiece& given : setup.given) {
         if (!validPiece(given.piece) || !validDir(given.orientation) ||
             (pieces >> given.piece & 1U) != 0 ||
-            !placementFits(board_, tables_, given.piece, given.orientation, given.position)) {
+            !placementFits(board, tables_, given.piece, given.orientation, given.position)) {
             return std::nullopt;
         }
         pieces |= static_cast<std::uint16_t>(1U << given.piece);
         for (int i = 0; i < kBoxCells; ++i) {
             if (tables_.covers(given.piece, given.orientation, i)) {
-                const std::uint64_t bit = std::uint64_t{1} << board_.boxCellAt(given.position, i);
+                const std::uint64_t bit = std::uint64_t{1} << board.boxCellAt(given.position, i);
                 if ((cells & bit) != 0) {
                     return std::nullopt;
                 }
@@ -485,15 +485,19 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup) const {
 }
 
 bool Game::startPuzzle(const PuzzleSetup& setup) {
-    const std::optional<std::uint16_t> given = givenPieces(setup);
+    const Board board = setup.board.value_or(board_);
+    const std::optional<std::uint16_t> given = givenPieces(setup, board);
     if (!given || !confirmRestart()) {
         return false;
     }
     if (g_.GameMode != 0) {
-        setGameKind(0);  // a puzzle is a normal game: the caption and the check mark say so
+        setGameKind(0);  // a puzzle is a normal game: the check mark says so
+    }
+    if (board != board_) {
+        switchBoard(board);
     }
     g_.startMode = 0;
-    puzzle_ = {*given, setup.date};
+    puzzle_ = {*given, setup.date, setup.caption};
     beginGame(setup.given);
     f_.LabelMsg = Text(msg::kPuzzleStart).arg(puzzle_.toPlace());
     return true;
@@ -557,6 +561,7 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
     f_.Counter.start();
     f_.menuPause.Checked = false;
     hintUsed_ = false;
+    showKind();  // a puzzle's caption, or the kind's again after one
     events_ |= GameEvent::Started;
 }
 
@@ -597,15 +602,8 @@ void Game::imageGaid_Click(std::int16_t index) {
 }
 
 std::int16_t Game::startCode(std::int16_t piece) const {
-    // The box's top-left cell at row 1, column 3 (13 on the 6 x 10); on a board too low for the
-    // piece there, the box goes up as far as its top rows may hang off the board.
-    for (int row = 1; row >= -2; --row) {
-        const int code = board_.code(row, 3);
-        if (board_ == kStandardBoard || placementFits(board_, tables_, piece, 0, code)) {
-            return static_cast<std::int16_t>(code);
-        }
-    }
-    return static_cast<std::int16_t>(board_.code(1, 3));
+    return static_cast<std::int16_t>(
+        board_.firstPlace(tables_, piece, 0).value_or(board_.code(1, 3)));
 }
 
 void Game::restartPractice(std::int16_t target) {
@@ -691,6 +689,9 @@ void Game::endNormalGame() {
     g_.InGame = 0;
     events_ |= GameEvent::Completed;
     f_.Counter.Enabled = false;
+    // The line's count or hint was about the board before it was complete; what the records
+    // then say (the score, the register) follows the box.
+    f_.LabelMsg = "";
     tk_.messageBox(msg::kCompleted, msg::kCompletedTitle, Buttons::Ok);
     hideAllCells();
     if (end_ != nullptr) {
@@ -793,19 +794,38 @@ void Game::menuNormal_Click() {
 
 void Game::menuOmake_Click() {
     // Practice outlines are drawn on the 6 x 10: another board gives way to it first.
-    if (board_ != kStandardBoard && !chooseBoard(kStandardBoard)) {
+    if (board_ != kStandardBoard) {
+        changeBoard(kStandardBoard, 1);
         return;
     }
     setGameKind(1);
 }
 
 bool Game::chooseBoard(const Board& board) {
+    return changeBoard(board, board != kStandardBoard ? 0 : g_.GameMode);
+}
+
+bool Game::changeBoard(const Board& board, std::int16_t mode) {
+    const bool running = g_.InGame == 1;
     if (!confirmRestart()) {
         return false;
     }
     if (board != kStandardBoard && g_.GameMode != 0) {
         setGameKind(0);
     }
+    switchBoard(board);
+    if (g_.GameMode != mode) {
+        setGameKind(mode);  // practice, chosen from another board
+    }
+    if (running) {
+        // The question was whether to start again: the answer Yes does, on the board chosen.
+        g_.startMode = mode != 0 ? 1 : 0;
+        beginGame({});
+    }
+    return true;
+}
+
+void Game::switchBoard(const Board& board) {
     board_ = board;
     stopGame();
     g_.startMode = g_.GameMode;
@@ -817,16 +837,24 @@ bool Game::chooseBoard(const Board& board) {
     ResetBoard();
     HidePiece();
     f_.LabelMsg = msg::kStartHint;
-    return true;
 }
 
 void Game::setGameKind(std::int16_t mode) {
     g_.GameMode = mode;
-    f_.Label1.Caption =
-        mode == 0 ? Text::verbatim(msg::kNormalCaption) : Text(msg::kPracticeCaption);
-    f_.Label1.ForeColor = mode == 0 ? kRed : kBlue;
+    showKind();
     f_.menuNormal.Checked = mode == 0;
     f_.menuOmake.Checked = mode != 0;
+}
+
+void Game::showKind() {
+    const bool normal = g_.GameMode == 0;
+    if (normal && puzzle_.active() && !puzzle_.caption.empty()) {
+        f_.Label1.Caption = puzzle_.caption;
+    } else {
+        f_.Label1.Caption =
+            normal ? Text::verbatim(msg::kNormalCaption) : Text(msg::kPracticeCaption);
+    }
+    f_.Label1.ForeColor = normal ? kRed : kBlue;
 }
 
 void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board& board) {
@@ -863,6 +891,7 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board&
 
 void Game::stopGame() {
     puzzle_ = {};
+    showKind();
     g_.InGame = 0;
     f_.Counter.Enabled = false;
     f_.menuPause.Checked = false;

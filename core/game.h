@@ -55,12 +55,18 @@ struct GameState {
 struct PuzzleSetup {
     std::vector<GivenPiece> given;
     int date = 0;  // yyyymmdd for a date's puzzle, whose best time is kept; 0 for a level's
+    // What the mode label reads while the puzzle is played ("今日の問題", a level's name).
+    Text caption{};
+    // The board the puzzle is drawn for, when it is not the one played on: the game changes to
+    // it with the one question the start asks.
+    std::optional<Board> board{};
 };
 
 // The puzzle the board was last set up for; none after a plain start or the viewer.
 struct PuzzleState {
     std::uint16_t given = 0;  // bit p set: piece p is given
     int date = 0;
+    Text caption{};
 
     bool active() const { return given != 0; }
     bool isGiven(int piece) const { return piece >= 0 && piece < 16 && (given >> piece & 1U) != 0; }
@@ -171,8 +177,10 @@ public:
     // Game flow and practice.
     void ComStart_Click();
     // Starts a normal game with the setup's pieces fixed and marked as given (asking first
-    // while a game runs, as Start does). False when it did not start: the answer was No, or the
-    // setup does not fit the board (a piece twice, off the board or overlapping).
+    // while a game runs, as Start does), on the setup's board when it names one. False when it
+    // did not start: the answer was No, or the setup does not fit the board (a piece twice, off
+    // the board or overlapping). While it is played (and after, until the next start) the mode
+    // label reads the setup's caption.
     bool startPuzzle(const PuzzleSetup& setup);
     const PuzzleState& puzzle() const { return puzzle_; }
     void imageGaid_Click(std::int16_t index);
@@ -202,9 +210,11 @@ public:
     void loadBoard(std::int16_t gameMode, std::int16_t playStyle,
                    const Board& board = kStandardBoard);
     // The board the next games are played on. Asks first while a game runs, as Start does
-    // (false on a No, and nothing changes); then the board is reset for the shape, no game
-    // running and no piece in the cursor. A board other than the 6 x 10 chooses the normal game
-    // (practice outlines are drawn on the 6 x 10), and choosing practice chooses the 6 x 10.
+    // (false on a No, and nothing changes); on its Yes a new game starts on the board chosen, as
+    // the question says. Outside a game the board is reset for the shape, no game running and
+    // no piece in the cursor. A board other than the 6 x 10 chooses the normal game (practice
+    // outlines are drawn on the 6 x 10), and choosing practice chooses the 6 x 10 in the same
+    // way.
     bool chooseBoard(const Board& board);
     // The background picture that the style with background shows (None for no picture).
     void setPhoto(Picture photo) { f_.ImagePhot = photo; }
@@ -268,7 +278,8 @@ private:
     void endNormalGame();
     void endPracticeGame();
     void chooseTarget();
-    // Where a piece taken from the guide or given at the start first lies, in orientation 0.
+    // Where a piece taken from the guide or given at the start first lies, in orientation 0
+    // (Board::firstPlace).
     std::int16_t startCode(std::int16_t piece) const;
     void restartPractice(std::int16_t target);
     void hideAllCells();
@@ -277,10 +288,18 @@ private:
     // Every cell of the board free, those past it unused (blocked, hidden, no picture).
     void clearCells();
     void setGameKind(std::int16_t mode);
+    // The mode label: the puzzle's caption while a puzzle of the normal game is on the board,
+    // else the game kind's name.
+    void showKind();
+    // A board and game kind chosen, asking first while a game runs; a Yes starts the kind on
+    // it. False on a No.
+    bool changeBoard(const Board& board, std::int16_t mode);
+    // The board reset for a shape: no game, no cursor, the start hint.
+    void switchBoard(const Board& board);
     bool confirmRestart();
     void beginGame(const std::vector<GivenPiece>& given);
     // The setup's pieces as bits (bit p for piece p) when they fit an empty board together.
-    std::optional<std::uint16_t> givenPieces(const PuzzleSetup& setup) const;
+    std::optional<std::uint16_t> givenPieces(const PuzzleSetup& setup, const Board& board) const;
 
     Toolkit& tk_;
     GameEnd* end_ = nullptr;

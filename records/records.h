@@ -14,6 +14,7 @@ namespace vuxa {
 namespace msg {
 inline constexpr const char* kHintedNotRanked =
     VUXA_TR("ヒントを使ったゲームはスコアに記録されません");
+inline constexpr const char* kHintedPuzzleNotKept = VUXA_TR("ヒントを使った問題は記録に残りません");
 }  // namespace msg
 
 // The score table and the register, handed each finished normal game in that order. A finished
@@ -46,7 +47,7 @@ public:
                 if (!game_.hintUsed()) {
                     daily.recordTime(puzzle.date, game_.state().ElapsedSec);
                 } else {
-                    game_.setMessage(msg::kHintedNotRanked);
+                    game_.setMessage(msg::kHintedPuzzleNotKept);
                 }
             }
             patterns.RegisterPattern();

@@ -539,6 +539,30 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>ファイル使用中</source>
         <translation>File in use</translation>
     </message>
+    <message>
+        <source>ヒントを使った問題は記録に残りません</source>
+        <translation>Puzzles solved with a hint keep no best time.</translation>
+    </message>
+    <message>
+        <source>今日の問題</source>
+        <translation>Today&apos;s Puzzle</translation>
+    </message>
+    <message>
+        <source>初級の問題</source>
+        <translation>Easy Puzzle</translation>
+    </message>
+    <message>
+        <source>中級の問題</source>
+        <translation>Medium Puzzle</translation>
+    </message>
+    <message>
+        <source>上級の問題</source>
+        <translation>Hard Puzzle</translation>
+    </message>
+    <message>
+        <source>ヒント：このピースをこの場所に置けば完成できます（ヒントを使った問題は記録に残りません）</source>
+        <translation>Hint: place this piece here, and the board can be completed (puzzles solved with a hint keep no best time).</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>

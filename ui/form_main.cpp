@@ -139,8 +139,19 @@ void FormMain::zoomStep(int steps) {
 
 void FormMain::menuCount_Click() {
     game_.setCountChecked(!game_.countShown());
-    if (game_.countShown()) {
-        Solutions::startSharedBuild(game_.board());
+    const GameState& g = game_.state();
+    const bool counted = g.InGame == 1 && g.activeMode() == 0;
+    if (!game_.countShown()) {
+        // The count goes with its option.
+        if (counted && game_.form().LabelMsg.message().source() == msg::kCount) {
+            game_.setMessage("");
+        }
+        return;
+    }
+    Solutions::startSharedBuild(game_.board());
+    if (counted) {
+        // At once, for the position as it stands, not at the next step.
+        game_.setMessage(countMessage(solutions().count(fixedPieces(game_))));
     }
 }
 
@@ -174,26 +185,28 @@ void FormMain::menuHint_Click() {
     const bool first = !game_.hintUsed();
     // As if the player had chosen it from the guide and moved and turned it there.
     game_.giveHint(static_cast<std::int16_t>(hint->piece), hint->position, hint->orientation);
-    game_.setMessage(first ? msg::kFirstHintGiven : msg::kHintGiven);
+    // A puzzle is never scored: what a hint costs there is the date's best time.
+    game_.setMessage(!first                    ? msg::kHintGiven
+                     : game_.puzzle().active() ? msg::kFirstHintInPuzzle
+                                               : msg::kFirstHintGiven);
 }
 
 // ---- Puzzles ----
 
 void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
-    // Today's puzzle is the 6 x 10's, the same for every player.
-    if (choice == PuzzleChoice::Today && game_.board() != kStandardBoard) {
-        menuBoard_Click(kStandardBoard);
-        if (game_.board() != kStandardBoard) {
-            return;  // a No to the restart
-        }
-    }
-    const Solutions& solutions = this->solutions();
     PuzzleSetup setup;
     Puzzle puzzle;
     if (choice == PuzzleChoice::Today) {
+        // Today's puzzle is the 6 x 10's, the same for every player: the start's one question
+        // also gives up another board.
+        const Solutions& solutions = Solutions::shared(kStandardBoard);
+        setup.board = kStandardBoard;
+        setup.caption = msg::kTodayCaption;
         setup.date = dateNumber(tk_.now());
         puzzle = dailyPuzzle(solutions, setup.date);
+        setup.given = givenPlacements(solutions, puzzle);
     } else {
+        const Solutions& solutions = this->solutions();
         // Two draws of 32 bits each: a level game is new every time.
         tk_.reseedRandom();
         const auto high = static_cast<std::uint64_t>(tk_.nextRandom() * 4294967296.0);
@@ -202,9 +215,16 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
                                   : choice == PuzzleChoice::Medium ? PuzzleLevel::Medium
                                                                    : PuzzleLevel::Hard;
         puzzle = drawPuzzle(solutions, level, high << 32 | low);
+        setup.caption = choice == PuzzleChoice::Easy     ? msg::kEasyCaption
+                        : choice == PuzzleChoice::Medium ? msg::kMediumCaption
+                                                         : msg::kHardCaption;
+        setup.given = givenPlacements(solutions, puzzle);
     }
-    setup.given = givenPlacements(solutions, puzzle);
-    game_.startPuzzle(setup);
+    const Board was = game_.board();
+    if (game_.startPuzzle(setup) && game_.board() != was) {
+        boardChosen_ = true;
+        followBoard();
+    }
 }
 
 void FormMain::menuUndo_Click() {

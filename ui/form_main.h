@@ -20,6 +20,11 @@ inline constexpr const char* kEndQuestion = VUXA_TR("ゲームを終了します
 // Ours: undo and redo.
 inline constexpr const char* kNothingToUndo = VUXA_TR("元に戻す操作はありません");
 inline constexpr const char* kNothingToRedo = VUXA_TR("やり直す操作はありません");
+// What the mode label reads during a puzzle: its kind, as the menu "問題" names it.
+inline constexpr const char* kTodayCaption = VUXA_TR("今日の問題");
+inline constexpr const char* kEasyCaption = VUXA_TR("初級の問題");
+inline constexpr const char* kMediumCaption = VUXA_TR("中級の問題");
+inline constexpr const char* kHardCaption = VUXA_TR("上級の問題");
 inline constexpr const char* kPictureFilter =
     VUXA_TR("ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*");
 }  // namespace msg

@@ -21,6 +21,9 @@ inline constexpr const char* kHintGiven =
 inline constexpr const char* kFirstHintGiven = VUXA_TR(
     "ヒント：このピースをこの場所に置けば完成できます（ヒントを使ったゲームはスコアに記録されません"
     "）");
+// A puzzle is never scored; a date's puzzle keeps no best time once a hint was given.
+inline constexpr const char* kFirstHintInPuzzle = VUXA_TR(
+    "ヒント：このピースをこの場所に置けば完成できます（ヒントを使った問題は記録に残りません）");
 }  // namespace msg
 
 // The pieces fixed on a normal game's board, as the solutions library takes them.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "tests/support/core_world.h"
@@ -168,6 +171,71 @@ TEST_F(BoardTest, TurnsReachEveryOrientationTheBoardHolds) {
     put(7, 13, 0);
     game.ComMove2_Click(0);
     EXPECT_EQ(w.g.CurDir, 1);
+}
+
+// A piece's first place: on the board's cells, none left out; the 6 x 10's row 1, column 3
+// wherever the piece lies there so; else the nearest such place (the box's top-left cell's
+// distance), the first in reading order among places as near. Every piece and orientation on
+// every board, against all the places the board has.
+TEST_F(BoardTest, FirstPlaceIsTheNearestOnFreeCells) {
+    const auto onFreeCells = [&](const Board& board, int p, int d, int code) {
+        const auto cells = board.pieceCells(w.tables, p, d, code);
+        return cells && (*cells & board.blocked()) == 0;
+    };
+    for (const BoardChoice& choice : kBoardChoices) {
+        SCOPED_TRACE(choice.name);
+        const Board& board = *choice.board;
+        for (int p = 0; p < kPieceCount; ++p) {
+            for (int d = 0; d < kOrientationCount; ++d) {
+                SCOPED_TRACE(std::string(1, kPieceLetters[p]) + "/" + std::to_string(d));
+                const std::optional<int> first = board.firstPlace(w.tables, p, d);
+                ASSERT_EQ(first.has_value(), board.hasRoomFor(w.tables, p, d));
+                if (!first) {
+                    continue;
+                }
+                EXPECT_TRUE(onFreeCells(board, p, d, *first));
+                const auto distance = [&](int code) {
+                    const int dr = board.codeRow(code) - 1;
+                    const int dc = board.codeColumn(code) - 3;
+                    return dr * dr + dc * dc;
+                };
+                if (onFreeCells(board, p, d, board.code(1, 3))) {
+                    EXPECT_EQ(*first, board.code(1, 3));
+                }
+                for (int row = -4; row < board.rows() + 2; ++row) {
+                    for (int column = -2; column <= board.columns() - 3; ++column) {
+                        const int code = board.code(row, column);
+                        if (onFreeCells(board, p, d, code)) {
+                            EXPECT_TRUE(distance(code) > distance(*first) ||
+                                        (distance(code) == distance(*first) && code >= *first))
+                                << "nearer, or as near and earlier: " << code;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Orientation 0, as a piece comes from the guide: the 6 x 10's 13 for every piece; on the
+    // 8 x 8 the centre moves all but the Z up a row or to the right.
+    for (int p = 0; p < kPieceCount; ++p) {
+        EXPECT_EQ(kStandardBoard.firstPlace(w.tables, p, 0), 13) << kPieceLetters[p];
+    }
+    struct Case {
+        const Board* board;
+        char piece;
+        int row, column;
+    };
+    const Case cases[] = {
+        {&kBoard8x8, 'F', 0, 3},  {&kBoard8x8, 'U', 1, 4},   {&kBoard8x8, 'Z', 1, 3},
+        {&kBoard8x8, 'X', 0, 3},  {&kBoard8x8, 'T', 1, 4},   {&kBoard5x12, 'F', 1, 3},
+        {&kBoard4x15, 'F', 0, 3}, {&kBoard3x20, 'F', -1, 3}, {&kBoard3x20, 'I', 0, 3},
+    };
+    for (const Case& c : cases) {
+        const int p = static_cast<int>(
+            std::find(kPieceLetters.begin(), kPieceLetters.end(), c.piece) - kPieceLetters.begin());
+        EXPECT_EQ(c.board->firstPlace(w.tables, p, 0), c.board->code(c.row, c.column))
+            << c.piece << " on " << boardName(*c.board);
+    }
 }
 
 TEST_F(BoardTest, NoPieceSelected) {

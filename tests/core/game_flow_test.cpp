@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "tests/support/core_world.h"
 #include "tests/support/tiling.h"
@@ -15,6 +16,12 @@ protected:
     void start(double random = 0.0) {
         w.tk.randoms.push_back(random);
         w.game.ComStart_Click();
+    }
+    // The Yes to the restart question, when a game runs to ask it.
+    void yesIfAsked() {
+        if (w.g.InGame != 0) {
+            w.tk.answers.push_back(Answer::Yes);
+        }
     }
 
     test::CoreWorld w;
@@ -43,6 +50,57 @@ TEST_F(GameFlowTest, StartPutsARandomPieceAtThirteen) {
     EXPECT_EQ(w.tk.boxes[0].title, std::optional<std::string>(msg::kRestartTitle));
     EXPECT_EQ(w.tk.boxes[0].buttons, Buttons::YesNo);
     EXPECT_EQ(w.g.CurPiece, 0);
+}
+
+// On every board, each piece as a start gives it and as the guide gives it lies where a fix
+// takes it at once: on the board's own cells, none left out (the 8 x 8's centre).
+TEST_F(GameFlowTest, EveryFirstPlaceFixesAtOnce) {
+    for (const BoardChoice& choice : kBoardChoices) {
+        SCOPED_TRACE(choice.name);
+        const Board& board = *choice.board;
+        yesIfAsked();
+        ASSERT_TRUE(w.game.chooseBoard(board));
+        for (int p = 0; p < kPieceCount; ++p) {
+            SCOPED_TRACE(kPieceLetters[p]);
+            yesIfAsked();
+            start((p + 0.5) / kPieceCount);
+            ASSERT_EQ(w.g.CurPiece, p);
+            EXPECT_EQ(w.g.CurPos, *board.firstPlace(w.tables, p, 0));
+            w.game.comFix_Click();
+            EXPECT_EQ(w.g.CurPiece, -1) << w.f.LabelMsg.text();
+            EXPECT_EQ(w.g.Placement[p], *board.firstPlace(w.tables, p, 0));
+            // The guide's piece, once the one fixed is taken off again.
+            w.game.imageBase_Click(static_cast<std::int16_t>(
+                std::countr_zero(*board.pieceCells(w.tables, p, 0, w.g.Placement[p]))));
+            const int other = (p + 5) % kPieceCount;
+            w.game.imageGaid_Click(static_cast<std::int16_t>(other));
+            ASSERT_EQ(w.g.CurPiece, other);
+            w.game.comFix_Click();
+            EXPECT_EQ(w.g.CurPiece, -1) << kPieceLetters[other] << ": " << w.f.LabelMsg.text();
+        }
+    }
+}
+
+// The first place only keeps clear of the cells the board leaves out: it may lie over a fixed
+// piece, as the 6 x 10's 13 always could, and the fix then says so.
+TEST_F(GameFlowTest, TheFirstPlaceMayLieOverFixedPieces) {
+    for (const Board* board : {&kStandardBoard, &kBoard8x8}) {
+        SCOPED_TRACE(boardName(*board));
+        yesIfAsked();
+        ASSERT_TRUE(w.game.chooseBoard(*board));
+        yesIfAsked();
+        start(4.5 / kPieceCount);  // the X
+        ASSERT_EQ(w.g.CurPiece, 4);
+        const int xAt = w.g.CurPos;
+        w.game.comFix_Click();
+        ASSERT_EQ(w.g.CurPiece, -1);
+        w.game.imageGaid_Click(0);  // the F, whose first place meets the X
+        EXPECT_EQ(w.g.CurPos, *board->firstPlace(w.tables, 0, 0));
+        EXPECT_EQ(w.g.CurPos, xAt);
+        w.game.comFix_Click();
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kOverlap);
+        EXPECT_EQ(w.g.CurPiece, 0);
+    }
 }
 
 TEST_F(GameFlowTest, RestartAnsweredNoChangesNothing) {

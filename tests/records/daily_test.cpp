@@ -225,7 +225,7 @@ TEST_F(PuzzleEndTest, LevelAndHintedPuzzlesKeepNoTime) {
 
     play(kDate, 12, true);
     EXPECT_FALSE(fs::exists(dataFile(kDailyFileName)));
-    EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintedNotRanked);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintedPuzzleNotKept);
 }
 
 }  // namespace

@@ -70,25 +70,50 @@ TEST_F(BoardsTest, ChoosingDuringAGameAsksFirst) {
     EXPECT_EQ(w.game.position(), before);
     EXPECT_EQ(w.form.undoSteps(), 1u);
 
+    // The question asks whether to start again: its Yes starts a new game on the board chosen.
+    for (int s = 0; s < 5; ++s) {
+        w.run([&] { w.form.Counter_Timer(); });
+    }
+    w.tk.randoms.push_back(0.0);
     w.tk.answers.push_back(Answer::Yes);
     choose(kBoard5x12);
     EXPECT_EQ(w.game.board(), kBoard5x12);
-    EXPECT_EQ(w.g.InGame, 0);
-    EXPECT_FALSE(w.f.Counter.Enabled);
+    EXPECT_EQ(w.g.InGame, 1);
+    EXPECT_TRUE(w.f.Counter.Enabled);
+    EXPECT_EQ(w.g.ElapsedSec, 0);
+    EXPECT_EQ(w.f.TextSucor.Text.text(), "");
+    EXPECT_EQ(w.g.CurPiece, 0);
+    EXPECT_EQ(w.g.CurPos, kBoard5x12.code(1, 3));
+    EXPECT_TRUE(w.f.PicturePeace.Shown);
+    EXPECT_EQ(w.f.LabelMsg.text(), "");
+    EXPECT_EQ(fixedPieces(w.game).size(), 0u) << "on an empty board";
     EXPECT_EQ(w.form.undoSteps(), 0u) << "the game and its history are gone";
 }
 
-// The board played on, chosen again during a game, ends the game with its history as
-// another board does.
-TEST_F(BoardsTest, ChoosingTheBoardPlayedOnEndsTheGameWithItsSteps) {
+// The board played on, chosen again during a game, starts that game again without its
+// history, as another board does; outside a game a board's choice starts none.
+TEST_F(BoardsTest, ChoosingTheBoardPlayedOnStartsAgainWithoutItsSteps) {
     start();
     w.fixAsExample(6);
     ASSERT_EQ(w.form.undoSteps(), 1u);
+    w.tk.randoms.push_back(0.5);
     w.tk.answers.push_back(Answer::Yes);
     choose(kStandardBoard);
-    EXPECT_EQ(w.g.InGame, 0);
+    EXPECT_EQ(w.g.InGame, 1);
+    EXPECT_EQ(w.g.CurPiece, 6);
+    EXPECT_EQ(fixedPieces(w.game).size(), 0u);
     EXPECT_EQ(w.form.undoSteps(), 0u);
     EXPECT_EQ(w.form.redoSteps(), 0u);
+
+    w.tk.answers.push_back(Answer::Yes);
+    w.run([&] { w.form.menuPatern_Click(); });
+    ASSERT_EQ(w.g.InGame, 0);
+    const std::size_t boxes = w.tk.boxes.size();
+    choose(kBoard3x20);
+    EXPECT_EQ(w.tk.boxes.size(), boxes) << "nothing to ask";
+    EXPECT_EQ(w.g.InGame, 0);
+    EXPECT_FALSE(w.f.PicturePeace.Shown);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kStartHint);
 }
 
 TEST_F(BoardsTest, PracticeIsPlayedOnTheSixByTen) {
@@ -108,6 +133,15 @@ TEST_F(BoardsTest, PracticeIsPlayedOnTheSixByTen) {
     w.run([&] { w.form.menuOmake_Click(); });
     EXPECT_EQ(w.game.board(), kBoard3x20);
     EXPECT_TRUE(w.f.menuNormal.Checked);
+    // A Yes starts again, as it says: practice, on the 6 x 10.
+    w.tk.answers.push_back(Answer::Yes);
+    w.run([&] { w.form.menuOmake_Click(); });
+    EXPECT_EQ(w.game.board(), kStandardBoard);
+    EXPECT_TRUE(w.f.menuOmake.Checked);
+    EXPECT_EQ(w.g.InGame, 1);
+    EXPECT_EQ(w.g.activeMode(), 1);
+    EXPECT_EQ(w.g.CurPiece, 2);
+    EXPECT_EQ(w.g.CurPos, -21);
 }
 
 // A game finished on each board goes to that board's files; the 6 x 10's stay as they were.

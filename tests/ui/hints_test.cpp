@@ -72,6 +72,62 @@ TEST_F(HintsTest, CountAfterStartFixAndPickUp) {
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoCompletion);
 }
 
+// Ticked in the middle of a game, the count shows at once for the board as it stands; taken
+// off, its line goes with it (another message stays).
+TEST_F(HintsTest, CountTickedDuringAGameShowsAtOnce) {
+    start();
+    fix(6);
+    fix(0);
+    run([&] { w.form.imageGaid_Click(1); });
+    ASSERT_EQ(w.f.LabelMsg.text(), "");
+    run([&] { w.form.menuCount_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()).text());
+    run([&] { w.form.menuCount_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), "");
+
+    for (int up = 0; up < 4; ++up) {
+        run([&] { w.form.ComMove1_Click(0); });
+    }
+    ASSERT_EQ(w.f.LabelMsg.text(), msg::kCannotMove);
+    run([&] { w.form.menuCount_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), countMessage(agreeing()).text());
+    w.game.setMessage(msg::kCannotMove);
+    run([&] { w.form.menuCount_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kCannotMove);
+
+    // Outside a game, or in practice, there is nothing to count.
+    test::World v;
+    v.load();
+    v.run([&] { v.form.menuCount_Click(); });
+    EXPECT_EQ(v.f.LabelMsg.text(), msg::kStartHint);
+    v.run([&] { v.form.menuCount_Click(); });
+    v.run([&] { v.form.menuOmake_Click(); });
+    v.start();
+    v.run([&] { v.form.menuCount_Click(); });
+    EXPECT_EQ(v.f.LabelMsg.text(), "");
+}
+
+// The board complete, the line under the completion box tells no count of completions (the
+// last piece's own "1 通り" was for the board before it).
+TEST_F(HintsTest, NoCountUnderTheCompletionBox) {
+    run([&] { w.form.menuCount_Click(); });
+    start();
+    test::fixTilingBut(w.game, test::kExample, 11);
+    w.form.afterEvent();
+    const auto places = test::placementsOf(w.tables, test::kExample);
+    run([&] { w.game.putInCursor(11, places[11].code, places[11].dir); });
+    ASSERT_EQ(w.f.LabelMsg.text(), countMessage(1).text());
+    std::vector<std::string> underBoxes;
+    w.tk.onBox = [&](const auto&) { underBoxes.push_back(w.f.LabelMsg.text()); };
+    w.tk.inputs.push_back("たろう");
+    run([&] { w.form.comFix_Click(); });
+    ASSERT_EQ(w.g.InGame, 0);
+    ASSERT_FALSE(underBoxes.empty());
+    EXPECT_EQ(w.tk.boxes.front().text, msg::kCompleted);
+    EXPECT_EQ(underBoxes.front(), "");
+    EXPECT_EQ(w.f.LabelMsg.text(), "") << "nor after it";
+}
+
 TEST_F(HintsTest, CountOffLeavesTheMessagesAsTheyWere) {
     start();
     EXPECT_EQ(w.f.LabelMsg.text(), "");

@@ -49,6 +49,12 @@ protected:
         }
         return out;
     }
+    // The Yes to the restart question, when a game runs to ask it.
+    void yesIfAsked() {
+        if (w.g.InGame != 0) {
+            w.tk.answers.push_back(Answer::Yes);
+        }
+    }
     std::string daily() const { return test::readAll(w.dir.path() / kDailyFileName); }
 
     test::World w;
@@ -102,6 +108,100 @@ TEST_F(PuzzleMenuTest, LevelsLeaveTheirNumberOfPiecesAndOneSolution) {
     }
 }
 
+// The mode label reads the puzzle's kind while it is played and after it is finished, until the
+// next start gives the kind's name again; the practice kind's name while practice is chosen.
+TEST_F(PuzzleMenuTest, TheModeLabelReadsThePuzzlesKind) {
+    const std::pair<PuzzleChoice, const char*> rows[] = {
+        {PuzzleChoice::Today, "今日の問題"},
+        {PuzzleChoice::Easy, "初級の問題"},
+        {PuzzleChoice::Medium, "中級の問題"},
+        {PuzzleChoice::Hard, "上級の問題"},
+    };
+    for (const auto& [choice, caption] : rows) {
+        SCOPED_TRACE(caption);
+        yesIfAsked();
+        choose(choice);
+        ASSERT_TRUE(w.game.puzzle().active());
+        EXPECT_EQ(w.f.Label1.Caption.text(), caption);
+        EXPECT_EQ(w.f.Label1.ForeColor, kRed);
+        EXPECT_TRUE(w.f.Label1.Visible);
+    }
+    finish();
+    EXPECT_EQ(w.f.Label1.Caption.text(), "上級の問題") << "the finished puzzle still shows";
+    // Practice chosen under a puzzle names practice, and the normal kind the puzzle again.
+    choose(PuzzleChoice::Easy);
+    run([&] { w.form.menuOmake_Click(); });
+    EXPECT_EQ(w.f.Label1.Caption.text(), "VUXA_Omake");
+    run([&] { w.form.menuNormal_Click(); });
+    EXPECT_EQ(w.f.Label1.Caption.text(), "初級の問題");
+    yesIfAsked();
+    w.start();
+    EXPECT_FALSE(w.game.puzzle().active());
+    EXPECT_EQ(w.f.Label1.Caption.text(), "VUXA_Quintet");
+
+    choose(PuzzleChoice::Today);
+    run([&] { w.form.menuOmake_Click(); });
+    yesIfAsked();
+    w.start();
+    EXPECT_EQ(w.g.activeMode(), 1);
+    EXPECT_EQ(w.f.Label1.Caption.text(), "VUXA_Omake");
+
+    // The viewer ends the puzzle: its kind goes with it.
+    run([&] { w.form.menuNormal_Click(); });
+    choose(PuzzleChoice::Medium);
+    yesIfAsked();
+    run([&] { w.form.menuPatern_Click(); });
+    ASSERT_EQ(w.g.InGame, 0);
+    EXPECT_EQ(w.f.Label1.Caption.text(), "VUXA_Quintet");
+}
+
+// A puzzle is never scored: its first hint says what it costs there, the date's best time.
+TEST_F(PuzzleMenuTest, AHintInAPuzzleSaysWhatItCosts) {
+    for (const PuzzleChoice choice : {PuzzleChoice::Today, PuzzleChoice::Easy}) {
+        yesIfAsked();
+        choose(choice);
+        run([&] { w.form.menuHint_Click(); });
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kFirstHintInPuzzle);
+        EXPECT_EQ(w.f.LabelMsg.text(),
+                  "ヒント：このピースをこの場所に置けば完成できます（ヒントを使った問題は記録に残り"
+                  "ません）");
+        run([&] { w.form.comFix_Click(); });
+        run([&] { w.form.menuHint_Click(); });
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintGiven);
+    }
+    // A plain game's first hint still speaks of the score.
+    yesIfAsked();
+    w.start();
+    run([&] { w.form.menuHint_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kFirstHintGiven);
+}
+
+// Today's puzzle from another board, while a game runs there: one question, whose Yes starts the
+// puzzle on the 6 x 10; its No leaves the game.
+TEST_F(PuzzleMenuTest, TodayFromAnotherBoardAsksOnceAndStartsThePuzzle) {
+    run([&] { w.form.menuBoard_Click(kBoard5x12); });
+    w.start();
+    w.tk.answers.push_back(Answer::No);
+    choose(PuzzleChoice::Today);
+    EXPECT_EQ(w.tk.boxes.size(), 1u);
+    EXPECT_EQ(w.game.board(), kBoard5x12);
+    EXPECT_FALSE(w.game.puzzle().active());
+    EXPECT_EQ(w.f.Label1.Caption.text(), "VUXA_Quintet");
+
+    w.tk.boxes.clear();
+    w.tk.answers.push_back(Answer::Yes);
+    choose(PuzzleChoice::Today);
+    ASSERT_EQ(w.tk.boxes.size(), 1u);
+    EXPECT_EQ(w.tk.boxes[0].text, msg::kRestartQuestion);
+    EXPECT_EQ(w.game.board(), kStandardBoard);
+    EXPECT_EQ(w.g.InGame, 1);
+    EXPECT_EQ(w.game.puzzle().date, 20270101);
+    EXPECT_EQ(w.f.Label1.Caption.text(), "今日の問題");
+    EXPECT_EQ(Solutions::shared().count(fixedPieces(w.game)), 1);
+    // The 6 x 10's files take the puzzle.
+    EXPECT_EQ(w.records.patterns.file().filename(), kRegisterFileName);
+}
+
 TEST_F(PuzzleMenuTest, CountKeepsTheStartMessageThenCounts) {
     run([&] { w.form.menuCount_Click(); });
     choose(PuzzleChoice::Today);
@@ -135,7 +235,7 @@ TEST_F(PuzzleMenuTest, FinishingTodaysPuzzleKeepsItsBest) {
     choose(PuzzleChoice::Today);
     run([&] { w.form.menuHint_Click(); });
     finish();
-    EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintedNotRanked);
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintedPuzzleNotKept);
     EXPECT_EQ(daily(), "20270101 40\r\n");
 
     choose(PuzzleChoice::Today);

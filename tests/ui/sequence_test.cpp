@@ -380,8 +380,16 @@ private:
         expect(f_.menuchild.Checked == (g_.PlayStyle == 0) &&
                    f_.menuadlt.Checked == (g_.PlayStyle == 1),
                "the style's check marks disagree with PlayStyle");
-        expect(f_.Label1.Caption.text() == (g_.GameMode == 0 ? "VUXA_Quintet" : "VUXA_Omake"),
-               "the mode label disagrees with GameMode");
+        // In the normal kind a puzzle on the board shows its kind: the date's, or its level's.
+        const PuzzleState& puzzle = w_.game.puzzle();
+        const std::string caption = f_.Label1.Caption.text();
+        const bool level = caption == msg::kEasyCaption || caption == msg::kMediumCaption ||
+                           caption == msg::kHardCaption;
+        expect(g_.GameMode != 0   ? caption == "VUXA_Omake"
+               : !puzzle.active() ? caption == "VUXA_Quintet"
+               : puzzle.date != 0 ? caption == msg::kTodayCaption
+                                  : level,
+               "the mode label disagrees with GameMode or the puzzle");
         expect(f_.Label1.Visible != f_.ComPatern.Visible,
                "the mode label and the viewer button are both shown or both hidden");
         expect(!f_.ComPatern.Visible || g_.InGame == 0, "the viewer is open during a game");
@@ -824,8 +832,34 @@ private:
         }
         return {};
     }
+    // A game just begun on a board by the Yes to the restart question: the board the one chosen,
+    // a new game of the kind chosen on it from 0, its cells those of an empty board (practice:
+    // the outline's free, the others blocked), no puzzle and no steps to take back.
+    std::string restartedOn(const Board& board) {
+        if (w_.game.board() != board) {
+            return "the game begun by the board's Yes is not on the board chosen";
+        }
+        if (g().InGame != 1 || g().activeMode() != g().GameMode || g().ElapsedSec != 0 ||
+            !f().TextSucor.Text.empty() || !f().Counter.Enabled || w_.game.paused() ||
+            w_.game.puzzle().active() || !f().PicturePeace.Shown) {
+            return "the board's Yes did not begin a game of the chosen kind from 0";
+        }
+        if (w_.form.undoSteps() != 0 || w_.form.redoSteps() != 0) {
+            return "a game begun by the board's Yes keeps steps to take back";
+        }
+        for (int k = 0; k < board.cellCount(); ++k) {
+            const bool free = !board.isBlocked(k) &&
+                              (g().activeMode() == 0 || w_.tables.insideTarget(g().TargetNo, k));
+            if (f().ImageBase[k].Tag != (free ? kFree : kBlocked)) {
+                return "cell " + std::to_string(k) + " of a game begun by the board's Yes is not " +
+                       (free ? "free" : "blocked");
+            }
+        }
+        return {};
+    }
     // "盤の形": a board of the list, answered Yes or No when the restart question comes. On a
-    // No nothing changed; otherwise the board is the one chosen, fresh.
+    // No nothing changed; on a Yes a new game runs on it; outside a game the board is the one
+    // chosen, fresh.
     void chooseBoard(int index, Answer answer) {
         const Board& board = *kBoardChoices[index].board;
         const bool asks = g().InGame == 1;
@@ -847,6 +881,8 @@ private:
                 w_.form.undoSteps() != steps) {
                 postcondition_ = "a No to the board's restart question changed the game";
             }
+        } else if (asks) {
+            postcondition_ = restartedOn(board);
         } else {
             postcondition_ = freshBoard(board, practice);
         }
@@ -871,6 +907,8 @@ private:
             }
         } else if (w_.game.board() != kStandardBoard || g().GameMode != 1) {
             postcondition_ = "practice chosen, and not on the 6 x 10";
+        } else if (asks) {
+            postcondition_ = restartedOn(kStandardBoard);
         } else if (was != kStandardBoard) {
             postcondition_ = freshBoard(kStandardBoard, false);  // chosen before practice is
         }

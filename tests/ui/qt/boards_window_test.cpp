@@ -17,6 +17,7 @@
 #include "solutions/solutions.h"
 #include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
+#include "ui/hints.h"
 #include "ui/qt/collection_window.h"
 
 using namespace vuxa;
@@ -147,7 +148,7 @@ private:
     QAction* boardItem(const Board& board) {
         return action(QStringLiteral("menuBoard%1").arg(QString::fromLatin1(boardName(board))));
     }
-    // The board from the menu, a running game given up for it.
+    // The board from the menu, a running game given up for it (and a new one begun on it).
     void choose(const Board& board) {
         std::optional<ModalScript> yes;
         if (w->state().InGame != 0) {
@@ -266,6 +267,9 @@ private slots:
         QCOMPARE(w->app->game.board(), kStandardBoard);
         QVERIFY(boardItem(kStandardBoard)->isChecked());
         QCOMPARE(int(w->state().InGame), 1);
+        for (int s = 0; s < 3; ++s) {
+            w->app->form.Counter_Timer();
+        }
         {
             QString asked;
             ModalScript yes({vuxa::qt::test::press(QMessageBox::Yes, &asked)});
@@ -274,8 +278,17 @@ private slots:
             QCOMPARE(asked, QStringLiteral("ゲームを再スタートしますか"));
         }
         settle();
+        // As the question says: a new game, on the board chosen.
         QCOMPARE(w->app->game.board(), kBoard4x15);
-        QCOMPARE(int(w->state().InGame), 0);
+        QVERIFY(boardItem(kBoard4x15)->isChecked());
+        QCOMPARE(int(w->state().InGame), 1);
+        QCOMPARE(int(w->state().ElapsedSec), 0);
+        QVERIFY(w->state().CurPiece >= 0);
+        QVERIFY(w->app->game.cursorCell(w->shownCursorCell()).Visible);
+        QCOMPARE(message(), QString());
+        for (int k = 0; k < kBoard4x15.cellCount(); ++k) {
+            QCOMPARE(w->form().ImageBase[k].Tag, kFreeTag);
+        }
     }
 
     // On each board: a game of twelve hints, not ranked; then one steered by the buttons along a
@@ -380,11 +393,118 @@ private slots:
         }
     }
 
+    // Started on the 8 x 8, each piece, as the start and each letter key give it, lies clear of
+    // the left-out centre: Enter fixes it at once.
+    void enterFixesTheFirstPlaceOnTheEightByEight() {
+        choose(kBoard8x8);
+        QTest::keyClick(w->handle(), Qt::Key_F2);
+        settle();
+        QCOMPARE(int(w->state().InGame), 1);
+        const auto fixesAtOnce = [&](int piece) {
+            QCOMPARE(int(w->state().CurPiece), piece);
+            const int code = w->state().CurPos;
+            QTest::keyClick(w->handle(), Qt::Key_Return);
+            settle();
+            QCOMPARE(int(w->state().CurPiece), -1);
+            QVERIFY2(message().isEmpty(), qPrintable(message()));
+            QCOMPARE(int(w->state().Placement[piece]), code);
+            const CellSet cells = *kBoard8x8.pieceCells(w->app->game.tables(), piece, 0, code);
+            for (int k = 0; k < kBoard8x8.cellCount(); ++k) {
+                QCOMPARE(w->form().ImageBase[k].Tag, (cells >> k & 1) != 0    ? std::int16_t(piece)
+                                                     : kBoard8x8.isBlocked(k) ? kBlockedTag
+                                                                              : kFreeTag);
+            }
+            // Taken back, for the next piece to have the board to itself.
+            QTest::keyClick(w->handle(), Qt::Key_Z, Qt::ControlModifier);
+            settle();
+            QCOMPARE(int(w->state().CurPiece), piece);
+        };
+        fixesAtOnce(w->state().CurPiece);
+        for (int p = 0; p < kPieceCount; ++p) {
+            QTest::keyClick(w->handle(),
+                            static_cast<Qt::Key>(Qt::Key_A + (kPieceLetters[p] - 'A')));
+            settle();
+            fixesAtOnce(p);
+        }
+    }
+
+    // Today's puzzle chosen from another board during a game: one question, and its Yes starts
+    // the puzzle on the 6 x 10, the mode label naming it, until the next plain start.
+    void todaysPuzzleFromAnotherBoard() {
+        choose(kBoard5x12);
+        w->clickWidget("ComStart");
+        QString asked;
+        {
+            ModalScript yes({vuxa::qt::test::press(QMessageBox::Yes, &asked)});
+            action(QStringLiteral("menuToday"))->trigger();
+            QVERIFY(yes.finished());
+        }
+        settle();
+        QCOMPARE(asked, QStringLiteral("ゲームを再スタートしますか"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(w->app->game.board(), kStandardBoard);
+        QVERIFY(boardItem(kStandardBoard)->isChecked());
+        QCOMPARE(int(w->state().InGame), 1);
+        QVERIFY(w->app->game.puzzle().date != 0);
+        auto* label1 = w->window().findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label1->text(), QStringLiteral("今日の問題"));
+        QVERIFY(label1->isVisible());
+        QVERIFY(label1->sizeHint().width() <= label1->width());
+        action(QStringLiteral("menuHint"))->trigger();
+        settle();
+        QCOMPARE(message(), QStringLiteral("ヒント：このピースをこの場所に置けば完成できます（ヒン"
+                                           "トを使った問題は記録に残りません）"));
+        {
+            ModalScript yes({vuxa::qt::test::press(QMessageBox::Yes)});
+            w->clickWidget("ComStart");
+            QVERIFY(yes.finished());
+        }
+        settle();
+        QCOMPARE(label1->text(), QStringLiteral("VUXA_Quintet"));
+    }
+
+    // "残りの解の数を表示" ticked during a game counts at once; under the completion box the
+    // line tells no count of a board that is complete.
+    void theCountAtOnceAndNotForACompleteBoard() {
+        w->clickWidget("ComStart");
+        action(QStringLiteral("menuHint"))->trigger();
+        settle();
+        w->clickWidget("ComFix");
+        action(QStringLiteral("menuCount"))->trigger();
+        settle();
+        QVERIFY(action(QStringLiteral("menuCount"))->isChecked());
+        const int left = Solutions::shared().count(fixedPieces(w->app->game));
+        QCOMPARE(message(), QStringLiteral("この配置から完成できる解：%1 通り").arg(left));
+
+        while (fixedPieces(w->app->game).size() < kPieceCount - 1) {
+            action(QStringLiteral("menuHint"))->trigger();
+            settle();
+            w->clickWidget("ComFix");
+        }
+        // The last piece by hand, the count standing on the line.
+        const std::optional<Hint> last = hintFor(w->app->game, Solutions::shared());
+        QVERIFY(last);
+        steer(last->piece, last->position, last->orientation);
+        QCOMPARE(message(), QStringLiteral("この配置から完成できる解：1 通り"));
+        QString under = QStringLiteral("(no box)");
+        ModalScript boxes({[&](QWidget* box) {
+                               under = message();
+                               vuxa::qt::test::press(QMessageBox::Ok)(box);
+                           },
+                           vuxa::qt::test::press(QMessageBox::Ok)});
+        w->clickWidget("ComFix");
+        QTRY_VERIFY(boxes.finished());
+        QCOMPARE(int(w->state().InGame), 0);
+        QCOMPARE(under, QString());
+    }
+
     // A drag towards the far corner of each board snaps there, and the drop fixes the piece.
     void dragsSnapAtTheFarEdges() {
         for (const Board* board : kOtherBoards) {
             choose(*board);
-            w->clickWidget("ComStart");
+            if (w->state().InGame == 0) {
+                w->clickWidget("ComStart");
+            }
             // The I lying flat, its box's top-left such that the piece ends at the last cell.
             w->click(w->guideCentre(6));
             std::int16_t dir = w->state().CurDir;
