@@ -519,6 +519,14 @@
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>画像が大きすぎるため読み込めません</source>
+        <translation>The picture is too large to load</translation>
+    </message>
+    <message>
+        <source>画像を読み込めません</source>
+        <translation>The picture cannot be loaded</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>
@@ -762,6 +770,14 @@
         <source>メニューバー</source>
         <translation>Menu bar</translation>
     </message>
+    <message>
+        <source>大きく</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>小さく</source>
+        <translation>Smaller</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::SecondaryWindows</name>
@@ -1001,6 +1017,10 @@
     <message>
         <source>カーソル：%1（%2と重なり）</source>
         <translation>Cursor: %1 (over %2)</translation>
+    </message>
+    <message>
+        <source>一時停止中（クリックまたは Ctrl+P で再開）</source>
+        <translation>Paused (click or press Ctrl+P to continue)</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,8 @@ private:
     // In twips, at the 6 x 10: where the controls beside the board begin, and those below it.
     static constexpr int kRightColumn = 5295;
     static constexpr int kBelowBoard = 3210;
+    QAction* menuUndo_ = nullptr;
+    QAction* menuRedo_ = nullptr;
     QAction* menuPause_ = nullptr;
     QAction* menuSpeech_ = nullptr;
     QAction* menuLetters_ = nullptr;

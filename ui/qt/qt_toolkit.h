@@ -36,15 +36,15 @@ public:
     void setEndHook(std::function<void()> hook) { end_ = std::move(hook); }
 
     Answer messageBox(const Text& text, const std::optional<Text>& title, Buttons buttons) override;
-    std::string inputBox(const Text& prompt, const Text& title,
-                         const std::string& defaultText) override;
+    std::string inputBox(const Text& prompt, const Text& title, const std::string& defaultText,
+                         std::size_t maxBytes) override;
     std::optional<std::string> openFileDialog(const std::string& initialDir,
                                               const Text& filter) override;
     std::string readSetting(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& defaultValue) override;
     void writeSetting(const std::string& app, const std::string& section, const std::string& key,
                       const std::string& value) override;
-    std::optional<std::uint32_t> loadPicture(const std::string& path) override;
+    PictureLoad loadPicture(const std::string& path) override;
     void showWindow(Window window) override;
     void unloadWindow(Window window) override;
     void registerChanged() override;

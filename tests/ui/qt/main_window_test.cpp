@@ -197,7 +197,8 @@ private slots:
         std::function<void(QMenu*, QString)> walk = [&](QMenu* menu, QString indent) {
             for (QAction* a : menu->actions()) {
                 captions << indent + (a->isSeparator() ? QStringLiteral("-") : a->text()) +
-                                (a->isChecked() ? QStringLiteral(" ✓") : QString());
+                                (a->isChecked() ? QStringLiteral(" ✓") : QString()) +
+                                (a->isEnabled() ? QString() : QStringLiteral(" (greyed)"));
                 if (a->menu()) {
                     walk(a->menu(), indent + QStringLiteral("  "));
                 }
@@ -207,61 +208,80 @@ private slots:
             captions << top->text();
             walk(top->menu(), QStringLiteral("  "));
         }
+        // An item with the keys that reach it, as the menu shows them after a tab.
+        auto keys = [](const char* caption, std::initializer_list<QKeyCombination> combinations) {
+            QStringList shown;
+            for (const QKeyCombination k : combinations) {
+                shown << QKeySequence(k).toString(QKeySequence::NativeText);
+            }
+            return QString::fromUtf8(caption) + QLatin1Char('\t') +
+                   shown.join(QStringLiteral(", "));
+        };
         // The item of the size the window is shown at is the one checked.
-        auto sizeItem = [](int percent) {
-            return QStringLiteral("    %1%").arg(percent) +
+        auto sizeItem = [&](int percent) {
+            const QString caption = QStringLiteral("%1%").arg(percent);
+            return QStringLiteral("    ") +
+                   (percent == 100 ? keys(caption.toUtf8().constData(), {Qt::CTRL | Qt::Key_0})
+                                   : caption) +
                    (percent == zoomPercent() ? QStringLiteral(" ✓") : QString());
         };
-        QCOMPARE(captions, QStringList({
-                               "Option",
-                               "  スコアの表示",
-                               "  パターンの表示",
-                               "  -",
-                               "  ゲームの種類",
-                               "    通常のゲーム ✓",
-                               "    練習用ゲーム",
-                               "  盤の形",
-                               "    6×10 ✓",
-                               "    5×12",
-                               "    4×15",
-                               "    3×20",
-                               "    8×8（中央に穴）",
-                               "  ゲームスタイル",
-                               "    背景無し ✓",
-                               "    背景有り",
-                               "  表示の大きさ",
-                               sizeItem(100),
-                               sizeItem(125),
-                               sizeItem(150),
-                               sizeItem(200),
-                               sizeItem(300),
-                               "  アクセシビリティ",
-                               "    読み上げ",
-                               "    ピースに文字を表示",
-                               "    色覚に配慮した配色",
-                               "  -",
-                               "  背景の読込",
-                               "  -",
-                               "  ゲームの終了",
-                               "操作",
-                               "  元に戻す",
-                               "  やり直す",
-                               "  -",
-                               "  一時停止",
-                               "ヒント",
-                               "  残りの解の数を表示",
-                               "  ピースを１つ教える",
-                               "  解の一覧",
-                               "問題",
-                               "  今日の問題",
-                               "  初級の問題",
-                               "  中級の問題",
-                               "  上級の問題",
-                               "HELP",
-                               "  ゲームの遊び方",
-                               "  バージョン情報",
-                               "  キー操作",
-                           }));
+        QCOMPARE(
+            captions,
+            QStringList({
+                "Option",
+                "  スコアの表示",
+                "  パターンの表示",
+                "  -",
+                "  ゲームの種類",
+                "    通常のゲーム ✓",
+                "    練習用ゲーム",
+                "  盤の形",
+                "    6×10 ✓",
+                "    5×12",
+                "    4×15",
+                "    3×20",
+                "    8×8（中央に穴）",
+                "  ゲームスタイル",
+                "    背景無し ✓",
+                "    背景有り",
+                "  表示の大きさ",
+                "    " + keys("大きく", {Qt::CTRL | Qt::Key_Plus}),
+                "    " + keys("小さく", {Qt::CTRL | Qt::Key_Minus}),
+                "    -",
+                sizeItem(100),
+                sizeItem(125),
+                sizeItem(150),
+                sizeItem(200),
+                sizeItem(300),
+                "  アクセシビリティ",
+                "    読み上げ",
+                "    ピースに文字を表示",
+                "    色覚に配慮した配色",
+                "  -",
+                "  背景の読込",
+                "  -",
+                "  ゲームの終了",
+                "操作",
+                // Nothing to take back or do again, no game to pause.
+                "  " + keys("元に戻す", {Qt::CTRL | Qt::Key_Z}) + " (greyed)",
+                "  " + keys("やり直す", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) +
+                    " (greyed)",
+                "  -",
+                "  " + keys("一時停止", {Qt::Key_Pause, Qt::CTRL | Qt::Key_P}) + " (greyed)",
+                "ヒント",
+                "  残りの解の数を表示",
+                "  ピースを１つ教える",
+                "  解の一覧",
+                "問題",
+                "  今日の問題",
+                "  初級の問題",
+                "  中級の問題",
+                "  上級の問題",
+                "HELP",
+                "  ゲームの遊び方",
+                "  バージョン情報",
+                "  キー操作",
+            }));
         QVERIFY(!m.findChild<QWidget*>("ComPatern")->isVisible());
         QVERIFY(m.redraw().isActive());
         QCOMPARE(m.redraw().timerType(), Qt::PreciseTimer);
@@ -1117,6 +1137,10 @@ private slots:
     // cursor where it was dropped, the board repainted without it.
     void undoAndRedoThroughTheWindow() {
         freshGame(7, 13, 0);
+        auto* undo = w->window().findChild<QAction*>(QStringLiteral("menuUndo"));
+        auto* redo = w->window().findChild<QAction*>(QStringLiteral("menuRedo"));
+        QVERIFY(!undo->isEnabled());  // a game begun, nothing done yet
+        QVERIFY(!redo->isEnabled());
         const QPoint from = w->cursorCentre(w->shownCursorCell());
         const QPoint to = from + scaled(QPoint(2 * 32, 32));
         QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, from);
@@ -1128,14 +1152,17 @@ private slots:
         const std::int16_t fixedAt = w->state().Placement[7];
         QVERIFY(fixedAt != 13);  // fixed where the drag left it
         const GameState fixed = w->state();
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
         QTest::keyClick(w->handle(), Qt::Key_Z, Qt::ControlModifier);
         settle();
         QCOMPARE(w->state().CurPiece, std::int16_t{7});
         QCOMPARE(w->state().CurPos, fixedAt);
         QCOMPARE(atFirstCursorCell(), cursorTileMiddle());
-        for (const QKeyCombination redo :
-             {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
-            QTest::keyClick(w->handle(), redo.key(), redo.keyboardModifiers());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        for (const QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+            QTest::keyClick(w->handle(), key.key(), key.keyboardModifiers());
             settle();
             QCOMPARE(w->state().CurPiece, std::int16_t{-1});
             QCOMPARE(w->state().Placement, fixed.Placement);
@@ -1143,7 +1170,11 @@ private slots:
             settle();
             QCOMPARE(w->state().CurPiece, std::int16_t{7});
         }
+        // Nothing left to take back: the item is greyed out, the key still says so.
         w->window().findChild<QAction*>(QStringLiteral("menuUndo"))->trigger();
+        settle();
+        QVERIFY(!w->window().findChild<QAction*>(QStringLiteral("menuUndo"))->isEnabled());
+        QTest::keyClick(w->handle(), Qt::Key_Z, Qt::ControlModifier);
         settle();
         QCOMPARE(w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"))->text(),
                  QStringLiteral("元に戻す操作はありません"));
