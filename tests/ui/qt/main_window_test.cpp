@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 
+#include "records/scores.h"
 #include "solutions/solutions.h"
 #include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
@@ -641,6 +642,48 @@ private slots:
                                         "全てのファイル（*.*）"}));
         QVERIFY2(QDir::match(patterns, QStringLiteral("README")), qPrintable(patterns.join(' ')));
         QVERIFY(enabled);
+    }
+
+    // The name box takes no more than the score line's 20 bytes of code page 932: further
+    // typing is refused, as is a paste that would not fit.
+    void theNameBoxTakesTwentyBytes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("double-byte")
+            << QStringLiteral("あいうえおかきくけこさし") << QStringLiteral("あいうえおかきくけこ");
+        QTest::newRow("single-byte") << QStringLiteral("abcdefghijklmnopqrstuvwxyz")
+                                     << QStringLiteral("abcdefghijklmnopqrst");
+        QTest::newRow("half-width kana are one byte")
+            << QStringLiteral("ﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛｳ") << QStringLiteral("ﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛ");
+        QTest::newRow("a double-byte one past 19")
+            << QStringLiteral("abcdefghijklmnopqrs山") << QStringLiteral("abcdefghijklmnopqrs");
+    }
+    void theNameBoxTakesTwentyBytes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        QString shown;
+        QString pasted;
+        vuxa::qt::test::ModalScript answers({[&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            for (const QChar c : typed) {
+                // A key that types the character, Latin or not.
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(edit, &press);
+            }
+            shown = edit->text();
+            edit->clear();
+            edit->insert(typed);  // as a paste puts it in: whole or not at all
+            pasted = edit->text();
+            edit->setText(shown);
+            QMetaObject::invokeMethod(modal, "accept");
+        }});
+        const std::string name =
+            w->app->toolkit.inputBox(msg::kNamePrompt, msg::kNameTitle, "", kNameBytes);
+        QVERIFY(answers.finished());
+        QCOMPARE(shown, taken);
+        QCOMPARE(pasted, QString());
+        QCOMPARE(QString::fromStdString(name), taken);
     }
 
     // What a screen reader or an automation tool may do with the two locked boxes: read and
