@@ -686,6 +686,59 @@ private slots:
         QCOMPARE(QString::fromStdString(name), taken);
     }
 
+    // Each caption's own pattern filters the list, whatever brackets the caption shows: a name
+    // of its kind is listed in either case, one of another kind is not.
+    void pictureDialogFiltersByCaption() {
+        const QDir dir(w->data.path());
+        const QStringList all{"SHOT.JPG", "notes.txt", "photo.jpg", "tile.bmp"};
+        for (const QString& name : all) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QMap<QString, QStringList> expected{
+            {QStringLiteral("ＪＰＧ（*.jpg）"), {"SHOT.JPG", "photo.jpg"}},
+            {QStringLiteral("ビットマップ（*.bmp）"), {"tile.bmp"}},
+            {QStringLiteral("全てのファイル（*.*）"), all},
+        };
+        QMap<QString, QStringList> listed;  // caption: the names the list shows under it
+        vuxa::qt::test::ModalScript answers({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+            auto* types =
+                dialog ? dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")) : nullptr;
+            // The names the list holds (shown enabled, where the dialog greys out the others).
+            auto names = [&] {
+                QStringList out;
+                const QModelIndex root = model->index(dir.path());
+                for (int row = 0; row < model->rowCount(root); ++row) {
+                    const QModelIndex item = model->index(row, 0, root);
+                    if (model->flags(item) & Qt::ItemIsEnabled) {
+                        out << item.data().toString();
+                    }
+                }
+                out.sort();
+                return out;
+            };
+            // Back and forth, so that each list follows its own caption, not the one before.
+            for (const int i : {1, 0, 2, 1, 0}) {
+                if (model == nullptr || types == nullptr || i >= types->count()) {
+                    break;
+                }
+                // As the player's choice in the box does (the dialog follows "activated").
+                types->setCurrentIndex(i);
+                emit types->activated(i);
+                const QString caption = types->currentText();
+                // The list is filtered again when the dialog's events have run.
+                (void)QTest::qWaitFor([&] { return names() == expected.value(caption); });
+                listed[caption] = names();
+            }
+            modal->close();
+        }});
+        w->window().findChild<QAction*>(QStringLiteral("menuPic"))->trigger();
+        QVERIFY(answers.finished());
+        QCOMPARE(listed, expected);
+    }
+
     // What a screen reader or an automation tool may do with the two locked boxes: read and
     // select, never write.
     void lockedTextStaysLocked_data() {
