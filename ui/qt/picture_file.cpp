@@ -302,16 +302,24 @@ bool withinPixelBudget(QSize size) {
            std::int64_t{size.width()} * size.height() <= kMaxPicturePixels;
 }
 
-bool withinDecodeBudget(QIODevice& device) {
+DecodeBudget decodeBudget(QIODevice& device) {
     if (!device.seek(0)) {
-        return false;
+        return DecodeBudget::Malformed;
     }
     const std::optional<JpegCost> jpeg = jpegCost(device);
     if (!device.seek(0)) {
-        return false;
+        return DecodeBudget::Malformed;
     }
-    return !jpeg || (jpeg->pixels <= kMaxPicturePixels && jpeg->work <= kMaxJpegWork &&
-                     jpeg->bufferBytes <= kMaxJpegBufferBytes);
+    if (!jpeg) {
+        return DecodeBudget::Within;
+    }
+    if (jpeg->work == kUnbounded) {
+        return DecodeBudget::Malformed;
+    }
+    return jpeg->pixels <= kMaxPicturePixels && jpeg->work <= kMaxJpegWork &&
+                   jpeg->bufferBytes <= kMaxJpegBufferBytes
+               ? DecodeBudget::Within
+               : DecodeBudget::TooLarge;
 }
 
 }  // namespace vuxa::qt
