@@ -821,11 +821,11 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     </message>
     <message>
         <source>大きく</source>
-        <translation>Larger</translation>
+        <translation>Zoom In</translation>
     </message>
     <message>
         <source>小さく</source>
-        <translation>Smaller</translation>
+        <translation>Zoom Out</translation>
     </message>
 </context>
 <context>
