@@ -94,7 +94,7 @@ private slots:
         QString nameBox;
         // Read once the box has told the window system its title; the box closes either way.
         auto titleOf = [](QWidget* modal) {
-            QTest::qWaitFor([&] { return !shownTitle(modal).isEmpty(); });
+            (void)QTest::qWaitFor([&] { return !shownTitle(modal).isEmpty(); });
             return shownTitle(modal);
         };
         ModalScript answers({[&](QWidget* modal) {
