@@ -434,16 +434,6 @@ void Game::ResetBoard() {
     }
 }
 
-void Game::chooseTarget() {
-    do {
-        tk_.reseedRandom();
-        g_.TargetNo = static_cast<std::int16_t>(tk_.nextRandom() * 12);
-        if (g_.TargetNo < 0 || g_.TargetNo >= kTargetCount) {
-            g_.TargetNo = 0;
-        }
-    } while (!isPracticeTarget(g_.TargetNo));
-}
-
 bool Game::confirmRestart() {
     return g_.InGame != 1 ||
            tk_.messageBox(msg::kRestartQuestion, msg::kRestartTitle, Buttons::YesNo) == Answer::Yes;
@@ -547,8 +537,8 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
         g_.CurPos = startCode(g_.CurPiece);
         g_.CurDir = 0;
     } else {
-        g_.CurPiece = 2;
-        g_.CurPos = -21;
+        g_.CurPiece = kPracticePiece;
+        g_.CurPos = kPracticeStartCode;
         g_.CurDir = 0;
         g_.PracticeCount = 0;
     }
@@ -604,25 +594,6 @@ void Game::imageGaid_Click(std::int16_t index) {
 std::int16_t Game::startCode(std::int16_t piece) const {
     return static_cast<std::int16_t>(
         board_.firstPlace(tables_, piece, 0).value_or(board_.code(1, 3)));
-}
-
-void Game::restartPractice(std::int16_t target) {
-    f_.PicGameLines = {};  // a fresh board frame wipes every line
-    g_.CurPos = -21;
-    g_.CurDir = 0;
-    g_.CurPiece = 2;
-    g_.OldPos = -21;
-    g_.OldDir = 0;
-    g_.TargetNo = target;
-    ResetBoard();
-    g_.ElapsedSec = 0;
-    g_.Minutes = 0;
-    g_.Seconds = 0;
-    f_.TextSucor.Text = "";
-    f_.Counter.start();
-    g_.PracticeCount = 0;
-    ShowPiece();
-    events_ |= GameEvent::Started;
 }
 
 void Game::comFix_Click() {
@@ -697,37 +668,6 @@ void Game::endNormalGame() {
     if (end_ != nullptr) {
         end_->normalGameCompleted();
     }
-}
-
-void Game::fixPractice() {
-    beforeLastStep_ = position();
-    if (g_.PracticeCount < std::numeric_limits<std::int16_t>::max()) {
-        ++g_.PracticeCount;
-    }
-    for (int i = 0; i < kBoxCells; ++i) {
-        if (cursorCell(i).Visible) {
-            setCell(board_.boxCellAt(g_.CurPos, i), g_.PracticeCount);
-        }
-    }
-    events_ |= GameEvent::Fixed;
-    if (firstFreeCell()) {
-        g_.CurPos = -21;
-        g_.CurDir = 0;
-        g_.OldPos = -21;
-        g_.OldDir = 0;
-        ShowPiece();
-        return;
-    }
-    endPracticeGame();
-}
-
-void Game::endPracticeGame() {
-    f_.Counter.Enabled = false;
-    events_ |= GameEvent::Completed;
-    HidePiece();
-    DrawPieceBorders();
-    tk_.messageBox(msg::kCompleted, msg::kCompletedTitle, Buttons::Ok);
-    hideAllCells();
 }
 
 void Game::imageBase_Click(std::int16_t index) {

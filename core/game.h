@@ -25,6 +25,11 @@ inline constexpr std::int16_t kMaxElapsedSec = 9999;
 inline constexpr std::int16_t kFreeTag = -1;
 inline constexpr std::int16_t kBlockedTag = 99;
 
+// The practice game's one piece, P, and where it waits for each fix: orientation 0 at this code
+// covers the board's top-left corner (cells 0, 1, 2, 10 and 11), inside every outline.
+inline constexpr std::int16_t kPracticePiece = 2;
+inline constexpr std::int16_t kPracticeStartCode = -21;
+
 // The game's program-wide numbers, all 16-bit and all 0 when the program starts.
 struct GameState {
     std::int16_t CurPiece = 0;
@@ -274,15 +279,21 @@ private:
     void placeBox(float left, float top);
     bool firstFreeCell() const;
     void fixNormal();
-    void fixPractice();
     void endNormalGame();
-    void endPracticeGame();
-    void chooseTarget();
     // Where a piece taken from the guide or given at the start first lies, in orientation 0
     // (Board::firstPlace).
     std::int16_t startCode(std::int16_t piece) const;
-    void restartPractice(std::int16_t target);
     void hideAllCells();
+
+    // The practice game (practice_game.cpp).
+    void fixPractice();
+    void endPracticeGame();
+    void chooseTarget();
+    // A new practice game on the target chosen from the guide.
+    void restartPractice(std::int16_t target);
+    // P back where it waits, which is then also the placement to return to.
+    void putPracticePieceBack();
+
     // No game from here on: no puzzle, the clock stopped and emptied, no pause.
     void stopGame();
     // Every cell of the board free, those past it unused (blocked, hidden, no picture).
