@@ -154,7 +154,8 @@ public:
 
     const GameState& state() const { return g_; }
     const MainForm& form() const { return f_; }
-    const Tables& tables() const { return tables_; }
+    // The piece tables, the program's one set.
+    const Tables& tables() const { return sharedTables(); }
     // The board's shape, which every formula on cells and position codes asks.
     const Board& board() const { return board_; }
     // Cursor cell i as it lies and shows now.
@@ -164,6 +165,8 @@ public:
     // reported one.
     Changes takeChanges();
 
+    // The load's last step: makes the piece tables, unless something has asked for them before.
+    // Nothing depends on the order: every command reads the one set, made when first asked for.
     void InitTables();
 
     // Board, cursor and move checking.
@@ -286,6 +289,10 @@ private:
     void hideAllCells();
 
     // The practice game (practice_game.cpp).
+    // The practice board: the cells inside the target's outline free, the rest blocked and shown
+    // covered; with no target (a practice game loaded, before its first start) every cell is
+    // blocked. The guides show the targets that have an outline.
+    void layPracticeBoard(std::optional<int> target);
     void fixPractice();
     void endPracticeGame();
     void chooseTarget();
@@ -316,7 +323,6 @@ private:
     GameEnd* end_ = nullptr;
     GameState g_;
     MainForm f_;
-    Tables tables_;
     Board board_ = kStandardBoard;
     PuzzleState puzzle_;
     bool hintUsed_ = false;

@@ -2,11 +2,23 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 // The practice game's own steps: P after P fixed into a target's outline, each piece tagged by
 // its count, until the outline is full.
 
 namespace vuxa {
+
+void Game::layPracticeBoard(std::optional<int> target) {
+    for (int k = 0; k < board_.cellCount(); ++k) {
+        const bool inside = target && tables().insideTarget(*target, k);
+        setCell(k, inside ? kFreeTag : kBlockedTag);
+        f_.ImageBase[k].Visible = true;
+    }
+    for (int t = 0; t < kPieceCount; ++t) {
+        f_.ImageGaid[t].Visible = isPracticeTarget(t);
+    }
+}
 
 void Game::chooseTarget() {
     do {
