@@ -488,18 +488,11 @@ void Solutions::listPlacements() {
             }
             // How far the box may move each way with the piece on the board, within the box
             // columns a code names.
-            int top = 4, bottom = 0, left = 4, right = 0;
-            for (int i = 0; i < kBoxCells; ++i) {
-                if (tables.covers(p, d, i)) {
-                    top = std::min(top, i / 5);
-                    bottom = std::max(bottom, i / 5);
-                    left = std::min(left, i % 5);
-                    right = std::max(right, i % 5);
-                }
-            }
-            const int lastColumn = std::min(board_.columns() - 1 - right, board_.columns() - 3);
-            for (int row = -top; row + bottom < board_.rows(); ++row) {
-                for (int column = std::max(-left, -2); column <= lastColumn; ++column) {
+            const BoxExtent extent = boxExtent(tables, p, d);
+            const int lastColumn =
+                std::min(board_.columns() - 1 - extent.right, board_.columns() - 3);
+            for (int row = -extent.top; row + extent.bottom < board_.rows(); ++row) {
+                for (int column = std::max(-extent.left, -2); column <= lastColumn; ++column) {
                     const int code = board_.code(row, column);
                     const std::optional<CellSet> cells = board_.pieceCells(tables, p, d, code);
                     // Blocked cells are never covered.
