@@ -113,29 +113,6 @@ Cover shapeOf(const Board& board) {
     return cover;
 }
 
-// The cell of a piece with the most neighbours of the same piece: where its letter sits best.
-int letterCell(const Board& board, const Cover& cover, int piece) {
-    int best = -1;
-    int bestNeighbours = -1;
-    const int columns = board.columns();
-    for (int k = 0; k < board.cellCount(); ++k) {
-        if (cover[k] != piece) {
-            continue;
-        }
-        const int row = board.rowOf(k);
-        const int column = board.columnOf(k);
-        const int neighbours = (column > 0 && cover[k - 1] == piece ? 1 : 0) +
-                               (column < columns - 1 && cover[k + 1] == piece ? 1 : 0) +
-                               (row > 0 && cover[k - columns] == piece ? 1 : 0) +
-                               (row < board.rows() - 1 && cover[k + columns] == piece ? 1 : 0);
-        if (neighbours > bestNeighbours) {
-            best = k;
-            bestNeighbours = neighbours;
-        }
-    }
-    return best;
-}
-
 // Roles Qt's own interfaces cannot tell: the window is a window (a plain widget reads as a
 // filler, which a screen reader passes over), the chosen class's place a group, its large board
 // a picture.
@@ -252,7 +229,7 @@ void paintBoard(QPainter& painter, const QRectF& rect, const Board& board,
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell * share))));
         painter.setFont(font);
         for (int piece = 0; piece < kPieceCount; ++piece) {
-            const int k = letterCell(board, cover, piece);
+            const int k = letterCellOf(board, solutions->cellsOf(tiling, piece));
             if (k >= 0) {
                 painter.setPen(letterInk(piece, palette));
                 painter.drawText(cellRect(k), Qt::AlignCenter,
