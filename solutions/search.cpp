@@ -45,15 +45,15 @@ template <int Across>
 
 // Nodes already searched to the end without a tiling, by their filled cells and free pieces.
 // Different pieces can fill the same cells in several ways (an L and a Y, say, lie two ways in
-// the same 2 x 5), and the search then meets one position again a few steps later, nearly always
+// the same 2 x 5), and the search then meets one node again a few steps later, nearly always
 // dead. Remembering it as dead spares its whole search. A slot is overwritten by the next dead
-// position that hashes there, so the table keeps a fixed size (2 MB, near the distinct dead
-// positions of the 10 x 6); the threads share it, one word a slot.
+// node that hashes there, so the table keeps a fixed size (2 MB, near the distinct dead
+// nodes of the 10 x 6); the threads share it, one word a slot.
 class DeadEnds {
 public:
     // The slots are the calling thread's, kept from one table to the next: fresh pages would
     // cost the threads a fault each on first touch, and the system its mapping torn down again
-    // on every core once the table was built. They hold the last table's positions until
+    // on every core once the table was built. They hold the last table's nodes until
     // cleared, part by part, by clear().
     DeadEnds() {
         thread_local std::vector<std::uint64_t> kept;
@@ -85,7 +85,7 @@ private:
     static constexpr std::size_t kSlots = std::size_t{1} << kBits;
     static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;  // odd: the product is one-to-one
     // The slot takes the product's top bits (mixed with the pieces), the tag keeps the others and
-    // the pieces, so that slot and tag together name one position and a tag of 0 none.
+    // the pieces, so that slot and tag together name one node and a tag of 0 none.
     static std::size_t index(std::uint64_t m, unsigned freePieces) {
         return static_cast<std::size_t>((m >> (64 - kBits)) ^ (freePieces * 0x9E3779B1u)) &
                (kSlots - 1);
@@ -101,7 +101,7 @@ class Search {
 public:
     explicit Search(const MoveTable& table) : table_(table) {}
 
-    // Every tiling that extends the position, appended to `out`; true when there is one.
+    // Every tiling that extends the node, appended to `out`; true when there is one.
     bool solve(std::uint64_t filled, unsigned freePieces, PieceIds& ids, std::vector<PieceIds>& out,
                DeadEnds& dead) const {
         if (freePieces == 0) {
@@ -128,7 +128,7 @@ private:
         return count;
     }
 
-    // solve for a position with pieces left that is not known to be dead.
+    // solve for a node with pieces left that is not known to be dead.
     bool extend(std::uint64_t filled, unsigned freePieces, PieceIds& ids,
                 std::vector<PieceIds>& out, DeadEnds& dead) const {
         const Move* const moves = table_.moves.data();
@@ -159,7 +159,7 @@ private:
 
 public:
     // Fills the first empty cell with every fitting placement of every free piece, `depth`
-    // pieces deep or until the board is full, and hands each position reached to `reached`.
+    // pieces deep or until the board is full, and hands each node reached to `reached`.
     template <typename Reached>
     void walk(std::uint64_t filled, unsigned freePieces, PieceIds& ids, int depth,
               Reached& reached) const {
