@@ -24,7 +24,9 @@ public:
     Answer messageBox(const Text&, const std::optional<Text>&, Buttons buttons) override {
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
     }
-    std::string inputBox(const Text&, const Text&, const std::string&) override { return {}; }
+    std::string inputBox(const Text&, const Text&, const std::string&, std::size_t) override {
+        return {};
+    }
     std::optional<std::string> openFileDialog(const std::string&, const Text&) override {
         return std::nullopt;
     }
@@ -34,7 +36,7 @@ public:
     }
     void writeSetting(const std::string&, const std::string&, const std::string&,
                       const std::string&) override {}
-    std::optional<std::uint32_t> loadPicture(const std::string&) override { return std::nullopt; }
+    PictureLoad loadPicture(const std::string&) override { return PictureRefusal::Unreadable; }
     void showWindow(Window) override {}
     void unloadWindow(Window) override {}
     void setScoreList(const std::vector<Text>&) override {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,26 @@ struct DateTime {
     int minute = 0;
 };
 
+// Why a picture did not load: it claims more than decoding it may cost, or it is no picture
+// that can be read (no regular file, not decodable).
+enum class PictureRefusal { Unreadable, TooLarge };
+
+// The id of a loaded picture, or why there is none.
+class PictureLoad {
+public:
+    PictureLoad() = default;
+    PictureLoad(std::uint32_t id) : id_(id) {}
+    PictureLoad(PictureRefusal refusal) : refusal_(refusal) {}
+
+    explicit operator bool() const { return id_.has_value(); }
+    std::uint32_t operator*() const { return *id_; }
+    PictureRefusal refusal() const { return refusal_; }
+
+private:
+    std::optional<std::uint32_t> id_;
+    PictureRefusal refusal_ = PictureRefusal::Unreadable;
+};
+
 // What the rules need from the platform and cannot do themselves. All texts are UTF-8; what the
 // player reads comes as a Text, for the toolkit to show in the interface's language.
 class Toolkit {
@@ -33,9 +54,10 @@ public:
     // Modal. No title means the toolkit's default title.
     virtual Answer messageBox(const Text& text, const std::optional<Text>& title,
                               Buttons buttons) = 0;
-    // Modal. Empty text when cancelled.
+    // Modal. Empty text when cancelled. With maxBytes, it takes no more text than that many
+    // bytes of code page 932 hold (the score line's name field); 0 takes any length.
     virtual std::string inputBox(const Text& prompt, const Text& title,
-                                 const std::string& defaultText) = 0;
+                                 const std::string& defaultText, std::size_t maxBytes) = 0;
     // Modal: another program holds a data file that a save needs. `tryAgain` tries once, without
     // blocking, to take the file, and is true when the wait is over (the file taken, or found to
     // be nothing to wait for). The toolkit calls it again at short intervals, possibly from
@@ -59,8 +81,9 @@ public:
     virtual void writeSetting(const std::string& app, const std::string& section,
                               const std::string& key, const std::string& value) = 0;
 
-    // Loads a BMP or JPEG file; the id names the loaded picture for the view. No value on failure.
-    virtual std::optional<std::uint32_t> loadPicture(const std::string& path) = 0;
+    // Loads a BMP or JPEG file; the id names the loaded picture for the view. No id on failure,
+    // but why.
+    virtual PictureLoad loadPicture(const std::string& path) = 0;
 
     // Show without blocking; an open window comes to the front.
     virtual void showWindow(Window window) = 0;

@@ -139,8 +139,8 @@ Scores::Saved Scores::SaveScores(const std::string& line, std::int16_t seconds) 
 std::optional<std::string> Scores::askName() {
     std::string defaultText;
     for (;;) {
-        const std::string typed =
-            withoutControls(tk_.inputBox(msg::kNamePrompt, msg::kNameTitle, defaultText));
+        const std::string typed = withoutControls(
+            tk_.inputBox(msg::kNamePrompt, msg::kNameTitle, defaultText, kNameBytes));
         if (typed.empty()) {
             return std::nullopt;
         }

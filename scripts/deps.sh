@@ -7,7 +7,7 @@ packages=(
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-base-private-dev
   libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  libx11-dev
+  libx11-dev xvfb
   dpkg-dev desktop-file-utils appstream lintian
 )
 missing=()

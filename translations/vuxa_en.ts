@@ -563,6 +563,14 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>ヒント：このピースをこの場所に置けば完成できます（ヒントを使った問題は記録に残りません）</source>
         <translation>Hint: place this piece here, and the board can be completed (puzzles solved with a hint keep no best time).</translation>
     </message>
+    <message>
+        <source>画像が大きすぎるため読み込めません</source>
+        <translation>The picture is too large to load</translation>
+    </message>
+    <message>
+        <source>画像を読み込めません</source>
+        <translation>The picture cannot be loaded</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>
@@ -811,6 +819,14 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <comment>next pattern</comment>
         <translation>Next Solution</translation>
     </message>
+    <message>
+        <source>大きく</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>小さく</source>
+        <translation>Zoom Out</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::SecondaryWindows</name>
@@ -1058,6 +1074,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>カーソル：%1（%2と重なり）</source>
         <translation>Cursor: %1 (over %2)</translation>
+    </message>
+    <message>
+        <source>一時停止中（クリックまたは Ctrl+P で再開）</source>
+        <translation>Paused (click or press Ctrl+P to continue)</translation>
     </message>
 </context>
 <context>

@@ -33,21 +33,24 @@ void FormMain::Main() {
     tk_.unloadWindow(Window::Startup);
 }
 
-void FormMain::loadPhoto() {
+std::optional<PictureRefusal> FormMain::loadPhoto() {
     if (PhotoPath.empty()) {
         game_.setPhoto(Picture{PictureKind::None});
-        return;
+        return std::nullopt;
     }
-    if (const std::optional<std::uint32_t> id = tk_.loadPicture(PhotoPath)) {
-        game_.setPhoto(Picture{PictureKind::Photo, *id});
+    const PictureLoad loaded = tk_.loadPicture(PhotoPath);
+    if (!loaded) {
+        return loaded.refusal();
     }
+    game_.setPhoto(Picture{PictureKind::Photo, *loaded});
+    return std::nullopt;
 }
 
 void FormMain::Form_Load() {
     settings_ = readSettings(tk_);
     PhotoPath = settings_.Phot;
     if (!PhotoPath.empty()) {
-        if (const std::optional<std::uint32_t> id = tk_.loadPicture(PhotoPath)) {
+        if (const PictureLoad id = tk_.loadPicture(PhotoPath)) {
             game_.setPhoto(Picture{PictureKind::Photo, *id});
         } else {
             PhotoPath.clear();  // the stored value stays, so the next start tries it again
@@ -96,9 +99,14 @@ void FormMain::menuPic_Click() {
         dialogPath_ = *chosen;
     }
     PhotoPath = dialogPath_;
-    loadPhoto();
+    const std::optional<PictureRefusal> refused = loadPhoto();
     if (game_.state().PlayStyle == 1) {
         game_.menuadlt_Click();
+    }
+    // The old picture stays; the player learns why the chosen one did not come.
+    if (refused) {
+        game_.setMessage(*refused == PictureRefusal::TooLarge ? msg::kPictureTooLarge
+                                                              : msg::kPictureUnreadable);
     }
 }
 

@@ -27,6 +27,9 @@ inline constexpr const char* kMediumCaption = VUXA_TR("中級の問題");
 inline constexpr const char* kHardCaption = VUXA_TR("上級の問題");
 inline constexpr const char* kPictureFilter =
     VUXA_TR("ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*");
+// Ours: why "背景の読込" left the picture as it was.
+inline constexpr const char* kPictureTooLarge = VUXA_TR("画像が大きすぎるため読み込めません");
+inline constexpr const char* kPictureUnreadable = VUXA_TR("画像を読み込めません");
 }  // namespace msg
 
 // The items of the menu "問題": today's puzzle, then the three levels.
@@ -110,6 +113,13 @@ public:
     void menuLetters_Click() { game_.setLettersChecked(!game_.lettersShown()); }
     void menuPalette_Click() { game_.setPaletteChecked(!game_.paletteChosen()); }
     std::size_t redoSteps() const { return redo_.size(); }
+    // Whether "元に戻す", "やり直す" and "一時停止" would do anything now: the window greys out
+    // the items that would only refuse.
+    bool canUndo() const { return steppable() && !undo_.empty(); }
+    bool canRedo() const { return steppable() && !redo_.empty(); }
+    bool canPause() const {
+        return game_.paused() || (game_.state().InGame != 0 && game_.form().Counter.Enabled);
+    }
     // Runs after every handler, on what the game reports of it: the count line after a start, a
     // fix or a pick-up, and again after a command that cleared the line without a message of
     // its own.
@@ -190,6 +200,7 @@ public:
 
 private:
     bool cursorShown(std::int16_t index) const;
+    bool steppable() const { return !game_.paused() && game_.state().InGame == 1; }
     bool pausedGesture();
     void say(const Text& phrase) {
         if (game_.speechOn()) {
@@ -204,7 +215,8 @@ private:
     void followBoard();
     // The chosen board's tilings, built when first wanted.
     const Solutions& solutions() const { return Solutions::shared(game_.board()); }
-    void loadPhoto();
+    // Loads PhotoPath into the photo (an empty one clears it); why not, when the toolkit refused.
+    std::optional<PictureRefusal> loadPhoto();
 
     // Remembers the last refusal written while one gesture runs.
     struct GestureMessage {

@@ -88,6 +88,7 @@ TEST_F(ScoresTest, RankRules) {
         EXPECT_EQ(w.tk.prompts[0].prompt, msg::kNamePrompt);
         EXPECT_EQ(w.tk.prompts[0].title, msg::kNameTitle);
         EXPECT_EQ(w.tk.prompts[0].defaultText, "");
+        EXPECT_EQ(w.tk.prompts[0].maxBytes, std::size_t{kNameBytes}) << "the name field's bytes";
         const auto after = lines();
         ASSERT_EQ(after.size(), c.linesAfter);
         EXPECT_EQ(after[c.rank - 1].substr(0, 3), "new");

@@ -42,9 +42,9 @@ public:
         return a;
     }
 
-    std::string inputBox(const Text& prompt, const Text& title,
-                         const std::string& defaultText) override {
-        prompts.push_back({prompt.text(), title.text(), defaultText});
+    std::string inputBox(const Text& prompt, const Text& title, const std::string& defaultText,
+                         std::size_t maxBytes) override {
+        prompts.push_back({prompt.text(), title.text(), defaultText, maxBytes});
         events.push_back("input:" + prompt.text());
         if (onInput) {
             onInput(prompts.back());
@@ -114,11 +114,12 @@ public:
         written.push_back(key);
     }
 
-    std::optional<std::uint32_t> loadPicture(const std::string& path) override {
+    PictureLoad loadPicture(const std::string& path) override {
         loaded.push_back(path);
         const auto it = pictures.find(path);
         if (it == pictures.end()) {
-            return std::nullopt;
+            const auto refused = refusals.find(path);
+            return refused == refusals.end() ? PictureRefusal::Unreadable : refused->second;
         }
         return it->second;
     }
@@ -158,6 +159,7 @@ public:
 
     struct Prompt {
         std::string prompt, title, defaultText;
+        std::size_t maxBytes = 0;
     };
     struct Dialog {
         std::string initialDir, filter;
@@ -180,6 +182,8 @@ public:
     std::vector<std::string> written;
     std::vector<std::string> spoken;  // the phrases said, in Japanese
     std::map<std::string, std::uint32_t> pictures;
+    // Why a path not among the pictures is refused (unreadable when not listed).
+    std::map<std::string, PictureRefusal> refusals;
     std::vector<std::string> loaded;
     std::vector<Window> shown, unloaded;
     std::vector<std::string> scoreRows;

@@ -85,7 +85,9 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
 void setUpApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("VUXA"));
     QCoreApplication::setApplicationName(QStringLiteral("VUXA"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("VUXA_Quintet"));
+    // No display name: Qt's X11 and Wayland plug-ins append it to every title that does not end
+    // in it ("スコア表示 — VUXA_Quintet"), and each window's title is the game's own. The menu
+    // entry still names the program, and a title left empty still reads "VUXA".
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vuxa.Quintet"));
     installFontSubstitutes();
     installAccessibility();

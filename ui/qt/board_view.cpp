@@ -426,11 +426,17 @@ void BoardView::paintCover(QPainter& p) {
     p.setPen(Qt::white);
     p.setFont(msPGothic(12, true));
     p.drawText(QRectF(QPointF(inner.topLeft()) * zoom_, QSizeF(inner.size()) * zoom_),
-               Qt::AlignCenter, pausedText());
+               Qt::AlignCenter | Qt::TextWordWrap, coverText());
 }
 
 QString BoardView::pausedText() {
     return QCoreApplication::translate("vuxa::qt::BoardView", "一時停止中");
+}
+
+QString BoardView::coverText() {
+    // The narrow boards take it on two lines.
+    return QCoreApplication::translate("vuxa::qt::BoardView",
+                                       "一時停止中（クリックまたは Ctrl+P で再開）");
 }
 
 QRegion BoardView::cursorRegion() const {

@@ -40,8 +40,10 @@ public:
         bool operator==(const Hit&) const = default;
     };
     Hit hitTest(QPointF inner) const;
-    // The cover's text while the game is paused.
+    // What a cell is named while the game is paused.
     static QString pausedText();
+    // What the cover says: that the game is paused, and how it goes on.
+    static QString coverText();
 
     // Inner-area pixel to twips.
     static double twips(double px) { return px * kTwipsPerPixel; }

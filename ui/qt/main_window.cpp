@@ -89,6 +89,17 @@ void setClockText(QLineEdit* box, const QString& text) {
     box->setText(text);
 }
 
+// An item's caption with its keys beside it, as a menu shows a shortcut: every key the item
+// answers to, where an action would show only its first. The keys themselves are the window's,
+// so that they still reach the handler, which says why, while the item is greyed out.
+QString withKeys(const QString& caption, const QList<QKeySequence>& keys) {
+    QStringList shown;
+    for (const QKeySequence& key : keys) {
+        shown << key.toString(QKeySequence::NativeText);
+    }
+    return caption + QLatin1Char('\t') + shown.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(toolkit) {
@@ -403,15 +414,24 @@ void MainWindow::buildMenus() {
     }
     QMenu* size = option->addMenu(tr("表示の大きさ"));
     size->setObjectName(QStringLiteral("menuZoom"));
+    const QKeySequence larger(Qt::CTRL | Qt::Key_Plus);
+    const QKeySequence smaller(Qt::CTRL | Qt::Key_Minus);
+    const QKeySequence designed(Qt::CTRL | Qt::Key_0);
+    item(size, "menuZoomIn", withKeys(tr("大きく"), {larger}), [this] { form_.zoomStep(1); });
+    item(size, "menuZoomOut", withKeys(tr("小さく"), {smaller}), [this] { form_.zoomStep(-1); });
+    size->addSeparator();
     for (const std::int16_t percent : kZoomPercents) {
-        QAction* a = item(size, "", QStringLiteral("%1%").arg(percent),
-                          [this, percent] { form_.menuZoom_Click(percent); });
+        const QString caption = QStringLiteral("%1%").arg(percent);
+        QAction* a =
+            item(size, "", percent == kDesignedZoom ? withKeys(caption, {designed}) : caption,
+                 [this, percent] { form_.menuZoom_Click(percent); });
         a->setObjectName(QStringLiteral("menuZoom%1").arg(percent));
         a->setCheckable(true);
         menuZoom_.push_back(a);
     }
-    // Steps through the sizes from the keyboard, in this window only; not items of their own.
-    auto sizeKey = [this](QList<QKeySequence> keys, auto handler) {
+    // The keys of the items, in this window only: they reach their handlers also while an item
+    // is greyed out, so that the handler can say why nothing happens.
+    auto windowKey = [this](QList<QKeySequence> keys, auto handler) {
         auto* a = new QAction(this);
         QList<QKeySequence> distinct;  // one key twice would make its shortcut ambiguous
         for (const QKeySequence& k : keys) {
@@ -423,14 +443,12 @@ void MainWindow::buildMenus() {
         connect(a, &QAction::triggered, this, [this, handler] { run(handler); });
         addAction(a);
     };
-    sizeKey(QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                QKeySequence(Qt::CTRL | Qt::Key_Equal)} +
-                QKeySequence::keyBindings(QKeySequence::ZoomIn),
-            [this] { form_.zoomStep(1); });
-    sizeKey(QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Minus)} +
-                QKeySequence::keyBindings(QKeySequence::ZoomOut),
-            [this] { form_.zoomStep(-1); });
-    sizeKey({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { form_.zoomReset(); });
+    windowKey(QList<QKeySequence>{larger, QKeySequence(Qt::CTRL | Qt::Key_Equal)} +
+                  QKeySequence::keyBindings(QKeySequence::ZoomIn),
+              [this] { form_.zoomStep(1); });
+    windowKey(QList<QKeySequence>{smaller} + QKeySequence::keyBindings(QKeySequence::ZoomOut),
+              [this] { form_.zoomStep(-1); });
+    windowKey({designed}, [this] { form_.zoomReset(); });
     QMenu* access = option->addMenu(tr("アクセシビリティ"));
     access->setObjectName(QStringLiteral("menuAccessibility"));
     menuSpeech_ = item(access, "menuSpeech", tr("読み上げ"), [this] { form_.menuSpeech_Click(); });
@@ -453,22 +471,24 @@ void MainWindow::buildMenus() {
     // Steps of the game taken back and done again; the shortcuts are the platform's own.
     QMenu* operation = menuBar()->addMenu(tr("操作"));
     operation->setObjectName(QStringLiteral("menuOperation"));
-    QAction* undo = item(operation, "menuUndo", tr("元に戻す"), [this] { form_.menuUndo_Click(); });
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = item(operation, "menuRedo", tr("やり直す"), [this] { form_.menuRedo_Click(); });
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& extra :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        if (!redoKeys.contains(extra)) {
-            redoKeys << extra;
-        }
-    }
-    redo->setShortcuts(redoKeys);
+    const QList<QKeySequence> undoKeys{QKeySequence(QKeySequence::Undo)};
+    menuUndo_ = item(operation, "menuUndo", withKeys(tr("元に戻す"), undoKeys),
+                     [this] { form_.menuUndo_Click(); });
+    windowKey(QKeySequence::keyBindings(QKeySequence::Undo), [this] { form_.menuUndo_Click(); });
+    const QList<QKeySequence> redoShown{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                        QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    menuRedo_ = item(operation, "menuRedo", withKeys(tr("やり直す"), redoShown),
+                     [this] { form_.menuRedo_Click(); });
+    windowKey(QKeySequence::keyBindings(QKeySequence::Redo) + redoShown,
+              [this] { form_.menuRedo_Click(); });
     operation->addSeparator();
     // The letter P keeps choosing its piece: the pause takes the Pause key and Ctrl+P.
-    menuPause_ = item(operation, "menuPause", tr("一時停止"), [this] { form_.menuPause_Click(); });
+    const QList<QKeySequence> pauseKeys{QKeySequence(Qt::Key_Pause),
+                                        QKeySequence(Qt::CTRL | Qt::Key_P)};
+    menuPause_ = item(operation, "menuPause", withKeys(tr("一時停止"), pauseKeys),
+                      [this] { form_.menuPause_Click(); });
     menuPause_->setCheckable(true);
-    menuPause_->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::Key_P)});
+    windowKey(pauseKeys, [this] { form_.menuPause_Click(); });
 
     QMenu* hint = menuBar()->addMenu(tr("ヒント"));
     hint->setObjectName(QStringLiteral("menuHintTop"));
@@ -513,6 +533,10 @@ void MainWindow::run(Handler handler) {
 
 void MainWindow::showChanges() {
     apply(form_.takeChanges());
+    // The front's history and the pause follow from every handler: asked after each.
+    menuUndo_->setEnabled(form_.canUndo());
+    menuRedo_->setEnabled(form_.canRedo());
+    menuPause_->setEnabled(form_.canPause());
 }
 
 void MainWindow::apply(Changes changes) {

@@ -88,6 +88,8 @@ private:
     static constexpr int kColumnGap = 120;
     static constexpr int kGuideTop = 3300;
     static constexpr int kGuideHeight = 1035;
+    QAction* menuUndo_ = nullptr;
+    QAction* menuRedo_ = nullptr;
     QAction* menuPause_ = nullptr;
     QAction* menuSpeech_ = nullptr;
     QAction* menuLetters_ = nullptr;

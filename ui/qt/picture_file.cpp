@@ -133,12 +133,12 @@ std::optional<JpegCost> jpegCost(QIODevice& device) {
         cost.work = kUnbounded;
         return cost;
     };
-    std::optional<int> pending;
+    int pending = -1;  // the marker a scan's end read, when it has not been handled yet
     for (;;) {
         int m = 0;
-        if (pending) {
-            m = *pending;
-            pending.reset();
+        if (pending >= 0) {
+            m = pending;
+            pending = -1;
         } else {
             // The decoder skips stray bytes between segments as well.
             if (!in.skipPastFF()) {
@@ -266,8 +266,8 @@ std::optional<JpegCost> jpegCost(QIODevice& device) {
         if (single || cost.work > kMaxJpegWork) {
             return cost;  // the rest need not be read
         }
-        pending = markerAfterScan(in);
-        if (!pending) {
+        pending = markerAfterScan(in).value_or(-1);
+        if (pending < 0) {
             break;
         }
     }
@@ -302,16 +302,24 @@ bool withinPixelBudget(QSize size) {
            std::int64_t{size.width()} * size.height() <= kMaxPicturePixels;
 }
 
-bool withinDecodeBudget(QIODevice& device) {
+DecodeBudget decodeBudget(QIODevice& device) {
     if (!device.seek(0)) {
-        return false;
+        return DecodeBudget::Malformed;
     }
     const std::optional<JpegCost> jpeg = jpegCost(device);
     if (!device.seek(0)) {
-        return false;
+        return DecodeBudget::Malformed;
     }
-    return !jpeg || (jpeg->pixels <= kMaxPicturePixels && jpeg->work <= kMaxJpegWork &&
-                     jpeg->bufferBytes <= kMaxJpegBufferBytes);
+    if (!jpeg) {
+        return DecodeBudget::Within;
+    }
+    if (jpeg->work == kUnbounded) {
+        return DecodeBudget::Malformed;
+    }
+    return jpeg->pixels <= kMaxPicturePixels && jpeg->work <= kMaxJpegWork &&
+                   jpeg->bufferBytes <= kMaxJpegBufferBytes
+               ? DecodeBudget::Within
+               : DecodeBudget::TooLarge;
 }
 
 }  // namespace vuxa::qt

@@ -62,9 +62,11 @@ std::unique_ptr<QFile> openPictureFile(const std::string& path);
 // Whether a picture whose header claims this size is within the pixel budget.
 bool withinPixelBudget(QSize size);
 
-// Whether decoding the picture on the device stays within the budget as far as its markers tell
-// (a JPEG's; other formats are bounded by their size). Reads from the device's start and leaves
-// it there, so run it before a reader has read the header.
-bool withinDecodeBudget(QIODevice& device);
+// What decoding the picture on the device costs as far as its markers tell (a JPEG's; other
+// formats are bounded by their size): within the budget, beyond it, or not to be told, since the
+// markers make no picture a decoder would go through (or the device cannot be read). Reads from
+// the device's start and leaves it there, so run it before a reader has read the header.
+enum class DecodeBudget { Within, TooLarge, Malformed };
+DecodeBudget decodeBudget(QIODevice& device);
 
 }  // namespace vuxa::qt

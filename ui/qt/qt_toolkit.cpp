@@ -12,12 +12,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QTextToSpeech>
+#include <QValidator>
 
 #include <sys/stat.h>
 
@@ -32,6 +34,7 @@
 
 #include "core/main_form.h"
 #include "records/records.h"
+#include "records/sjis.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/picture_file.h"
 #include "ui/qt/secondary_windows.h"
@@ -55,6 +58,22 @@ QString q(const std::string& s) {
 }
 
 const QString kDefaultTitle = QStringLiteral("VUXA_Quintet");
+
+// Takes no more text than a number of code page 932 bytes hold, counted as the score line
+// stores it: look-alikes mapped, characters it cannot hold left for the box's own question.
+class Cp932Bytes : public QValidator {
+public:
+    Cp932Bytes(std::size_t maxBytes, QObject* parent) : QValidator(parent), max_(maxBytes) {}
+
+    State validate(QString& input, int&) const override {
+        const std::string mapped = sjis::mapLookAlikes(input.toStdString());
+        const std::optional<std::string> bytes = sjis::fromUtf8(sjis::dropUnmappable(mapped));
+        return bytes && bytes->size() <= max_ ? Acceptable : Invalid;
+    }
+
+private:
+    std::size_t max_;
+};
 
 void centre(QWidget* w) {
     const QScreen* screen = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
@@ -203,7 +222,7 @@ Answer QtToolkit::messageBox(const Text& text, const std::optional<Text>& title,
 }
 
 std::string QtToolkit::inputBox(const Text& prompt, const Text& title,
-                                const std::string& defaultText) {
+                                const std::string& defaultText, std::size_t maxBytes) {
     if (beforeModal_) {
         beforeModal_();
     }
@@ -213,6 +232,11 @@ std::string QtToolkit::inputBox(const Text& prompt, const Text& title,
     dialog.setWindowTitle(shown(title));
     dialog.setLabelText(shown(prompt));
     dialog.setTextValue(q(defaultText));
+    if (maxBytes > 0) {
+        if (auto* edit = dialog.findChild<QLineEdit*>()) {
+            edit->setValidator(new Cp932Bytes(maxBytes, edit));
+        }
+    }
     dialog.setAccessibleName(dialog.windowTitle());
     dialog.setAccessibleDescription(dialog.labelText());
     if (speaking_) {
@@ -396,28 +420,38 @@ void QtToolkit::writeSetting(const std::string& app, const std::string& section,
     settings.setValue(q(key), q(value));
 }
 
-std::optional<std::uint32_t> QtToolkit::loadPicture(const std::string& path) {
+PictureLoad QtToolkit::loadPicture(const std::string& path) {
     if (path.empty()) {
-        return std::nullopt;
+        return PictureRefusal::Unreadable;
     }
     // Refused before decoding: what is not a regular file, and what claims more than the budget.
     const std::unique_ptr<QFile> file = openPictureFile(path);
-    if (!file || !withinDecodeBudget(*file)) {
-        return std::nullopt;
+    if (!file) {
+        return PictureRefusal::Unreadable;
+    }
+    switch (decodeBudget(*file)) {
+        case DecodeBudget::Within:
+            break;
+        case DecodeBudget::TooLarge:
+            return PictureRefusal::TooLarge;
+        case DecodeBudget::Malformed:
+            return PictureRefusal::Unreadable;
     }
     // The format is told by the content, as it was for a file name with a misleading suffix.
     QImageReader reader(file.get());
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!withinPixelBudget(size)) {
-        return std::nullopt;
+        // No size at all is a header that could not be read.
+        return size.isValid() && !size.isEmpty() ? PictureRefusal::TooLarge
+                                                 : PictureRefusal::Unreadable;
     }
     if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
         reader.setScaledSize(size.scaled(kMaxPictureSide, kMaxPictureSide, Qt::KeepAspectRatio));
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        return std::nullopt;
+        return PictureRefusal::Unreadable;
     }
     const std::uint32_t id = nextPicture_++;
     pictures_[id] = std::move(image);

@@ -36,8 +36,8 @@ public:
     void setEndHook(std::function<void()> hook) { end_ = std::move(hook); }
 
     Answer messageBox(const Text& text, const std::optional<Text>& title, Buttons buttons) override;
-    std::string inputBox(const Text& prompt, const Text& title,
-                         const std::string& defaultText) override;
+    std::string inputBox(const Text& prompt, const Text& title, const std::string& defaultText,
+                         std::size_t maxBytes) override;
     // A box ("FileBusy") with "再試行" and "キャンセル" while a worker thread tries at short
     // intervals; a try's success closes it.
     bool waitForFile(const Text& text, const Text& title,
@@ -48,7 +48,7 @@ public:
                             const std::string& key, const std::string& defaultValue) override;
     void writeSetting(const std::string& app, const std::string& section, const std::string& key,
                       const std::string& value) override;
-    std::optional<std::uint32_t> loadPicture(const std::string& path) override;
+    PictureLoad loadPicture(const std::string& path) override;
     void showWindow(Window window) override;
     void unloadWindow(Window window) override;
     void registerChanged() override;

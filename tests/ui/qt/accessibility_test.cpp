@@ -353,8 +353,9 @@ private slots:
             return modal([&] { QVERIFY(press(end)); }, QStringLiteral("いいえ"));
         });
         QTest::newRow("name box") << Open([](QtWorld& w) {
-            return modal([&] { w.app->toolkit.inputBox(msg::kNamePrompt, msg::kNameTitle, ""); },
-                         QStringLiteral("OK"));
+            return modal(
+                [&] { w.app->toolkit.inputBox(msg::kNamePrompt, msg::kNameTitle, "", kNameBytes); },
+                QStringLiteral("OK"));
         });
     }
     void everyControlIsNamed() {

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QBuffer>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -350,6 +352,101 @@ private slots:
                      .value(QStringLiteral("Startup/Game"))
                      .toString(),
                  QStringLiteral("1"));
+    }
+
+    // 背景の読込 with a picture it refuses keeps the old picture and says why.
+    void aRefusedPictureSaysWhy_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString large = QStringLiteral("画像が大きすぎるため読み込めません");
+        const QString unreadable = QStringLiteral("画像を読み込めません");
+        QTest::newRow("progressive 7000 x 7000") << QStringLiteral("large.jpg") << large;
+        QTest::newRow("claims 46000 x 46000") << QStringLiteral("claim.jpg") << large;
+        QTest::newRow("claims 9000 x 9000 PNG") << QStringLiteral("claim.png") << large;
+        QTest::newRow("not a regular file") << QStringLiteral("fifo.jpg") << unreadable;
+        QTest::newRow("not a picture") << QStringLiteral("notes.jpg") << unreadable;
+        QTest::newRow("cut short") << QStringLiteral("cut.jpg") << unreadable;
+    }
+    void aRefusedPictureSaysWhy() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QtWorld w;
+        w.start();
+        // Where the dialog opens: the program's own directory.
+        const QTemporaryDir& dir = w.data;
+        const QString good = write(dir, "good.jpg", encode(flat(64, 48), "jpeg"));
+        QString path = dir.filePath(name);
+        if (name == QLatin1String("large.jpg")) {
+            // A real one, not only its header: the markers of every scan count.
+            QImage image(7000, 7000, QImage::Format_RGB32);
+            image.fill(QColor(90, 140, 200));
+            const QByteArray bytes = encode(image, "jpeg", true);
+            image = QImage();
+            QBuffer device;
+            device.setData(bytes);
+            device.open(QIODevice::ReadOnly);
+            QCOMPARE(decodeBudget(device), DecodeBudget::TooLarge);
+            path = write(dir, name, bytes);
+        } else if (name == QLatin1String("claim.jpg")) {
+            path = write(dir, name, claiming("jpeg", 46000, 46000));
+        } else if (name == QLatin1String("claim.png")) {
+            path = write(dir, name, claiming("png", 9000, 9000));
+        } else if (name == QLatin1String("fifo.jpg")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (name == QLatin1String("notes.jpg")) {
+            path = write(dir, name, "not a picture\n");
+        } else {
+            path = write(dir, name, encode(flat(64, 48), "jpeg").left(200));
+        }
+        QVERIFY(!path.isEmpty());
+
+        auto choose = [](const QString& file) {
+            return [file](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY2(dialog, modal->metaObject()->className());
+                // Typed into the name box, as a player does.
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit);
+                edit->setText(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+                if (dialog->isVisible()) {
+                    dialog->close();
+                    QFAIL(qPrintable(QStringLiteral("not taken: ") + file));
+                }
+            };
+        };
+        QAction* load = w.window().findChild<QAction*>(QStringLiteral("menuPic"));
+        auto* line = w.window().findChild<QLabel*>(QStringLiteral("LabelMsg"));
+        {
+            ModalScript answers({choose(good)});
+            load->trigger();
+            QVERIFY(answers.finished());
+        }
+        const Picture before = w.form().ImagePhot;
+        QCOMPARE(before.kind, PictureKind::Photo);
+        QVERIFY(before.photo != kBuiltInPhoto);
+        QCOMPARE(line->text(), QStringLiteral("スタートボタンでゲームが始まります"));
+        {
+            ModalScript answers({choose(path)});
+            load->trigger();
+            QVERIFY(answers.finished());
+        }
+        QCOMPARE(w.app->form.PhotoPath, path.toStdString());
+        QVERIFY(w.form().ImagePhot == before);
+        QCOMPARE(line->text(), message);
+    }
+
+    // The stored picture that no longer loads at the start is passed over in silence.
+    void aStoredPictureRefusedAtTheStartSaysNothing() {
+        QTemporaryDir dir;
+        const QString path = write(dir, "claim.jpg", claiming("jpeg", 46000, 46000));
+        QtWorld w;
+        QSettings(QStringLiteral("VUXA"), QStringLiteral("VUXA"))
+            .setValue(QStringLiteral("Startup/Phot"), path);
+        w.start();
+        QCOMPARE(w.form().ImagePhot.photo, kBuiltInPhoto);
+        QCOMPARE(w.window().findChild<QLabel*>(QStringLiteral("LabelMsg"))->text(),
+                 QStringLiteral("スタートボタンでゲームが始まります"));
     }
 };
 

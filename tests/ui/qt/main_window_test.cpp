@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 
+#include "records/scores.h"
 #include "solutions/solutions.h"
 #include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
@@ -206,7 +207,8 @@ private slots:
         std::function<void(QMenu*, QString)> walk = [&](QMenu* menu, QString indent) {
             for (QAction* a : menu->actions()) {
                 captions << indent + (a->isSeparator() ? QStringLiteral("-") : a->text()) +
-                                (a->isChecked() ? QStringLiteral(" ✓") : QString());
+                                (a->isChecked() ? QStringLiteral(" ✓") : QString()) +
+                                (a->isEnabled() ? QString() : QStringLiteral(" (greyed)"));
                 if (a->menu()) {
                     walk(a->menu(), indent + QStringLiteral("  "));
                 }
@@ -216,61 +218,80 @@ private slots:
             captions << top->text();
             walk(top->menu(), QStringLiteral("  "));
         }
+        // An item with the keys that reach it, as the menu shows them after a tab.
+        auto keys = [](const char* caption, std::initializer_list<QKeyCombination> combinations) {
+            QStringList shown;
+            for (const QKeyCombination k : combinations) {
+                shown << QKeySequence(k).toString(QKeySequence::NativeText);
+            }
+            return QString::fromUtf8(caption) + QLatin1Char('\t') +
+                   shown.join(QStringLiteral(", "));
+        };
         // The item of the size the window is shown at is the one checked.
-        auto sizeItem = [](int percent) {
-            return QStringLiteral("    %1%").arg(percent) +
+        auto sizeItem = [&](int percent) {
+            const QString caption = QStringLiteral("%1%").arg(percent);
+            return QStringLiteral("    ") +
+                   (percent == 100 ? keys(caption.toUtf8().constData(), {Qt::CTRL | Qt::Key_0})
+                                   : caption) +
                    (percent == zoomPercent() ? QStringLiteral(" ✓") : QString());
         };
-        QCOMPARE(captions, QStringList({
-                               "Option",
-                               "  スコアの表示",
-                               "  パターンの表示",
-                               "  -",
-                               "  ゲームの種類",
-                               "    通常のゲーム ✓",
-                               "    練習用ゲーム",
-                               "  盤の形",
-                               "    6×10 ✓",
-                               "    5×12",
-                               "    4×15",
-                               "    3×20",
-                               "    8×8（中央に穴）",
-                               "  ゲームスタイル",
-                               "    背景無し ✓",
-                               "    背景有り",
-                               "  表示の大きさ",
-                               sizeItem(100),
-                               sizeItem(125),
-                               sizeItem(150),
-                               sizeItem(200),
-                               sizeItem(300),
-                               "  アクセシビリティ",
-                               "    読み上げ",
-                               "    ピースに文字を表示",
-                               "    色覚に配慮した配色",
-                               "  -",
-                               "  背景の読込",
-                               "  -",
-                               "  ゲームの終了",
-                               "操作",
-                               "  元に戻す",
-                               "  やり直す",
-                               "  -",
-                               "  一時停止",
-                               "ヒント",
-                               "  残りの解の数を表示",
-                               "  ピースを１つ教える",
-                               "  解の一覧",
-                               "問題",
-                               "  今日の問題",
-                               "  初級の問題",
-                               "  中級の問題",
-                               "  上級の問題",
-                               "HELP",
-                               "  ゲームの遊び方",
-                               "  バージョン情報",
-                               "  キー操作",
-                           }));
+        QCOMPARE(
+            captions,
+            QStringList({
+                "Option",
+                "  スコアの表示",
+                "  パターンの表示",
+                "  -",
+                "  ゲームの種類",
+                "    通常のゲーム ✓",
+                "    練習用ゲーム",
+                "  盤の形",
+                "    6×10 ✓",
+                "    5×12",
+                "    4×15",
+                "    3×20",
+                "    8×8（中央に穴）",
+                "  ゲームスタイル",
+                "    背景無し ✓",
+                "    背景有り",
+                "  表示の大きさ",
+                "    " + keys("大きく", {Qt::CTRL | Qt::Key_Plus}),
+                "    " + keys("小さく", {Qt::CTRL | Qt::Key_Minus}),
+                "    -",
+                sizeItem(100),
+                sizeItem(125),
+                sizeItem(150),
+                sizeItem(200),
+                sizeItem(300),
+                "  アクセシビリティ",
+                "    読み上げ",
+                "    ピースに文字を表示",
+                "    色覚に配慮した配色",
+                "  -",
+                "  背景の読込",
+                "  -",
+                "  ゲームの終了",
+                "操作",
+                // Nothing to take back or do again, no game to pause.
+                "  " + keys("元に戻す", {Qt::CTRL | Qt::Key_Z}) + " (greyed)",
+                "  " + keys("やり直す", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) +
+                    " (greyed)",
+                "  -",
+                "  " + keys("一時停止", {Qt::Key_Pause, Qt::CTRL | Qt::Key_P}) + " (greyed)",
+                "ヒント",
+                "  残りの解の数を表示",
+                "  ピースを１つ教える",
+                "  解の一覧",
+                "問題",
+                "  今日の問題",
+                "  初級の問題",
+                "  中級の問題",
+                "  上級の問題",
+                "HELP",
+                "  ゲームの遊び方",
+                "  バージョン情報",
+                "  キー操作",
+            }));
         QVERIFY(!m.findChild<QWidget*>("ComPatern")->isVisible());
         QVERIFY(m.redraw().isActive());
         QCOMPARE(m.redraw().timerType(), Qt::PreciseTimer);
@@ -768,6 +789,101 @@ private slots:
         QVERIFY(enabled);
     }
 
+    // The name box takes no more than the score line's 20 bytes of code page 932: further
+    // typing is refused, as is a paste that would not fit.
+    void theNameBoxTakesTwentyBytes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("double-byte")
+            << QStringLiteral("あいうえおかきくけこさし") << QStringLiteral("あいうえおかきくけこ");
+        QTest::newRow("single-byte") << QStringLiteral("abcdefghijklmnopqrstuvwxyz")
+                                     << QStringLiteral("abcdefghijklmnopqrst");
+        QTest::newRow("half-width kana are one byte")
+            << QStringLiteral("ﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛｳ") << QStringLiteral("ﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛｳﾔﾏﾀﾞﾀﾛ");
+        QTest::newRow("a double-byte one past 19")
+            << QStringLiteral("abcdefghijklmnopqrs山") << QStringLiteral("abcdefghijklmnopqrs");
+    }
+    void theNameBoxTakesTwentyBytes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        QString shown;
+        QString pasted;
+        vuxa::qt::test::ModalScript answers({[&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            for (const QChar c : typed) {
+                // A key that types the character, Latin or not.
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(edit, &press);
+            }
+            shown = edit->text();
+            edit->clear();
+            edit->insert(typed);  // as a paste puts it in: whole or not at all
+            pasted = edit->text();
+            edit->setText(shown);
+            QMetaObject::invokeMethod(modal, "accept");
+        }});
+        const std::string name =
+            w->app->toolkit.inputBox(msg::kNamePrompt, msg::kNameTitle, "", kNameBytes);
+        QVERIFY(answers.finished());
+        QCOMPARE(shown, taken);
+        QCOMPARE(pasted, QString());
+        QCOMPARE(QString::fromStdString(name), taken);
+    }
+
+    // Each caption's own pattern filters the list, whatever brackets the caption shows: a name
+    // of its kind is listed in either case, one of another kind is not.
+    void pictureDialogFiltersByCaption() {
+        const QDir dir(w->data.path());
+        const QStringList all{"SHOT.JPG", "notes.txt", "photo.jpg", "tile.bmp"};
+        for (const QString& name : all) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QMap<QString, QStringList> expected{
+            {QStringLiteral("ＪＰＧ（*.jpg）"), {"SHOT.JPG", "photo.jpg"}},
+            {QStringLiteral("ビットマップ（*.bmp）"), {"tile.bmp"}},
+            {QStringLiteral("全てのファイル（*.*）"), all},
+        };
+        QMap<QString, QStringList> listed;  // caption: the names the list shows under it
+        vuxa::qt::test::ModalScript answers({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+            auto* types =
+                dialog ? dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")) : nullptr;
+            // The names the list holds (shown enabled, where the dialog greys out the others).
+            auto names = [&] {
+                QStringList out;
+                const QModelIndex root = model->index(dir.path());
+                for (int row = 0; row < model->rowCount(root); ++row) {
+                    const QModelIndex item = model->index(row, 0, root);
+                    if (model->flags(item) & Qt::ItemIsEnabled) {
+                        out << item.data().toString();
+                    }
+                }
+                out.sort();
+                return out;
+            };
+            // Back and forth, so that each list follows its own caption, not the one before.
+            for (const int i : {1, 0, 2, 1, 0}) {
+                if (model == nullptr || types == nullptr || i >= types->count()) {
+                    break;
+                }
+                // As the player's choice in the box does (the dialog follows "activated").
+                types->setCurrentIndex(i);
+                emit types->activated(i);
+                const QString caption = types->currentText();
+                // The list is filtered again when the dialog's events have run.
+                (void)QTest::qWaitFor([&] { return names() == expected.value(caption); });
+                listed[caption] = names();
+            }
+            modal->close();
+        }});
+        w->window().findChild<QAction*>(QStringLiteral("menuPic"))->trigger();
+        QVERIFY(answers.finished());
+        QCOMPARE(listed, expected);
+    }
+
     // What a screen reader or an automation tool may do with the two locked boxes: read and
     // select, never write.
     void lockedTextStaysLocked_data() {
@@ -1262,6 +1378,10 @@ private slots:
     // cursor where it was dropped, the board repainted without it.
     void undoAndRedoThroughTheWindow() {
         freshGame(7, 13, 0);
+        auto* undo = w->window().findChild<QAction*>(QStringLiteral("menuUndo"));
+        auto* redo = w->window().findChild<QAction*>(QStringLiteral("menuRedo"));
+        QVERIFY(!undo->isEnabled());  // a game begun, nothing done yet
+        QVERIFY(!redo->isEnabled());
         const QPoint from = w->cursorCentre(w->shownCursorCell());
         const QPoint to = from + scaled(QPoint(2 * 32, 32));
         QTest::mousePress(w->handle(), Qt::LeftButton, Qt::NoModifier, from);
@@ -1273,14 +1393,17 @@ private slots:
         const std::int16_t fixedAt = w->state().Placement[7];
         QVERIFY(fixedAt != 13);  // fixed where the drag left it
         const GameState fixed = w->state();
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
         QTest::keyClick(w->handle(), Qt::Key_Z, Qt::ControlModifier);
         settle();
         QCOMPARE(w->state().CurPiece, std::int16_t{7});
         QCOMPARE(w->state().CurPos, fixedAt);
         QCOMPARE(atFirstCursorCell(), cursorTileMiddle());
-        for (const QKeyCombination redo :
-             {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
-            QTest::keyClick(w->handle(), redo.key(), redo.keyboardModifiers());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        for (const QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+            QTest::keyClick(w->handle(), key.key(), key.keyboardModifiers());
             settle();
             QCOMPARE(w->state().CurPiece, std::int16_t{-1});
             QCOMPARE(w->state().Placement, fixed.Placement);
@@ -1288,7 +1411,11 @@ private slots:
             settle();
             QCOMPARE(w->state().CurPiece, std::int16_t{7});
         }
+        // Nothing left to take back: the item is greyed out, the key still says so.
         w->window().findChild<QAction*>(QStringLiteral("menuUndo"))->trigger();
+        settle();
+        QVERIFY(!w->window().findChild<QAction*>(QStringLiteral("menuUndo"))->isEnabled());
+        QTest::keyClick(w->handle(), Qt::Key_Z, Qt::ControlModifier);
         settle();
         QCOMPARE(w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"))->text(),
                  QStringLiteral("元に戻す操作はありません"));

@@ -13,6 +13,7 @@
 #include "tests/ui/qt/qt_support.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures/pictures.h"
+#include "ui/qt/translation.h"
 
 using namespace vuxa;
 using namespace vuxa::qt;
@@ -85,17 +86,21 @@ private slots:
     void cleanup() {
         w.reset();
         setZoom(1);
+        installTranslations(QLocale::c());
     }
 
     void thePauseCoversTheBoardAndLeavesItsTimeOut() {
         QAction* pause = action("menuPause");
         QVERIFY(pause->isCheckable());
-        pause->trigger();
+        // Outside a game the item is greyed out; its key says why nothing happens.
+        QVERIFY(!pause->isEnabled());
+        QTest::keyClick(w->handle(), Qt::Key_P, Qt::ControlModifier);
         settle();
         QCOMPARE(message(), QStringLiteral("ゲーム中以外は無効です"));
         QVERIFY(!pause->isChecked());
 
         gameWith(7, 13);
+        QVERIFY(pause->isEnabled());
         w->clickWidget("ComFix");  // an L on the board, shown in its tile
         w->app->game.putInCursor(2, 33, 0);
         w->window().showChanges();
@@ -150,6 +155,74 @@ private slots:
         tick();
         QCOMPARE(w->state().ElapsedSec, std::int16_t{3});
         QVERIFY(pixelsOf(w->window().board()->grab().toImage(), cursorGreen) > 0);
+    }
+
+    // The cover says how the game goes on, in either language, whole on every board.
+    void theCoverSaysHowToGoOn_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Japanese") << QLocale::c()
+                                  << QStringLiteral("一時停止中（クリックまたは Ctrl+P で再開）");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringLiteral("Paused (click or press Ctrl+P to continue)");
+    }
+    void theCoverSaysHowToGoOn() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        installTranslations(locale);
+        w = std::make_unique<QtWorld>();  // its fonts in the language chosen
+        w->app->start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->window()));
+        for (const char* board : {"menuBoard6x10", "menuBoard8x8", "menuBoard3x20"}) {
+            {
+                std::optional<test::ModalScript> restart;
+                if (w->state().InGame != 0) {
+                    restart.emplace(
+                        std::vector<test::ModalScript::Step>{test::press(QMessageBox::Yes)});
+                }
+                action(board)->trigger();
+                settle();
+            }
+            gameWith(7, 13);
+            action("menuPause")->trigger();
+            settle();
+            QVERIFY(w->app->game.paused());
+            BoardView* view = w->window().board();
+            const QImage shot = view->grab().toImage();
+            const qreal dpr = shot.devicePixelRatio();
+            const QRect inner = view->rect().adjusted(BoardView::kBorder, BoardView::kBorder,
+                                                      -BoardView::kBorder, -BoardView::kBorder);
+            QRect ink;  // the cover's white letters, inside the frame's light edges
+            const QRect within(inner.topLeft() * dpr, inner.size() * dpr);
+            for (int y = within.top(); y <= within.bottom(); ++y) {
+                for (int x = within.left(); x <= within.right(); ++x) {
+                    if (shot.pixelColor(x, y) == Qt::white) {
+                        ink |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            const QRect expected =
+                QFontMetrics(msPGothic(12, true))
+                    .boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, text);
+            const QRectF drawn(ink.x() / dpr, ink.y() / dpr, ink.width() / dpr, ink.height() / dpr);
+            // The glyphs' ink lies inside the text's box and spans most of it.
+            QVERIFY2(QRectF(expected).adjusted(-2, -2, 2, 2).contains(drawn) &&
+                         drawn.width() > expected.width() * 0.8 &&
+                         drawn.height() > expected.height() * 0.5,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6,%7 %8x%9")
+                                    .arg(QLatin1String(board))
+                                    .arg(drawn.x())
+                                    .arg(drawn.y())
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(expected.x())
+                                    .arg(expected.y())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+            QVERIFY(inner.contains(expected));
+            action("menuPause")->trigger();
+            settle();
+        }
     }
 
     // A click on the cover continues; the click does nothing else.

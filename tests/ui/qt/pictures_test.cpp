@@ -497,7 +497,7 @@ void PicturesTest::builtInPhotoOutlivesLoadedPictures() {
     const QString path = dir.filePath(QStringLiteral("blue.png"));
     QVERIFY(picture.save(path));
     vuxa::qt::QtToolkit toolkit;
-    std::optional<std::uint32_t> last;
+    vuxa::PictureLoad last;
     for (int i = 0; i < 6; ++i) {
         last = toolkit.loadPicture(path.toStdString());
         QVERIFY(last);

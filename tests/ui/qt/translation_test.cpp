@@ -344,7 +344,7 @@ private slots:
                 texts = textsOf(dialog);
                 qobject_cast<QDialog*>(dialog)->reject();
             }});
-            w.app->toolkit.inputBox(msg::kNamePrompt, msg::kNameTitle, "");
+            w.app->toolkit.inputBox(msg::kNamePrompt, msg::kNameTitle, "", kNameBytes);
             return texts;
         }) << QString::fromUtf8(msg::kNamePrompt)
                                   << QStringLiteral("Your name:");
