@@ -26,16 +26,8 @@ std::optional<CellSet> Board::pieceCells(const Tables& tables, int piece, int or
 }
 
 bool Board::hasRoomFor(const Tables& tables, int piece, int orientation) const {
-    int top = 5, bottom = -1, left = 5, right = -1;
-    for (int i = 0; i < kBoxCells; ++i) {
-        if (tables.covers(piece, orientation, i)) {
-            top = std::min(top, i / 5);
-            bottom = std::max(bottom, i / 5);
-            left = std::min(left, i % 5);
-            right = std::max(right, i % 5);
-        }
-    }
-    return bottom >= top && bottom - top < rows_ && right - left < columns_;
+    const BoxExtent extent = boxExtent(tables, piece, orientation);
+    return !extent.empty() && extent.height() <= rows_ && extent.width() <= columns_;
 }
 
 std::optional<int> Board::firstPlace(const Tables& tables, int piece, int orientation) const {

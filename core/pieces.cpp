@@ -1,5 +1,6 @@
 #include "core/pieces.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace vuxa {
@@ -113,6 +114,19 @@ std::int16_t canonicalOrientation(std::int16_t piece, std::int16_t orientation) 
         return orientation;
     }
     return kCanonical.value[piece][orientation];
+}
+
+BoxExtent boxExtent(const Tables& tables, int piece, int orientation) {
+    BoxExtent extent;
+    for (int i = 0; i < kBoxCells; ++i) {
+        if (tables.covers(piece, orientation, i)) {
+            extent.top = std::min(extent.top, i / kBoxSide);
+            extent.bottom = std::max(extent.bottom, i / kBoxSide);
+            extent.left = std::min(extent.left, i % kBoxSide);
+            extent.right = std::max(extent.right, i % kBoxSide);
+        }
+    }
+    return extent;
 }
 
 bool isPracticeTarget(int target) {

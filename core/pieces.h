@@ -8,6 +8,8 @@ namespace vuxa {
 inline constexpr int kPieceCount = 12;
 inline constexpr int kOrientationCount = 8;
 inline constexpr int kBoxCells = 25;
+// Box cell i lies in row i / kBoxSide and column i % kBoxSide of the 5 x 5 cursor box.
+inline constexpr int kBoxSide = 5;
 inline constexpr int kBoardCells = 60;
 // The cells of the largest board (the 8 x 8): the length of everything indexed by cell.
 inline constexpr int kMaxBoardCells = 64;
@@ -31,6 +33,20 @@ struct Tables {
         return PracticeTarget[target + kTargetCount * cell] == 1;
     }
 };
+
+// The rows and columns of the box that a piece in an orientation covers, the first and the last
+// of each. One that covers nothing (the tables before InitTables) has bottom < top.
+struct BoxExtent {
+    int top = kBoxSide;
+    int bottom = -1;
+    int left = kBoxSide;
+    int right = -1;
+
+    bool empty() const { return bottom < top; }
+    int height() const { return bottom - top + 1; }
+    int width() const { return right - left + 1; }
+};
+BoxExtent boxExtent(const Tables& tables, int piece, int orientation);
 
 // A tiling's or a game's placements, as Placement holds them and the register writes them: entry
 // p (0..11) is the position code of piece p, entry 12 + p its orientation.

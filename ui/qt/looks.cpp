@@ -1,5 +1,8 @@
 #include "ui/qt/looks.h"
 
+#include <array>
+#include <bit>
+
 namespace vuxa::qt {
 
 namespace {
@@ -36,6 +39,20 @@ int letterCellOf(std::span<const QPoint> cells) {
         }
     }
     return best;
+}
+
+int letterCellOf(const Board& board, CellSet cells) {
+    std::array<QPoint, Board::kMaxCells> places;
+    std::array<int, Board::kMaxCells> at;
+    std::size_t n = 0;
+    // Bit order is reading order.
+    for (; cells != 0; cells &= cells - 1) {
+        const int k = std::countr_zero(cells);
+        places[n] = QPoint(board.columnOf(k), board.rowOf(k));
+        at[n++] = k;
+    }
+    const int i = letterCellOf(std::span(places).first(n));
+    return i < 0 ? -1 : at[static_cast<std::size_t>(i)];
 }
 
 }  // namespace vuxa::qt

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "core/board.h"
 #include "ui/qt/pictures/pictures.h"
 
 namespace vuxa::qt {
@@ -22,5 +23,7 @@ void setLooks(const Looks& looks);
 // Of a piece's cells (x the column, y the row), the index of the one nearest their centre, the
 // first of those as near: given in reading order, ties go to reading order.
 int letterCellOf(std::span<const QPoint> cells);
+// The same rule on a board: the cell of `cells` (a piece's) that its letter lies on, -1 for none.
+int letterCellOf(const Board& board, CellSet cells);
 
 }  // namespace vuxa::qt

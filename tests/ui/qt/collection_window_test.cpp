@@ -458,6 +458,44 @@ private slots:
         QCOMPARE(with != without, letters);
     }
 
+    // Each letter lies where the game's board puts it, on the piece's cell nearest its centre
+    // (letterCellOf): drawing the letters changes those cells and no other, on a rectangle and
+    // on the square with its hole.
+    void lettersOnTheCellsTheBoardChooses() {
+        const int cell = vuxa::qt::SolutionView::kCell;
+        for (const vuxa::Board* board : {&vuxa::kStandardBoard, &vuxa::kBoard8x8}) {
+            const Solutions& solutions = Solutions::shared(*board);
+            for (const int tiling :
+                 {0, solutions.tilingCount() / 2 + 1, solutions.tilingCount() - 1}) {
+                const auto picture = [&](bool letters) {
+                    QImage image(board->columns() * cell, board->rows() * cell,
+                                 QImage::Format_RGB32);
+                    image.fill(Qt::white);
+                    QPainter painter(&image);
+                    vuxa::qt::paintBoard(painter, QRectF(image.rect()), &solutions, tiling,
+                                         BoardLook::Coloured, letters);
+                    return image;
+                };
+                const QImage with = picture(true);
+                const QImage without = picture(false);
+                QSet<int> changed;
+                for (int y = 0; y < with.height(); ++y) {
+                    for (int x = 0; x < with.width(); ++x) {
+                        if (with.pixel(x, y) != without.pixel(x, y)) {
+                            changed.insert(board->cellAt(y / cell, x / cell));
+                        }
+                    }
+                }
+                QSet<int> expected;
+                for (int piece = 0; piece < vuxa::kPieceCount; ++piece) {
+                    expected.insert(
+                        vuxa::qt::letterCellOf(*board, solutions.cellsOf(tiling, piece)));
+                }
+                QCOMPARE(changed, expected);
+            }
+        }
+    }
+
     // While the player has the letters shown, every board has them, however small: the grid's
     // at 1x too, and the chips'.
     void lettersEverywhereWhileShown_data() {

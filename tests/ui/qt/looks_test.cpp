@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "tests/ui/qt/qt_support.h"
@@ -475,6 +477,45 @@ private slots:
         QFETCH(int, letter);
         const std::vector<QPoint> places(cells.begin(), cells.end());
         QCOMPARE(letterCellOf(places), letter);
+    }
+
+    // On a board, for every piece and orientation: the cell is the piece's, none of its cells
+    // lies nearer their centre, and none as near comes before it in reading order.
+    void theLetterCellOnABoardIsNearestTheCentre() {
+        const Tables& tables = sharedTables();
+        for (const BoardChoice& choice : kBoardChoices) {
+            const Board& board = *choice.board;
+            for (int piece = 0; piece < kPieceCount; ++piece) {
+                for (int orientation = 0; orientation < kOrientationCount; ++orientation) {
+                    const std::optional<int> code = board.firstPlace(tables, piece, orientation);
+                    if (!code) {
+                        continue;
+                    }
+                    const CellSet cells = *board.pieceCells(tables, piece, orientation, *code);
+                    const int letter = letterCellOf(board, cells);
+                    const QString where = QStringLiteral("%1 %2 on %3")
+                                              .arg(kPieceLetters[piece])
+                                              .arg(orientation)
+                                              .arg(choice.name);
+                    QVERIFY2(letter >= 0 && (cells >> letter & 1) != 0, qPrintable(where));
+                    double row = 0, column = 0;
+                    for (CellSet c = cells; c != 0; c &= c - 1) {
+                        row += board.rowOf(std::countr_zero(c)) / 5.0;
+                        column += board.columnOf(std::countr_zero(c)) / 5.0;
+                    }
+                    const auto distance = [&](int k) {
+                        return std::hypot(board.rowOf(k) - row, board.columnOf(k) - column);
+                    };
+                    for (CellSet c = cells; c != 0; c &= c - 1) {
+                        const int k = std::countr_zero(c);
+                        const double d = distance(k) - distance(letter);
+                        QVERIFY2(d > -1e-9, qPrintable(where));
+                        QVERIFY2(k >= letter || d > 1e-9, qPrintable(where));
+                    }
+                }
+            }
+        }
+        QCOMPARE(letterCellOf(kStandardBoard, 0), -1);
     }
 
     // Through the real window, at 100 and 200 % (and at 2x where the run's screen is): a fixed

@@ -122,8 +122,6 @@ QPixmap flat(const QColor& color, qreal dpr) {
 
 // The guide under the board shows each piece as orientation 0 of the piece table.
 constexpr int kGuideOrientation = 0;
-// Box cell k lies in row k / 5 and column k % 5 of the 5 x 5 cursor box.
-constexpr int kBoxSide = 5;
 constexpr int kGuideUnit = 6;
 
 // The squares of one piece, cropped to the rows and columns it covers.
@@ -140,24 +138,16 @@ struct GuideShape {
 
 GuideShape guideShape(int piece) {
     const Tables& tables = sharedTables();
-    int top = kBoxSide, left = kBoxSide, bottom = -1, right = -1;
-    for (int k = 0; k < kBoxCells; ++k) {
-        if (tables.covers(piece, kGuideOrientation, k)) {
-            top = std::min(top, k / kBoxSide);
-            bottom = std::max(bottom, k / kBoxSide);
-            left = std::min(left, k % kBoxSide);
-            right = std::max(right, k % kBoxSide);
-        }
-    }
+    const BoxExtent extent = boxExtent(tables, piece, kGuideOrientation);
     GuideShape shape;
-    if (bottom < 0)
+    if (extent.empty())
         return shape;
-    shape.rows = bottom - top + 1;
-    shape.columns = right - left + 1;
+    shape.rows = extent.height();
+    shape.columns = extent.width();
     for (int k = 0; k < kBoxCells; ++k) {
         if (tables.covers(piece, kGuideOrientation, k)) {
-            shape.cells[static_cast<std::size_t>(k / kBoxSide - top)]
-                       [static_cast<std::size_t>(k % kBoxSide - left)] = true;
+            shape.cells[static_cast<std::size_t>(k / kBoxSide - extent.top)]
+                       [static_cast<std::size_t>(k % kBoxSide - extent.left)] = true;
         }
     }
     return shape;

@@ -1,0 +1,77 @@
+#pragma once
+
+// The search for every tiling, as the Solutions constructor runs it: the library's own, not part
+// of its interface.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "core/board.h"
+#include "core/pieces.h"
+
+namespace vuxa {
+
+// The placement ids of one tiling, one per piece in piece order.
+using PieceIds = std::array<std::uint16_t, kPieceCount>;
+
+// The search fills the board along its short side, line by line: the open front stays small and
+// dead ends show early. Bit b of a search set is cell b % across of line b / across (on the
+// five boards, row b % rows of column b / rows).
+struct SearchOrder {
+    int across = 0;
+    std::array<std::uint8_t, Board::kMaxCells> bitOf{};
+    // Blocked cells and the bits past the board, set in every search set from the start.
+    std::uint64_t outside = 0;
+
+    explicit SearchOrder(const Board& board);
+    // Board cells as a search set.
+    std::uint64_t bits(CellSet cells) const;
+};
+
+// A placement as the search takes it.
+struct Move {
+    std::uint64_t cells;  // in search order
+    std::uint16_t id;
+    std::uint16_t piece;
+};
+
+// The search's placements by the first cell they cover in search order and by which of the
+// kWindow cells after it are filled: a list holds only those that fit its window, so that a
+// node makes few overlap tests, and it makes them without a branch each (a branch that goes
+// either way costs more than the test).
+struct MoveTable {
+    static constexpr int kWindow = 6;
+    static constexpr int kPatterns = 1 << kWindow;
+    std::vector<Move> moves;
+    // Slot kPatterns * cell + pattern lists moves[start[slot]] up to moves[start[slot + 1]].
+    std::vector<std::uint32_t> start;
+
+    static int slot(std::uint64_t filled, int cell) {
+        // Two shifts: cell + 1 may be 64.
+        return cell << kWindow | static_cast<int>((filled >> cell >> 1) & (kPatterns - 1));
+    }
+
+    // The table of a board of `cellCount` cells (the search order's bits 0..cellCount - 1) from
+    // every placement the search may make.
+    static MoveTable of(std::span<const Move> placements, int cellCount);
+};
+
+// A node of the search: the cells filled (in search order, the outside among them), the pieces
+// still to place (bit p for piece p) and the placements made so far.
+struct SearchNode {
+    std::uint64_t filled;
+    unsigned freePieces;
+    PieceIds ids;
+};
+
+// Every tiling that extends one of the roots, on a board whose lines are `across` cells long
+// (SearchOrder::across), over `threads` threads. `alongside` runs on the calling thread while
+// the others start.
+std::vector<PieceIds> searchTilings(int across, const MoveTable& table,
+                                    std::span<const SearchNode> roots, unsigned threads,
+                                    const std::function<void()>& alongside);
+
+}  // namespace vuxa
