@@ -35,7 +35,7 @@ struct Tables {
 };
 
 // The rows and columns of the box that a piece in an orientation covers, the first and the last
-// of each. One that covers nothing (the tables before InitTables) has bottom < top.
+// of each. One that covers nothing (in a Tables left unfilled) has bottom < top.
 struct BoxExtent {
     int top = kBoxSide;
     int bottom = -1;
