@@ -60,7 +60,7 @@ BorderLines computeBorderLines(const Board& board, const MainForm& form) {
 }
 
 void Game::InitTables() {
-    vuxa::InitTables(tables_);
+    sharedTables();
 }
 
 CursorCell Game::cursorCell(int i) const {
@@ -69,7 +69,7 @@ CursorCell Game::cursorCell(int i) const {
     cell.Left = held16(static_cast<double>(box.Left) + (i % 5) * kTwipsPerCell);
     cell.Top = held16(static_cast<double>(box.Top) + (i / 5) * kTwipsPerCell);
     cell.Visible = box.Shown && i >= 0 && i < kBoxCells && validPiece(g_.CurPiece) &&
-                   validDir(g_.CurDir) && tables_.covers(g_.CurPiece, g_.CurDir, i);
+                   validDir(g_.CurDir) && tables().covers(g_.CurPiece, g_.CurDir, i);
     return cell;
 }
 
@@ -139,7 +139,7 @@ void Game::ShowPiece() {
     f_.LabelMsg = "";
     HidePiece();
     g_.MoveBlocked = 0;
-    if (!placementFits(board_, tables_, g_.CurPiece, g_.CurDir, g_.CurPos)) {
+    if (!placementFits(board_, tables(), g_.CurPiece, g_.CurDir, g_.CurPos)) {
         g_.MoveBlocked = 1;
     }
     if (g_.MoveBlocked == 1) {
@@ -210,7 +210,7 @@ void Game::ComMove2_Click(std::int16_t index) {
     g_.OldDir = g_.CurDir;
     if (validDir(g_.CurDir) && validPiece(g_.CurPiece)) {
         g_.CurDir =
-            static_cast<std::int16_t>(board_.turned(tables_, g_.CurPiece, g_.CurDir, index));
+            static_cast<std::int16_t>(board_.turned(tables(), g_.CurPiece, g_.CurDir, index));
     } else if (validDir(g_.CurDir)) {
         g_.CurDir = index == 0 ? rotateStep(g_.CurDir) : flipStep(g_.CurDir);
     }
@@ -227,7 +227,7 @@ void Game::turnBack() {
     for (int turn = 0; turn < 3; ++turn) {
         if (validDir(g_.CurDir) && validPiece(g_.CurPiece)) {
             g_.CurDir =
-                static_cast<std::int16_t>(board_.turned(tables_, g_.CurPiece, g_.CurDir, 0));
+                static_cast<std::int16_t>(board_.turned(tables(), g_.CurPiece, g_.CurDir, 0));
         } else if (validDir(g_.CurDir)) {
             g_.CurDir = rotateStep(g_.CurDir);
         }
@@ -413,14 +413,7 @@ void Game::DrawPieceBorders() {
 
 void Game::ResetBoard() {
     if (g_.activeMode() == 1) {
-        const int target = g_.TargetNo >= 0 && g_.TargetNo < kTargetCount ? g_.TargetNo : 0;
-        for (int k = 0; k < board_.cellCount(); ++k) {
-            setCell(k, tables_.insideTarget(target, k) ? kFree : kBlocked);
-            f_.ImageBase[k].Visible = true;
-        }
-        for (int t = 0; t < kPieceCount; ++t) {
-            f_.ImageGaid[t].Visible = isPracticeTarget(t);
-        }
+        layPracticeBoard(g_.TargetNo >= 0 && g_.TargetNo < kTargetCount ? g_.TargetNo : 0);
         return;
     }
     for (int k = 0; k < board_.cellCount(); ++k) {
@@ -432,16 +425,6 @@ void Game::ResetBoard() {
     for (auto& guide : f_.ImageGaid) {
         guide.Visible = true;
     }
-}
-
-void Game::chooseTarget() {
-    do {
-        tk_.reseedRandom();
-        g_.TargetNo = static_cast<std::int16_t>(tk_.nextRandom() * 12);
-        if (g_.TargetNo < 0 || g_.TargetNo >= kTargetCount) {
-            g_.TargetNo = 0;
-        }
-    } while (!isPracticeTarget(g_.TargetNo));
 }
 
 bool Game::confirmRestart() {
@@ -467,12 +450,12 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup, const B
     for (const GivenPiece& given : setup.given) {
         if (!validPiece(given.piece) || !validDir(given.orientation) ||
             (pieces >> given.piece & 1U) != 0 ||
-            !placementFits(board, tables_, given.piece, given.orientation, given.position)) {
+            !placementFits(board, tables(), given.piece, given.orientation, given.position)) {
             return std::nullopt;
         }
         pieces |= static_cast<std::uint16_t>(1U << given.piece);
         for (int i = 0; i < kBoxCells; ++i) {
-            if (tables_.covers(given.piece, given.orientation, i)) {
+            if (tables().covers(given.piece, given.orientation, i)) {
                 const std::uint64_t bit = std::uint64_t{1} << board.boxCellAt(given.position, i);
                 if ((cells & bit) != 0) {
                     return std::nullopt;
@@ -518,7 +501,7 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
     ResetBoard();
     for (const GivenPiece& p : given) {
         for (int i = 0; i < kBoxCells; ++i) {
-            if (tables_.covers(p.piece, p.orientation, i)) {
+            if (tables().covers(p.piece, p.orientation, i)) {
                 setCell(board_.boxCellAt(p.position, i), p.piece);
             }
         }
@@ -547,8 +530,8 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
         g_.CurPos = startCode(g_.CurPiece);
         g_.CurDir = 0;
     } else {
-        g_.CurPiece = 2;
-        g_.CurPos = -21;
+        g_.CurPiece = kPracticePiece;
+        g_.CurPos = kPracticeStartCode;
         g_.CurDir = 0;
         g_.PracticeCount = 0;
     }
@@ -603,26 +586,7 @@ void Game::imageGaid_Click(std::int16_t index) {
 
 std::int16_t Game::startCode(std::int16_t piece) const {
     return static_cast<std::int16_t>(
-        board_.firstPlace(tables_, piece, 0).value_or(board_.code(1, 3)));
-}
-
-void Game::restartPractice(std::int16_t target) {
-    f_.PicGameLines = {};  // a fresh board frame wipes every line
-    g_.CurPos = -21;
-    g_.CurDir = 0;
-    g_.CurPiece = 2;
-    g_.OldPos = -21;
-    g_.OldDir = 0;
-    g_.TargetNo = target;
-    ResetBoard();
-    g_.ElapsedSec = 0;
-    g_.Minutes = 0;
-    g_.Seconds = 0;
-    f_.TextSucor.Text = "";
-    f_.Counter.start();
-    g_.PracticeCount = 0;
-    ShowPiece();
-    events_ |= GameEvent::Started;
+        board_.firstPlace(tables(), piece, 0).value_or(board_.code(1, 3)));
 }
 
 void Game::comFix_Click() {
@@ -697,37 +661,6 @@ void Game::endNormalGame() {
     if (end_ != nullptr) {
         end_->normalGameCompleted();
     }
-}
-
-void Game::fixPractice() {
-    beforeLastStep_ = position();
-    if (g_.PracticeCount < std::numeric_limits<std::int16_t>::max()) {
-        ++g_.PracticeCount;
-    }
-    for (int i = 0; i < kBoxCells; ++i) {
-        if (cursorCell(i).Visible) {
-            setCell(board_.boxCellAt(g_.CurPos, i), g_.PracticeCount);
-        }
-    }
-    events_ |= GameEvent::Fixed;
-    if (firstFreeCell()) {
-        g_.CurPos = -21;
-        g_.CurDir = 0;
-        g_.OldPos = -21;
-        g_.OldDir = 0;
-        ShowPiece();
-        return;
-    }
-    endPracticeGame();
-}
-
-void Game::endPracticeGame() {
-    f_.Counter.Enabled = false;
-    events_ |= GameEvent::Completed;
-    HidePiece();
-    DrawPieceBorders();
-    tk_.messageBox(msg::kCompleted, msg::kCompletedTitle, Buttons::Ok);
-    hideAllCells();
 }
 
 void Game::imageBase_Click(std::int16_t index) {
@@ -876,7 +809,11 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board&
     f_.ComPatern.Visible = false;
     f_.Label1.Visible = true;
     g_.startMode = g_.GameMode;
-    ResetBoard();
+    if (g_.activeMode() == 1) {
+        layPracticeBoard(std::nullopt);  // no target is drawn before the first start
+    } else {
+        ResetBoard();
+    }
     HidePiece();
     f_.LabelMsg = msg::kStartHint;
     g_.InGame = 0;

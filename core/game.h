@@ -25,6 +25,11 @@ inline constexpr std::int16_t kMaxElapsedSec = 9999;
 inline constexpr std::int16_t kFreeTag = -1;
 inline constexpr std::int16_t kBlockedTag = 99;
 
+// The practice game's one piece, P, and where it waits for each fix: orientation 0 at this code
+// covers the board's top-left corner (cells 0, 1, 2, 10 and 11), inside every outline.
+inline constexpr std::int16_t kPracticePiece = 2;
+inline constexpr std::int16_t kPracticeStartCode = -21;
+
 // The game's program-wide numbers, all 16-bit and all 0 when the program starts.
 struct GameState {
     std::int16_t CurPiece = 0;
@@ -149,7 +154,8 @@ public:
 
     const GameState& state() const { return g_; }
     const MainForm& form() const { return f_; }
-    const Tables& tables() const { return tables_; }
+    // The piece tables, the program's one set.
+    const Tables& tables() const { return sharedTables(); }
     // The board's shape, which every formula on cells and position codes asks.
     const Board& board() const { return board_; }
     // Cursor cell i as it lies and shows now.
@@ -159,6 +165,8 @@ public:
     // reported one.
     Changes takeChanges();
 
+    // The load's last step: makes the piece tables, unless something has asked for them before.
+    // Nothing depends on the order: every command reads the one set, made when first asked for.
     void InitTables();
 
     // Board, cursor and move checking.
@@ -274,15 +282,25 @@ private:
     void placeBox(float left, float top);
     bool firstFreeCell() const;
     void fixNormal();
-    void fixPractice();
     void endNormalGame();
-    void endPracticeGame();
-    void chooseTarget();
     // Where a piece taken from the guide or given at the start first lies, in orientation 0
     // (Board::firstPlace).
     std::int16_t startCode(std::int16_t piece) const;
-    void restartPractice(std::int16_t target);
     void hideAllCells();
+
+    // The practice game (practice_game.cpp).
+    // The practice board: the cells inside the target's outline free, the rest blocked and shown
+    // covered; with no target (a practice game loaded, before its first start) every cell is
+    // blocked. The guides show the targets that have an outline.
+    void layPracticeBoard(std::optional<int> target);
+    void fixPractice();
+    void endPracticeGame();
+    void chooseTarget();
+    // A new practice game on the target chosen from the guide.
+    void restartPractice(std::int16_t target);
+    // P back where it waits, which is then also the placement to return to.
+    void putPracticePieceBack();
+
     // No game from here on: no puzzle, the clock stopped and emptied, no pause.
     void stopGame();
     // Every cell of the board free, those past it unused (blocked, hidden, no picture).
@@ -305,7 +323,6 @@ private:
     GameEnd* end_ = nullptr;
     GameState g_;
     MainForm f_;
-    Tables tables_;
     Board board_ = kStandardBoard;
     PuzzleState puzzle_;
     bool hintUsed_ = false;

@@ -82,9 +82,7 @@ struct CanonicalTable {
 };
 constexpr CanonicalTable kCanonical;
 
-}  // namespace
-
-void InitTables(Tables& tables) {
+void fillTables(Tables& tables) {
     for (int d = 0; d < kOrientationCount; ++d) {
         for (int k = 0; k < kBoxCells; ++k) {
             for (int p = 0; p < kPieceCount; ++p) {
@@ -99,6 +97,8 @@ void InitTables(Tables& tables) {
         }
     }
 }
+
+}  // namespace
 
 std::int16_t rotateStep(std::int16_t orientation) {
     const int side = orientation < 4 ? 0 : 4;
@@ -136,7 +136,7 @@ bool isPracticeTarget(int target) {
 const Tables& sharedTables() {
     static const Tables tables = [] {
         Tables t;
-        InitTables(t);
+        fillTables(t);
         return t;
     }();
     return tables;

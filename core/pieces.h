@@ -19,8 +19,7 @@ inline constexpr int kTargetCount = 12;
 inline constexpr std::array<char, kPieceCount> kPieceLetters = {'F', 'U', 'P', 'N', 'X', 'V',
                                                                 'I', 'L', 'Y', 'Z', 'W', 'T'};
 
-// The two read-only tables. Both read all zeros until InitTables has filled them: a practice
-// board built before that blocks every cell, which start-up relies on.
+// The two read-only tables, made once for the whole program (sharedTables).
 struct Tables {
     // PieceShape[piece][orientation][box cell] is 1 where the box cell is covered.
     std::int16_t PieceShape[kPieceCount][kOrientationCount][kBoxCells] = {};
@@ -36,7 +35,7 @@ struct Tables {
 };
 
 // The rows and columns of the box that a piece in an orientation covers, the first and the last
-// of each. One that covers nothing (the tables before InitTables) has bottom < top.
+// of each. One that covers nothing (in a Tables left unfilled) has bottom < top.
 struct BoxExtent {
     int top = kBoxSide;
     int bottom = -1;
@@ -61,9 +60,8 @@ struct GivenPiece {
     std::int16_t orientation = 0;  // 0..7
 };
 
-// Fills both tables from the literals the game is defined by.
-void InitTables(Tables& tables);
-// The tables filled once, for code that only reads them (the solutions, the pictures).
+// The one set of tables, filled from the literals the game is defined by when first asked for;
+// the game, the solutions and the pictures all read it.
 const Tables& sharedTables();
 
 // 0->1->2->3->0 and 4->5->6->7->4.

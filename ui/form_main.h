@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "records/records.h"
 #include "solutions/solutions.h"
+#include "ui/mouse_buttons.h"
 #include "ui/settings.h"
 #include "ui/speech.h"
 
@@ -40,10 +41,6 @@ std::int16_t zoomSetting(const std::string& text);
 
 // The date of `at` as the number yyyymmdd, which seeds that date's puzzle.
 int dateNumber(const DateTime& at);
-
-// Mouse buttons as the handlers number them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
 
 // The front: every handler the window runs lives here, whether it is the form's own (start-up,
 // menus, the end command, the mouse) or one of the puzzle's commands, which it hands on to the

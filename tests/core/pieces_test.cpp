@@ -12,8 +12,6 @@ namespace {
 
 class PiecesTest : public ::testing::Test {
 protected:
-    void SetUp() override { InitTables(t); }
-
     // The covered cells of an orientation as (row, column) moved to the top-left corner.
     std::set<std::pair<int, int>> shape(int p, int d) const {
         std::vector<std::pair<int, int>> cells;
@@ -67,7 +65,7 @@ protected:
         return cells;
     }
 
-    Tables t;
+    const Tables& t = sharedTables();
 };
 
 TEST_F(PiecesTest, EveryOrientationCoversFiveCellsAndThereAre63Shapes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "tests/support/core_world.h"
 #include "tests/support/practice_tiling.h"
@@ -169,6 +170,42 @@ TEST_F(PracticeTest, ModeSwitchedDuringPractice) {
     w.game.ComStart_Click();
     EXPECT_EQ(w.f.ImageBase[20].Tag, -1);
     EXPECT_EQ(w.g.CurPos, 13);
+}
+
+// A stored practice game loads with no outline drawn: every cell blocked and shown covered, the
+// guides of the targets without an outline hidden, until Start draws one. The same whether the
+// piece tables were made before the load or after it.
+TEST(PracticeLoadTest, EveryCellBlockedUntilTheFirstStart) {
+    for (const bool tablesFirst : {false, true}) {
+        for (const std::int16_t style : {std::int16_t{0}, std::int16_t{1}}) {
+            test::CoreWorld w;
+            if (tablesFirst) {
+                w.game.InitTables();
+            }
+            w.load(1, style);
+            const std::string row =
+                "tables first " + std::to_string(tablesFirst) + ", style " + std::to_string(style);
+            for (int k = 0; k < kBoardCells; ++k) {
+                EXPECT_EQ(w.f.ImageBase[k].Tag, kBlockedTag) << row << ", cell " << k;
+                EXPECT_TRUE(w.f.ImageBase[k].Visible) << row << ", cell " << k;
+                EXPECT_EQ(w.f.ImageBase[k].picture.kind,
+                          style == 1 ? PictureKind::Mask : PictureKind::Normal)
+                    << row << ", cell " << k;
+            }
+            for (int t = 0; t < kPieceCount; ++t) {
+                EXPECT_EQ(w.f.ImageGaid[t].Visible, isPracticeTarget(t)) << row << ", guide " << t;
+            }
+            EXPECT_TRUE(w.cursorCells().empty()) << row;
+            // Start draws the outline from the tables.
+            w.tk.randoms.push_back(6.5 / 12);
+            w.game.ComStart_Click();
+            for (int k = 0; k < kBoardCells; ++k) {
+                EXPECT_EQ(w.f.ImageBase[k].Tag,
+                          w.tables.insideTarget(6, k) ? kFreeTag : kBlockedTag)
+                    << row << ", cell " << k;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ std::string clockText(int minutes, int seconds) {
 
 // What the guided practice game plays towards, built once.
 struct Plans {
-    Tables tables;
+    const Tables& tables = sharedTables();
     // Four P for each outline (empty for the targets without one).
     std::array<std::vector<test::Place>, kTargetCount> practice;
     // Every placement of P on the board.
@@ -136,7 +136,6 @@ struct Plans {
 const Plans& plans() {
     static const Plans plans = [] {
         Plans p;
-        InitTables(p.tables);
         for (int t = 0; t < kTargetCount; ++t) {
             p.practice[t] = test::tileWithP(p.tables, t);
         }
@@ -596,8 +595,8 @@ struct Stats {
 class Sequence {
 public:
     explicit Sequence(std::uint32_t seed) : seed_(seed), rng_(seed) {
-        // Start as a stored setting may leave it: a practice board loaded before the tables
-        // exist blocks every cell.
+        // Start as a stored setting may leave it: a practice board loaded blocks every cell
+        // until the first start.
         w_.tk.settings["VUXA/Startup/Game"] = chance(0.3) ? "1" : "0";
         w_.tk.settings["VUXA/Startup/Play"] = chance(0.5) ? "1" : "0";
         if (chance(0.3)) {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "core/game.h"
-#include "ui/form_main.h"
+#include "ui/mouse_buttons.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/looks.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -92,9 +93,14 @@ bool isFrameMarker(int m) {
     return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
 }
 
-// The marker after a scan's entropy-coded data: 0xFF 0x00 is a stuffed data byte and the
-// restart markers belong to the scan.
-std::optional<int> markerAfterScan(ByteReader& in) {
+// What reading a segment leaves: go on to the next marker, stop with the cost as it stands, or
+// the markers make no picture a decoder would go through.
+enum class Step { Next, Stop, Unbounded };
+
+// The next marker. The decoder skips stray bytes between segments as well; within a scan's
+// entropy-coded data 0xFF 0x00 is a stuffed data byte, and the restart markers that follow are
+// passed over as markers without a segment.
+std::optional<int> nextMarker(ByteReader& in) {
     for (;;) {
         if (!in.skipPastFF()) {
             return std::nullopt;
@@ -105,10 +111,126 @@ std::optional<int> markerAfterScan(ByteReader& in) {
                 return std::nullopt;
             }
         }
-        if (b != 0x00 && (b < 0xD0 || b > 0xD7)) {
+        if (b != 0x00) {
             return b;
         }
     }
+}
+
+// The frame header (SOFn): the picture's size, its components and how it is coded.
+struct Frame {
+    std::vector<Component> components;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    int hMax = 1;
+    int vMax = 1;
+    bool progressive = false;
+    bool arithmetic = false;
+
+    bool read() const { return !components.empty(); }
+    std::int64_t mcuColumns() const { return ceilDiv(width, 8 * hMax); }
+    std::int64_t mcuRows() const { return ceilDiv(height, 8 * vMax); }
+    // The whole picture as coefficients: whole MCUs of each component, 64 coefficients of 2 bytes
+    // a block.
+    std::int64_t bufferBytes() const {
+        std::int64_t bytes = 0;
+        for (const Component& comp : components) {
+            bytes += mcuColumns() * comp.h * mcuRows() * comp.v * 128;
+        }
+        return bytes;
+    }
+};
+
+// Reads a frame header's segment after its length.
+Step readFrame(ByteReader& in, int marker, int length, Frame& frame) {
+    if (frame.read()) {
+        return Step::Stop;  // a second frame ends decoding with an error
+    }
+    std::uint8_t precision = 0;
+    int h = 0;
+    int w = 0;
+    std::uint8_t count = 0;
+    if (!in.get(precision) || !in.get16(h) || !in.get16(w) || !in.get(count)) {
+        return Step::Stop;
+    }
+    if (w == 0 || h == 0 || count == 0) {
+        return Step::Unbounded;  // a height given later (DNL) is not decoded; no frame at all
+    }
+    Frame read;
+    for (int c = 0; c < count; ++c) {
+        std::uint8_t id = 0;
+        std::uint8_t hv = 0;
+        std::uint8_t table = 0;
+        if (!in.get(id) || !in.get(hv) || !in.get(table)) {
+            return Step::Unbounded;
+        }
+        const Component comp{id, std::max(1, hv >> 4), std::max(1, hv & 15)};
+        read.hMax = std::max(read.hMax, comp.h);
+        read.vMax = std::max(read.vMax, comp.v);
+        read.components.push_back(comp);
+    }
+    if (!in.skip(length - 8 - 3 * count)) {
+        return Step::Stop;
+    }
+    read.width = w;
+    read.height = h;
+    read.progressive = (marker & 3) == 2;  // SOF2, SOF6, SOF10, SOF14
+    read.arithmetic = marker >= 0xC9;      // SOF9 and above
+    frame = std::move(read);
+    return Step::Next;
+}
+
+// Reads a scan header's segment after its length and adds what decoding the scan costs. Stops
+// where the rest of the picture need not be read.
+Step readScan(ByteReader& in, int length, const Frame& frame, JpegCost& cost) {
+    if (!frame.read()) {
+        return Step::Unbounded;
+    }
+    std::uint8_t count = 0;
+    if (!in.get(count) || count == 0) {
+        return Step::Unbounded;
+    }
+    std::vector<const Component*> inScan;
+    for (int c = 0; c < count; ++c) {
+        std::uint8_t id = 0;
+        std::uint8_t tables = 0;
+        if (!in.get(id) || !in.get(tables)) {
+            return Step::Stop;
+        }
+        const auto it = std::find_if(frame.components.begin(), frame.components.end(),
+                                     [id](const Component& comp) { return comp.id == id; });
+        if (it == frame.components.end()) {
+            return Step::Unbounded;
+        }
+        inScan.push_back(&*it);
+    }
+    std::uint8_t ss = 0;
+    std::uint8_t se = 0;
+    std::uint8_t a = 0;
+    if (!in.get(ss) || !in.get(se) || !in.get(a) || !in.skip(length - 6 - 2 * count)) {
+        return Step::Stop;
+    }
+    // Decoded scan by scan, the whole picture is held as coefficients. Otherwise the first scan
+    // is the whole picture, and the decoder reads no other.
+    const bool single =
+        cost.scans == 0 && !frame.progressive && inScan.size() == frame.components.size();
+    if (cost.scans == 0 && !single) {
+        cost.bufferBytes = frame.bufferBytes();
+    }
+    ++cost.scans;
+    const std::int64_t band = frame.progressive ? std::clamp(se - ss + 1, 1, 64) : 64;
+    for (const Component* comp : inScan) {
+        std::int64_t blocks = 0;
+        if (inScan.size() > 1) {
+            blocks = frame.mcuColumns() * comp->h * frame.mcuRows() * comp->v;
+        } else {
+            blocks = ceilDiv(ceilDiv(frame.width * comp->h, frame.hMax), 8) *
+                     ceilDiv(ceilDiv(frame.height * comp->v, frame.vMax), 8);
+        }
+        cost.work +=
+            blocks * (band + kJpegBlockVisitCost) * (frame.arithmetic ? kJpegArithmeticCost : 1);
+    }
+    return single || cost.work > kMaxJpegWork ? Step::Stop : Step::Next;
 }
 
 }  // namespace
@@ -121,44 +243,14 @@ std::optional<JpegCost> jpegCost(QIODevice& device) {
         return std::nullopt;
     }
     JpegCost cost;
-    std::vector<Component> components;
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    int hMax = 1;
-    int vMax = 1;
-    bool progressive = false;
-    bool arithmetic = false;
-    std::int64_t frameBuffer = 0;
-    const auto unbounded = [&cost] {
-        cost.work = kUnbounded;
-        return cost;
-    };
-    int pending = -1;  // the marker a scan's end read, when it has not been handled yet
-    for (;;) {
-        int m = 0;
-        if (pending >= 0) {
-            m = pending;
-            pending = -1;
-        } else {
-            // The decoder skips stray bytes between segments as well.
-            if (!in.skipPastFF()) {
-                break;
-            }
-            std::uint8_t b = 0xFF;
-            while (b == 0xFF) {
-                if (!in.get(b)) {
-                    return cost;
-                }
-            }
-            if (b == 0x00) {
-                continue;
-            }
-            m = b;
-        }
-        if (m == 0xD9 || m == 0xD8) {
+    Frame frame;
+    Step step = Step::Next;
+    while (step == Step::Next) {
+        const std::optional<int> m = nextMarker(in);
+        if (!m || *m == 0xD9 || *m == 0xD8) {
             break;  // the end of the picture; a second start is an error that ends decoding
         }
-        if ((m >= 0xD0 && m <= 0xD7) || m == 0x01) {
+        if ((*m >= 0xD0 && *m <= 0xD7) || *m == 0x01) {
             continue;  // markers without a segment
         }
         int length = 0;
@@ -166,110 +258,20 @@ std::optional<JpegCost> jpegCost(QIODevice& device) {
             break;
         }
         if (length < 2) {
-            return unbounded();
-        }
-        if (isFrameMarker(m)) {
-            if (!components.empty()) {
-                break;  // a second frame ends decoding with an error
+            step = Step::Unbounded;
+        } else if (isFrameMarker(*m)) {
+            step = readFrame(in, *m, length, frame);
+            if (step == Step::Next) {
+                cost.pixels = frame.width * frame.height;
             }
-            std::uint8_t precision = 0;
-            int h = 0;
-            int w = 0;
-            std::uint8_t count = 0;
-            if (!in.get(precision) || !in.get16(h) || !in.get16(w) || !in.get(count)) {
-                break;
-            }
-            if (w == 0 || h == 0 || count == 0) {
-                return unbounded();  // a height given later (DNL) is not decoded; no frame at all
-            }
-            for (int c = 0; c < count; ++c) {
-                std::uint8_t id = 0;
-                std::uint8_t hv = 0;
-                std::uint8_t table = 0;
-                if (!in.get(id) || !in.get(hv) || !in.get(table)) {
-                    return unbounded();
-                }
-                Component comp{id, std::max(1, hv >> 4), std::max(1, hv & 15)};
-                hMax = std::max(hMax, comp.h);
-                vMax = std::max(vMax, comp.v);
-                components.push_back(comp);
-            }
-            if (!in.skip(length - 8 - 3 * count)) {
-                break;
-            }
-            width = w;
-            height = h;
-            cost.pixels = width * height;
-            progressive = (m & 3) == 2;  // SOF2, SOF6, SOF10, SOF14
-            arithmetic = m >= 0xC9;      // SOF9 and above
-            const std::int64_t mcuColumns = ceilDiv(width, 8 * hMax);
-            const std::int64_t mcuRows = ceilDiv(height, 8 * vMax);
-            for (const Component& comp : components) {
-                // Whole MCUs of each component, 64 coefficients of 2 bytes a block.
-                frameBuffer += mcuColumns * comp.h * mcuRows * comp.v * 128;
-            }
-            continue;
+        } else if (*m == 0xDA) {
+            step = readScan(in, length, frame, cost);
+        } else {
+            step = in.skip(length - 2) ? Step::Next : Step::Stop;
         }
-        if (m != 0xDA) {
-            if (!in.skip(length - 2)) {
-                break;
-            }
-            continue;
-        }
-        // A scan.
-        if (components.empty()) {
-            return unbounded();
-        }
-        std::uint8_t count = 0;
-        if (!in.get(count) || count == 0) {
-            return unbounded();
-        }
-        std::vector<const Component*> inScan;
-        for (int c = 0; c < count; ++c) {
-            std::uint8_t id = 0;
-            std::uint8_t tables = 0;
-            if (!in.get(id) || !in.get(tables)) {
-                return cost;
-            }
-            const auto it = std::find_if(components.begin(), components.end(),
-                                         [id](const Component& comp) { return comp.id == id; });
-            if (it == components.end()) {
-                return unbounded();
-            }
-            inScan.push_back(&*it);
-        }
-        std::uint8_t ss = 0;
-        std::uint8_t se = 0;
-        std::uint8_t a = 0;
-        if (!in.get(ss) || !in.get(se) || !in.get(a) || !in.skip(length - 6 - 2 * count)) {
-            break;
-        }
-        // Decoded scan by scan, the whole picture is held as coefficients. Otherwise the first
-        // scan is the whole picture, and the decoder reads no other.
-        const bool single = cost.scans == 0 && !progressive && inScan.size() == components.size();
-        if (cost.scans == 0 && !single) {
-            cost.bufferBytes = frameBuffer;
-        }
-        ++cost.scans;
-        const std::int64_t band = progressive ? std::clamp(se - ss + 1, 1, 64) : 64;
-        for (const Component* comp : inScan) {
-            std::int64_t blocks = 0;
-            if (inScan.size() > 1) {
-                blocks = ceilDiv(width, 8 * hMax) * comp->h * ceilDiv(height, 8 * vMax) * comp->v;
-            } else {
-                blocks = ceilDiv(ceilDiv(width * comp->h, hMax), 8) *
-                         ceilDiv(ceilDiv(height * comp->v, vMax), 8);
-            }
-            cost.work +=
-                blocks * (band + kJpegBlockVisitCost) * (arithmetic ? kJpegArithmeticCost : 1);
-        }
-        if (single || cost.work > kMaxJpegWork) {
-            return cost;  // the rest need not be read
-        }
-        pending = markerAfterScan(in).value_or(-1);
-        if (pending < 0) {
-            break;
-        }
+    }
+    if (step == Step::Unbounded) {
+        cost.work = kUnbounded;
     }
     return cost;
 }
