@@ -139,7 +139,12 @@ public:
     }
     void processEvents() override { events.push_back("events"); }
     void registerChanged() override { ++registerChanges; }
-    void speak(const Text& phrase) override { spoken.push_back(phrase.text()); }
+    void speak(const Text& phrase, bool newStep) override {
+        spoken.push_back(phrase.text());
+        if (newStep) {
+            ++speechSteps;
+        }
+    }
     void endProgram() override {
         ended = true;
         events.push_back("end");
@@ -179,6 +184,7 @@ public:
     std::map<std::string, std::string> settings;
     std::vector<std::string> written;
     std::vector<std::string> spoken;  // the phrases said, in Japanese
+    int speechSteps = 0;              // the phrases that began a step of their own
     std::map<std::string, std::uint32_t> pictures;
     std::vector<std::string> loaded;
     std::vector<Window> shown, unloaded;

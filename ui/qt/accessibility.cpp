@@ -303,6 +303,33 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object) {
                : nullptr;
 }
 
+// The message line: a notification named by what it last told (else its text, else what it is).
+class NotificationLine : public QAccessibleWidget {
+public:
+    explicit NotificationLine(MessageLabel* line)
+        : QAccessibleWidget(line, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type != QAccessible::Name) {
+            return QAccessibleWidget::text(type);
+        }
+        const auto* line = static_cast<const MessageLabel*>(widget());
+        if (!line->told().isEmpty()) {
+            return line->told();
+        }
+        return line->text().isEmpty() ? line->accessibleDescription() : line->text();
+    }
+};
+
+QAccessibleInterface* messageLineFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("vuxa::qt::MessageLabel")) {
+        if (auto* line = qobject_cast<MessageLabel*>(object)) {
+            return new NotificationLine(line);
+        }
+    }
+    return nullptr;
+}
+
 const char* const kClockMinutes = QT_TRANSLATE_NOOP("vuxa::qt::Accessibility", "%1分 %2秒");
 const char* const kClockSeconds = QT_TRANSLATE_NOOP("vuxa::qt::Accessibility", "%1秒");
 
@@ -312,6 +339,38 @@ void installAccessibility() {
     QAccessible::installFactory(lockedTextFactory);
     QAccessible::installFactory(roleFactory);
     QAccessible::installFactory(gameAccessibilityFactory);
+    QAccessible::installFactory(messageLineFactory);
+}
+
+void MessageLabel::showMessage(const QString& text) {
+    if (text == this->text()) {
+        return;
+    }
+    told_.clear();
+    setText(text);
+}
+
+void MessageLabel::written(const QString& text) {
+    message_ = text;
+}
+
+void MessageLabel::announce(const QString& phrase) {
+    phrases_ << phrase;
+}
+
+void MessageLabel::tell() {
+    QString now = phrases_.isEmpty() ? message_ : phrases_.join(QLatin1Char(' '));
+    phrases_.clear();
+    message_.clear();
+    if (now.isEmpty() || !QAccessible::isActive()) {
+        return;
+    }
+    told_ = std::move(now);
+    // The name first: a screen reader keeps names it was told, and reads this one on the show.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {

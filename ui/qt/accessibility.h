@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QLabel>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,6 +31,33 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 void boardAccessibilityChanged(BoardView* board);
 // The same for the guide's buttons: chosen, lying on the board, paused.
 void guideAccessibilityChanged(GuideView* guide);
+
+// The message line: a label that a screen reader hears as a notification (Qt's factory answers
+// for a QLabel before ours would, hence a class of its own). Each new message is told once, and
+// so is each phrase of the game's speech while assistive technology listens; a step's phrases
+// stand in for its message, which they say. The clock beside it tells nothing.
+class MessageLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    // The line's text as it stands.
+    void showMessage(const QString& text);
+    // The game wrote the line (a new message, or a refusal again): told with the step.
+    void written(const QString& text);
+    // A phrase of the game, told with the step in the screen reader's voice.
+    void announce(const QString& phrase);
+    // What the step had to tell, told now (a name change, then the notification's show event, which
+    // a screen reader says); nothing when nothing is waiting or no assistive technology listens.
+    void tell();
+    // What the line last told while its text stands; empty once the text changed since.
+    const QString& told() const { return told_; }
+
+private:
+    QStringList phrases_;
+    QString message_;  // a new message waiting to be told
+    QString told_;
+};
 
 // The elapsed time in words, as a screen reader should say it ("1分 5秒"; in English without
 // the clock box's abbreviations); empty while the clock shows no time.

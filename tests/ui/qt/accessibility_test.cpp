@@ -30,6 +30,7 @@ struct Heard {
     QAccessible::Event type;
     QAccessible::Id target;
     QAccessible::State changed;  // for StateChanged
+    QString name;                // the target's name as the event came (what a show tells)
 };
 std::vector<Heard>& heard() {
     static std::vector<Heard> events;
@@ -42,8 +43,12 @@ void record(QAccessibleEvent* event) {
         case QAccessible::DescriptionChanged:
         case QAccessible::Focus:
         case QAccessible::StateChanged:
+        case QAccessible::ObjectShow:
         case QAccessible::TableModelChanged: {
-            Heard h{event->type(), event->uniqueId(), {}};
+            Heard h{event->type(), event->uniqueId(), {}, {}};
+            if (QAccessibleInterface* target = event->accessibleInterface()) {
+                h.name = target->text(QAccessible::Name);
+            }
             if (event->type() == QAccessible::StateChanged) {
                 h.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
             }
@@ -67,6 +72,19 @@ int heardOf(QAccessible::Event type, QAccessibleInterface* target) {
     return static_cast<int>(std::count_if(heard().begin(), heard().end(), [&](const Heard& h) {
         return h.type == type && h.target == id;
     }));
+}
+
+// What the notifications told since the last clear, in order.
+QStringList notified() {
+    QStringList out;
+    for (const Heard& h : heard()) {
+        QAccessibleInterface* target = QAccessible::accessibleInterface(h.target);
+        if (h.type == QAccessible::ObjectShow && target != nullptr &&
+            target->role() == QAccessible::Notification) {
+            out << h.name;
+        }
+    }
+    return out;
 }
 
 // The last interface given the accessible focus since the last clear.
@@ -650,10 +668,12 @@ private slots:
         QAccessibleInterface* window = of(&w.window());
         QAccessibleInterface* fix =
             find(window, QAccessible::Button, QStringLiteral("決定（ピースを固定）"));
-        // The player hears the game: "読み上げ" on, its phrases recorded where the engine is.
-        QStringList said;
-        w.app->toolkit.setSpeaker([&said](const QString& phrase) { said << phrase; });
+        // The player hears the game: "読み上げ" on, its phrases told through the message line's
+        // notification in the screen reader's voice; the engine says nothing.
+        QStringList engine;
+        w.app->toolkit.setSpeaker([&engine](const QString& phrase) { engine << phrase; });
         w.window().findChild<QAction*>(QStringLiteral("menuSpeech"))->trigger();
+        heard().clear();
         QVERIFY(press(find(window, QAccessible::Button, QStringLiteral("スタート"))));
         QTRY_COMPARE(r.cursor().size(), std::size_t{5});  // the first piece is in the cursor
 
@@ -707,13 +727,13 @@ private slots:
                 r.key(by.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
                 now = shifted(now, by.y() > 0 ? 10 : -10);
                 QCOMPARE(r.cursor(), now);
-                QCOMPARE(said.back(), place(now));
+                QCOMPARE(notified().back(), place(now));
             }
             for (int i = 0; i < std::abs(by.x()); ++i) {
                 r.key(by.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
                 now = shifted(now, by.x() > 0 ? 1 : -1);
                 QCOMPARE(r.cursor(), now);
-                QCOMPARE(said.back(), place(now));
+                QCOMPARE(notified().back(), place(now));
             }
             QCOMPARE(r.table()->focusChild(), r.cell(*target.begin()));
             for (const int k : target) {
@@ -746,7 +766,7 @@ private slots:
                                        .arg(QLatin1Char(letter))
                                        .arg(*target.begin() / 10 + 1)
                                        .arg(*target.begin() % 10 + 1);
-            QVERIFY2(said.contains(placed), qPrintable(placed));
+            QVERIFY2(notified().contains(placed), qPrintable(placed));
             for (const int k : target) {
                 QCOMPARE(r.name(k), QString(QLatin1Char(letter)));
             }
@@ -758,10 +778,11 @@ private slots:
         QCOMPARE(completed, QStringLiteral("完成おめでとうございます"));
         QCOMPARE(prompt, QStringLiteral("名前を入力して下さい"));
         QCOMPARE(fresh, QStringLiteral("おめでとう新しいパターンです。"));
-        // The boxes are heard as they open.
+        // The screen reader reads the boxes as they open; the game's own voice said nothing.
         for (const QString& box : {completed, prompt, fresh}) {
-            QVERIFY2(said.contains(box), qPrintable(box));
+            QVERIFY2(!notified().contains(box), qPrintable(box));
         }
+        QVERIFY2(engine.isEmpty(), qPrintable(engine.join(QLatin1Char('|'))));
         QFile scores(w.data.path() + "/VUXA.log");
         QVERIFY(scores.open(QIODevice::ReadOnly));
         QVERIFY(scores.readAll().startsWith("\x8E\x52\x93\x63"));  // 山田 in code page 932
