@@ -1075,6 +1075,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>カーソル：%1（%2と重なり）</source>
         <translation>Cursor: %1 (over %2)</translation>
     </message>
+    <message>
+        <source>%1 行 %2 列</source>
+        <translation>row %1, column %2</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::GuideView</name>

@@ -587,8 +587,8 @@ void MainWindow::offerSpeech(bool available) {
 void MainWindow::tellSwitch(const QAction* item) {
     // The switches of the game's own; the others say what they do in their own phrases or
     // choose one of several.
-    if (item == nullptr ||
-        (item != menuSpeech_ && item != menuLetters_ && item != menuPalette_ && item != menuCount_)) {
+    if (item == nullptr || (item != menuSpeech_ && item != menuLetters_ && item != menuPalette_ &&
+                            item != menuCount_)) {
         return;
     }
     labelMsg_->announce(item->isChecked() ? tr("%1：オン").arg(item->text())

@@ -434,6 +434,76 @@ private slots:
         QCOMPARE(message->text(QAccessible::Name), QString::fromUtf8(msg::kCannotMove));
     }
 
+    // The message line is a notification: each message is told once as it is written (a
+    // refusal made again again), the clock never; with "読み上げ" on, the game's phrases are told
+    // there instead of by the game's own voice, which stays silent and is never stopped.
+    void theMessageLineTellsEachMessage() {
+        QtWorld w;
+        w.start();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window()));
+        BoardReader r{w};
+        QAccessibleInterface* line = of(w.window().findChild<QWidget*>("LabelMsg"));
+        QCOMPARE(line->role(), QAccessible::Notification);
+        QAccessibleInterface* clock = of(w.window().findChild<QWidget*>("TextSucor"));
+        struct Recording : QtToolkit::Speaker {
+            QStringList heard;
+            void say(const QString& phrase) override { heard << phrase; }
+            void stop() override { heard << QStringLiteral("(stop)"); }
+        } engine;
+        w.app->toolkit.setSpeaker(&engine);
+        w.clickWidget("ComStart");
+        while (w.state().MoveBlocked == 0) {
+            r.key(Qt::Key_Up);  // to the top row
+        }
+        w.clickWidget("ComMove1_3");  // a row down, and the line cleared
+        heard().clear();
+        for (int i = 0; i < 4; ++i) {
+            r.key(Qt::Key_Up);  // one row up, then three refusals
+        }
+        for (int i = 0; i < 3; ++i) {
+            w.app->form.Counter_Timer();
+            w.window().showChanges();
+        }
+        const QString refusal = QString::fromUtf8(msg::kCannotMove);
+        QCOMPARE(notified(), QStringList(3, refusal));
+        QCOMPARE(line->text(QAccessible::Name), refusal);
+        QCOMPARE(heardOf(QAccessible::ObjectShow, clock), 0);
+        QCOMPARE(heardOf(QAccessible::NameChanged, clock), 0);
+
+        // Speech on: each step's phrase through the notification, the refusal in its words.
+        w.window().findChild<QAction*>(QStringLiteral("menuSpeech"))->trigger();
+        QCOMPARE(notified().back(), QStringLiteral("読み上げ：オン"));
+        heard().clear();
+        r.key(Qt::Key_Down);
+        r.key(Qt::Key_Up);
+        r.key(Qt::Key_Up);
+        r.key(Qt::Key_F5);
+        const std::set<int> cells = r.cursor();
+        const int first = *cells.begin();
+        const QString place = QStringLiteral("%1 行 %2 列").arg(first / 10 + 1).arg(first % 10 + 1);
+        QCOMPARE(
+            notified(),
+            (QStringList{
+                QStringLiteral("2 行 %1 列").arg(first % 10 + 1), place,
+                QStringLiteral("上に動かせません"),
+                QStringLiteral("カーソル：%1、%2")
+                    .arg(QLatin1Char(kPieceLetters[static_cast<std::size_t>(w.state().CurPiece)]))
+                    .arg(place)}));
+        QVERIFY2(engine.heard.isEmpty(), qPrintable(engine.heard.join(QLatin1Char('|'))));
+    }
+
+    // A check item tells its new state as it is switched.
+    void theSwitchesTellTheirState() {
+        QtWorld w;
+        w.start();
+        heard().clear();
+        QAction* letters = w.window().findChild<QAction*>(QStringLiteral("menuLetters"));
+        letters->trigger();
+        letters->trigger();
+        QCOMPARE(notified(), (QStringList{QStringLiteral("ピースに文字を表示：オン"),
+                                          QStringLiteral("ピースに文字を表示：オフ")}));
+    }
+
     // The table has the board's rows and columns; each cell knows its place and says what lies
     // there; another board is told as a new table.
     void theTableIsTheBoard_data() {
@@ -565,8 +635,15 @@ private slots:
         for (const int k : fCells) {
             QCOMPARE(r.name(k), QStringLiteral("F"));
         }
-        // No piece in the cursor: the board itself has the focus.
-        QCOMPARE(heardOf(QAccessible::Focus, r.table()), 1);
+        // No piece in the cursor: the focus stays on the fixed piece's cell, which now says
+        // the piece's letter, then its place.
+        const int fFirst = *fCells.begin();
+        QCOMPARE(heardOf(QAccessible::Focus, r.table()), 0);
+        QCOMPARE(lastFocus(), QAccessible::uniqueId(r.cell(fFirst)));
+        QCOMPARE(r.table()->focusChild(), r.cell(fFirst));
+        QVERIFY(r.cell(fFirst)->state().focused);
+        QCOMPARE(r.cell(fFirst)->text(QAccessible::Description),
+                 QStringLiteral("%1 行 %2 列").arg(fFirst / 10 + 1).arg(fFirst % 10 + 1));
 
         // The pause: the cells tell nothing of the pieces until it ends.
         const QStringList playing = r.names();
@@ -736,6 +813,8 @@ private slots:
                 QCOMPARE(notified().back(), place(now));
             }
             QCOMPARE(r.table()->focusChild(), r.cell(*target.begin()));
+            // The focused cell says where it is after its name.
+            QCOMPARE(r.cell(*target.begin())->text(QAccessible::Description), place(target));
             for (const int k : target) {
                 QCOMPARE(r.name(k), QStringLiteral("カーソル：%1").arg(QLatin1Char(letter)));
             }
@@ -767,6 +846,8 @@ private slots:
                                        .arg(*target.begin() / 10 + 1)
                                        .arg(*target.begin() % 10 + 1);
             QVERIFY2(notified().contains(placed), qPrintable(placed));
+            // The focus stays on the piece just fixed, which says its letter.
+            QCOMPARE(lastFocus(), QAccessible::uniqueId(r.cell(*target.begin())));
             for (const int k : target) {
                 QCOMPARE(r.name(k), QString(QLatin1Char(letter)));
             }
