@@ -78,6 +78,9 @@ public:
         (void)phrase;
         (void)newStep;
     }
+    // What a step did that a screen reader cannot see from the focus (a fix: the focus stays on
+    // the cell it held), told to assistive technology when it listens; "読み上げ" says more.
+    virtual void confirm(const Text& phrase) { (void)phrase; }
 
     virtual DateTime now() = 0;
     virtual void reseedRandom() = 0;

@@ -575,6 +575,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>カーソル %1、%2 と重なり</source>
         <translation>cursor %1, over %2</translation>
     </message>
+    <message>
+        <source>%1 を置きました</source>
+        <translation>%1 placed</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>

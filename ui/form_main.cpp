@@ -272,6 +272,15 @@ void FormMain::speakAfter(GameEvents events) {
     if (!game_.speechOn()) {
         spokenMessage_ = line.message();
         spokenWrites_ = line.writes();
+        if (events.has(GameEvent::Fixed) && !commandSpoken_) {
+            const std::int16_t piece = game_.beforeLastStep().piece;
+            if (piece >= 0 && piece < kPieceCount) {
+                // A practice board's pieces are all P.
+                const char letter = kPieceLetters[static_cast<std::size_t>(
+                    game_.state().activeMode() == 1 ? 2 : piece)];
+                tk_.confirm(Text(msg::kSaidPlaced).arg(Text::verbatim(std::string(1, letter))));
+            }
+        }
         return;
     }
     const bool refused =

@@ -11,6 +11,8 @@ namespace msg {
 // What "読み上げ" says of the commands and of the board. Rows and columns count from 1.
 inline constexpr const char* kSaidFixed = VUXA_TR("%1 を %2 行 %3 列に置きました");
 inline constexpr const char* kSaidPickedUp = VUXA_TR("%1 を外しました");
+// A fix as a screen reader is told it while "読み上げ" is off.
+inline constexpr const char* kSaidPlaced = VUXA_TR("%1 を置きました");
 inline constexpr const char* kSaidOverlap = VUXA_TR("重なっています");
 // Over blocked cells: the same words in Japanese, as the message line's.
 inline constexpr Disambiguated kSaidBlocked =

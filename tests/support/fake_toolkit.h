@@ -145,6 +145,7 @@ public:
             ++speechSteps;
         }
     }
+    void confirm(const Text& phrase) override { confirmed.push_back(phrase.text()); }
     void endProgram() override {
         ended = true;
         events.push_back("end");
@@ -183,8 +184,9 @@ public:
     std::deque<std::optional<std::string>> files;
     std::map<std::string, std::string> settings;
     std::vector<std::string> written;
-    std::vector<std::string> spoken;  // the phrases said, in Japanese
-    int speechSteps = 0;              // the phrases that began a step of their own
+    std::vector<std::string> spoken;     // the phrases said, in Japanese
+    int speechSteps = 0;                 // the phrases that began a step of their own
+    std::vector<std::string> confirmed;  // what assistive technology was told with speech off
     std::map<std::string, std::uint32_t> pictures;
     std::vector<std::string> loaded;
     std::vector<Window> shown, unloaded;

@@ -179,6 +179,8 @@ TEST_F(SpeechTest, NothingIsSaidWithSpeechOff) {
     w.form.menuSpeech_Click();
     w.game.putInCursor(6, 0, 1);
     EXPECT_EQ(said([&] { w.form.comFix_Click(); }), "");
+    // A screen reader, if one listens, is still told the fix.
+    EXPECT_EQ(w.tk.confirmed, std::vector<std::string>{"I を置きました"});
     EXPECT_EQ(said([&] { w.form.speakCursor(); }), "");
     for (int second = 0; second < 60; ++second) {
         EXPECT_EQ(said([&] { w.form.Counter_Timer(); }), "");

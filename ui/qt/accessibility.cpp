@@ -310,6 +310,10 @@ public:
         : QAccessibleWidget(line, QAccessible::Notification) {}
 
     QString text(QAccessible::Text type) const override {
+        // What it is names the empty line only: read after every message, it would be noise.
+        if (type == QAccessible::Description) {
+            return {};
+        }
         if (type != QAccessible::Name) {
             return QAccessibleWidget::text(type);
         }

@@ -709,6 +709,12 @@ void QtToolkit::speak(const Text& phrase, bool newStep) {
     sayNext();
 }
 
+void QtToolkit::confirm(const Text& phrase) {
+    if (QAccessible::isActive() && announce_) {
+        announce_(spoken(phrase));
+    }
+}
+
 void QtToolkit::sayNext() {
     if (busy_ || queue_.isEmpty() || speaker_ == nullptr) {
         return;

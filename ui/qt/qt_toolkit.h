@@ -62,6 +62,8 @@ public:
     // listens, through the announcer instead, in the screen reader's own voice: the engine is
     // then neither used nor stopped (a stop cancels every client's speech, the reader's too).
     void speak(const Text& phrase, bool newStep) override;
+    // Through the announcer, while assistive technology listens.
+    void confirm(const Text& phrase) override;
     // Whether "読み上げ" is on: the boxes then say their texts as they open. Switched on again
     // after the engine failed, it tries a new one.
     void setSpeaking(bool on);

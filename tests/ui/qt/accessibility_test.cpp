@@ -635,6 +635,8 @@ private slots:
         for (const int k : fCells) {
             QCOMPARE(r.name(k), QStringLiteral("F"));
         }
+        // The fix is told, "読み上げ" off as it is: the focus alone would not say it.
+        QCOMPARE(notified(), QStringList{QStringLiteral("F を置きました")});
         // No piece in the cursor: the focus stays on the fixed piece's cell, which now says
         // the piece's letter, then its place.
         const int fFirst = *fCells.begin();
