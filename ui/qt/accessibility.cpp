@@ -366,7 +366,8 @@ void MessageLabel::tell() {
     QString now = phrases_.isEmpty() ? message_ : phrases_.join(QLatin1Char(' '));
     phrases_.clear();
     message_.clear();
-    if (now.isEmpty() || !QAccessible::isActive()) {
+    // A line not shown yet is told by its own show event, which Qt sends as the window opens.
+    if (now.isEmpty() || !isVisible() || !QAccessible::isActive()) {
         return;
     }
     told_ = std::move(now);

@@ -342,11 +342,11 @@ void MainWindow::buildMenus() {
     auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, handler] {
+        connect(a, &QAction::triggered, this, [this, handler, a] {
             run(handler);
             // A check item ticks itself when triggered; the game's state says whether it is.
             syncChecks();
-            tellSwitch(qobject_cast<QAction*>(sender()));
+            tellSwitch(a);
         });
         return a;
     };

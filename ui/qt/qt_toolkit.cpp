@@ -583,12 +583,13 @@ public:
     explicit FunctionSpeaker(std::function<void(const QString&)> say) : say_(std::move(say)) {}
     void say(const QString& phrase) override {
         say_(phrase);
-        // Done after the caller has marked it under way.
+        // Done after the caller has marked it under way; dropped when this goes first.
         QMetaObject::invokeMethod(
-            qApp,
-            [done = done] {
-                if (done)
+            &context_,
+            [this] {
+                if (done) {
                     done();
+                }
             },
             Qt::QueuedConnection);
     }
@@ -596,6 +597,7 @@ public:
 
 private:
     std::function<void(const QString&)> say_;
+    QObject context_;
 };
 
 }  // namespace
