@@ -603,19 +603,18 @@ private:
 }  // namespace
 
 void QtToolkit::setSpeaker(std::function<void(const QString&)> speaker) {
-    queue_.clear();
-    busy_ = false;
-    ownSpeaker_ = std::make_unique<FunctionSpeaker>(std::move(speaker));
-    attach(ownSpeaker_.get());
-    testSpeaker_ = true;
+    testOwned_ = std::make_unique<FunctionSpeaker>(std::move(speaker));
+    setSpeaker(testOwned_.get());
 }
 
 void QtToolkit::setSpeaker(Speaker* speaker) {
+    if (speaker != testOwned_.get()) {
+        testOwned_.reset();
+    }
     queue_.clear();
     busy_ = false;
-    ownSpeaker_.reset();
+    chosen_ = speaker;
     attach(speaker);
-    testSpeaker_ = true;
 }
 
 void QtToolkit::attach(Speaker* speaker) {
@@ -644,12 +643,17 @@ void QtToolkit::setSpeaking(bool on) {
         return;
     }
     speaking_ = on;
-    if (!on && !testSpeaker_) {
-        // Switched on again, a new engine tries again.
-        queue_.clear();
-        busy_ = false;
-        speaker_ = nullptr;
+    if (on) {
+        return;
+    }
+    // Switched on again, a new engine tries again (a test's speaker, the same one).
+    queue_.clear();
+    busy_ = false;
+    speaker_ = chosen_;
+    if (chosen_ == nullptr) {
         ownSpeaker_.reset();
+    }
+    if (!speechFailure_.isEmpty()) {
         speechFailure_.clear();
         if (speechFailed_) {
             speechFailed_();  // offered again
@@ -658,8 +662,8 @@ void QtToolkit::setSpeaking(bool on) {
 }
 
 QtToolkit::Speaker* QtToolkit::engine() {
-    if (speaker_ != nullptr || testSpeaker_ || !speechFailure_.isEmpty()) {
-        return speaker_;
+    if (!speechFailure_.isEmpty() || speaker_ != nullptr || chosen_ != nullptr) {
+        return speechFailure_.isEmpty() ? speaker_ : nullptr;
     }
     // Made when first wanted: a player who never switches speech on loads no engine.
     if (!speechAvailable()) {

@@ -72,7 +72,8 @@ public:
     // Why the engine said nothing more once made (it could not reach its server); empty while
     // it works or before it is made.
     const QString& speechFailure() const { return speechFailure_; }
-    // Told when the engine fails, so that the window can offer speech no more.
+    // Told when the engine fails or, switched off, is given up, so that the window offers
+    // speech as it now stands.
     void setSpeechFailed(std::function<void()> hook) { speechFailed_ = std::move(hook); }
     // Where the phrases go while assistive technology listens (the message line's notification).
     void setAnnouncer(std::function<void(const QString&)> announce) {
@@ -142,11 +143,12 @@ private:
     void phraseDone();
 
     bool speaking_ = false;
-    std::unique_ptr<Speaker> ownSpeaker_;  // the platform's engine, or a test's function
+    std::unique_ptr<Speaker> ownSpeaker_;  // the platform's engine
+    std::unique_ptr<Speaker> testOwned_;   // a test's function
+    Speaker* chosen_ = nullptr;            // a test's speaker in the engine's place
     Speaker* speaker_ = nullptr;           // the one in use
-    bool testSpeaker_ = false;
-    QStringList queue_;  // the step's phrases still to say
-    bool busy_ = false;  // a phrase is being said
+    QStringList queue_;                    // the step's phrases still to say
+    bool busy_ = false;                    // a phrase is being said
     QString speechFailure_;
     std::function<void()> speechFailed_;
     std::function<void(const QString&)> announce_;

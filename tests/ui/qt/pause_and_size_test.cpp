@@ -330,6 +330,41 @@ private slots:
                 QStringLiteral("重なっています。この場所でにはピースを置く事が出来ません、重複")}));
     }
 
+    // An engine that fails says nothing more and the item tells why; switched off and on
+    // again, speech tries again.
+    void aFailedEngineSaysNothingMore() {
+        struct Failing : QtToolkit::Speaker {
+            QStringList heard;
+            bool fails = true;
+            void say(const QString& phrase) override {
+                heard << phrase;
+                fails ? failed(QStringLiteral("speech-dispatcher に届きません")) : done();
+            }
+            void stop() override {}
+        } engine;
+        w->app->toolkit.setSpeaker(&engine);
+        w->clickWidget("ComStart");
+        action("menuSpeech")->trigger();
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(w->handle(), Qt::Key_F5);
+            settle();
+        }
+        QCOMPARE(engine.heard.size(), 1);
+        QVERIFY2(action("menuSpeech")
+                     ->toolTip()
+                     .contains(QStringLiteral("speech-dispatcher に届きません")),
+                 qPrintable(action("menuSpeech")->toolTip()));
+        QVERIFY(action("menuSpeech")->isEnabled());  // on, it can still be switched off
+        engine.fails = false;
+        action("menuSpeech")->trigger();
+        QVERIFY(action("menuSpeech")->toolTip().isEmpty() ||
+                !action("menuSpeech")->toolTip().contains(QStringLiteral("届きません")));
+        action("menuSpeech")->trigger();
+        QTest::keyClick(w->handle(), Qt::Key_F5);
+        settle();
+        QCOMPARE(engine.heard.size(), 2);
+    }
+
     void withoutAnEngineSpeechIsGreyedOut() {
         w->window().offerSpeech(false);
         QVERIFY(!action("menuSpeech")->isEnabled());
