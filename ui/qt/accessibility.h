@@ -53,9 +53,13 @@ public:
     // What the line last told while its text stands; empty once the text changed since.
     const QString& told() const { return told_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QStringList phrases_;
-    QString message_;  // a new message waiting to be told
+    QString message_;    // a new message waiting to be told
+    QString shownWith_;  // the text Qt's own show event told, until another is written
     QString told_;
 };
 

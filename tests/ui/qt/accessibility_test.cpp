@@ -14,6 +14,7 @@
 #include "records/scores.h"
 #include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
+#include "ui/settings.h"
 
 using namespace vuxa;
 using namespace vuxa::qt;
@@ -490,6 +491,21 @@ private slots:
                     .arg(QLatin1Char(kPieceLetters[static_cast<std::size_t>(w.state().CurPiece)]))
                     .arg(place)}));
         QVERIFY2(engine.heard.isEmpty(), qPrintable(engine.heard.join(QLatin1Char('|'))));
+    }
+
+    // The first message is told once, also when the game's speech, on from the start, says it
+    // a step later.
+    void theFirstMessageIsToldOnce() {
+        QtWorld w;
+        w.app->toolkit.writeSetting(kSettingsApp, kSettingsSection, "Speech", "1");
+        heard().clear();
+        w.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        // A step, as the redraw timer's: the game's speech catches up with the line.
+        w.app->form.Timer_Timer();
+        w.app->form.afterEvent();
+        w.window().showChanges();
+        QCOMPARE(notified().count(QString::fromUtf8(msg::kStartHint)), 1);
     }
 
     // A check item tells its new state as it is switched.
