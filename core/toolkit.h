@@ -79,7 +79,8 @@ public:
         (void)newStep;
     }
     // What a step did that a screen reader cannot see from the focus (a fix: the focus stays on
-    // the cell it held), told to assistive technology when it listens; "読み上げ" says more.
+    // the cell it held; an undo, a redo, the pause), told to assistive technology when it
+    // listens while "読み上げ" is off (which says it otherwise).
     virtual void confirm(const Text& phrase) { (void)phrase; }
 
     virtual DateTime now() = 0;

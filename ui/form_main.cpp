@@ -272,7 +272,10 @@ void FormMain::speakAfter(GameEvents events) {
     if (!game_.speechOn()) {
         spokenMessage_ = line.message();
         spokenWrites_ = line.writes();
-        if (events.has(GameEvent::Fixed) && !commandSpoken_) {
+        // What the focus does not show: the front's own steps (undo, redo, the pause), a fix.
+        if (front) {
+            tk_.confirm(*front);
+        } else if (events.has(GameEvent::Fixed) && !commandSpoken_) {
             const std::int16_t piece = game_.beforeLastStep().piece;
             if (piece >= 0 && piece < kPieceCount) {
                 // A practice board's pieces are all P.

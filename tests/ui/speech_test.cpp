@@ -179,8 +179,12 @@ TEST_F(SpeechTest, NothingIsSaidWithSpeechOff) {
     w.form.menuSpeech_Click();
     w.game.putInCursor(6, 0, 1);
     EXPECT_EQ(said([&] { w.form.comFix_Click(); }), "");
-    // A screen reader, if one listens, is still told the fix.
-    EXPECT_EQ(w.tk.confirmed, std::vector<std::string>{"I を置きました"});
+    // A screen reader, if one listens, is still told the fix and what undo and redo did.
+    said([&] { w.form.menuUndo_Click(); });
+    said([&] { w.form.menuRedo_Click(); });
+    EXPECT_EQ(w.tk.confirmed,
+              (std::vector<std::string>{"I を置きました", "元に戻しました：I を外しました",
+                                        "やり直しました：I を 1 行 3 列に置きました"}));
     EXPECT_EQ(said([&] { w.form.speakCursor(); }), "");
     for (int second = 0; second < 60; ++second) {
         EXPECT_EQ(said([&] { w.form.Counter_Timer(); }), "");
