@@ -253,6 +253,8 @@ public:
 
     // What happened since the last call (a start, a fix, a pick-up, the completion, a hint).
     GameEvents takeEvents() { return std::exchange(events_, {}); }
+    // The same, left for takeEvents (a phrase said before a box opens mid-command).
+    GameEvents events() const { return events_; }
 
     // The pattern viewer's steps.
     void openViewer();
