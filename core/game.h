@@ -179,7 +179,8 @@ public:
     // takes or refuses whole (the mouse wheel turned down).
     void turnBack();
     // Brings every fixed piece's orientation to its canonical number, as the register stores
-    // them. CurPiece and CurDir end as the described loop over the pieces leaves them.
+    // them. CurPiece ends as the last piece (T) and CurDir as its orientation, where the pass over
+    // the pieces leaves them.
     void NormalizeOrientations();
 
     // Game flow and practice.

@@ -22,7 +22,7 @@ inline constexpr const char* kViewerQuestion = VUXA_TR("ゲームを終了して
 inline constexpr const char* kViewerTitle = VUXA_TR("パターン表示の確認");
 inline constexpr const char* kViewerHint =
     VUXA_TR("パターン表示ボタンを押すと登録されているパターンが順番に表示されます。");
-// Our own: faults the original left unhandled.
+// A register line that cannot be drawn is named and passed over.
 inline constexpr const char* kBadPattern =
     VUXA_TR(" %1番めの登録パターンは読み取れないため表示できません。");
 // The last line unreadable: both sentences on the one line.

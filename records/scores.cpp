@@ -51,7 +51,7 @@ std::optional<std::int16_t> readScoreTime(const std::string& line) {
     }
     const std::string field = line.substr(kNameBytes, 5);
     if (field.find_first_not_of(' ') == std::string::npos) {
-        return 0;  // a field of blanks reads 0, as the original reader did
+        return 0;  // a field of blanks reads as 0
     }
     const std::optional<int> value = readFieldNumber(field);
     // No game takes less than no time: a negative one was typed in, and would hold first place

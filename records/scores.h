@@ -20,7 +20,7 @@ inline constexpr const char* kNamePrompt = VUXA_TR("名前を入力して下さ�
 inline constexpr const char* kNameTitle = VUXA_TR("スコア記録");
 inline constexpr const char* kTopTen = VUXA_TR("上位１０名のスコアです。");
 inline constexpr const char* kScoreHeader = VUXA_TR("順位   名  前          スコア   日付  時間");
-// Our own: faults the original left unhandled.
+// A save or a read that fails, and a name the file cannot hold, are said rather than lost.
 inline constexpr const char* kScoreNotSaved =
     VUXA_TR("スコアを保存できませんでした（VUXA.log に書き込めません）");
 inline constexpr const char* kScoreNotRead =

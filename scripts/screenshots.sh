@@ -29,7 +29,7 @@ shoot() {  # scale name actions...
       "Kenji                 148 261218 1812" | iconv -f utf-8 -t cp932 >"$copy/VUXA.log"
     printf 'P-112 101 -37-194  30 250-160 300  83  50 222 261\r\n' >"$copy/PATERN.log"
   fi
-  if [[ ${SEED:-0} == 3 ]]; then  # the worked example, its left-right mirror and its half turn
+  if [[ ${SEED:-0} == 3 ]]; then  # the tests' example tiling, its left-right mirror and its half turn
     printf '%s\r\n' "P-112 101 -37-194  30 250-160 300  83  50 222 261" \
       "P -44 153-121-162  20 201-190 356 175  04 233 193" \
       "P 260  53 185 346 120-102 310-152  71 100 -70-113" >"$copy/PATERN.log"

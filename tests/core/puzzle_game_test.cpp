@@ -10,7 +10,7 @@
 namespace vuxa {
 namespace {
 
-// Pieces given from the worked example: F, N, I, P and X (the top rows).
+// Pieces given from the example tiling: F, N, I, P and X (the top rows).
 constexpr std::array<int, 5> kGiven{0, 3, 6, 2, 4};
 
 class PuzzleGameTest : public ::testing::Test {

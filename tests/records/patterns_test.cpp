@@ -55,7 +55,7 @@ TEST_F(PatternsTest, PieceFields) {
     EXPECT_EQ(buildRecord(*parsed), kExampleRecord) << "fields read back as written";
 }
 
-// The worked example from a fresh directory: the events in order, the exact record, and
+// The example tiling from a fresh directory: the events in order, the exact record, and
 // nothing appended the second time.
 TEST_F(PatternsTest, WorkedExampleIsRegisteredOnce) {
     w.tk.inputs.push_back("たろう");

@@ -23,7 +23,7 @@ constexpr const char* kLetters = "FUPNXVILYZWT";
 // A tiling drawn as six rows of ten piece letters.
 using Grid = std::array<std::string, 6>;
 
-// The worked example of the register.
+// A record of the tiling the tests use.
 const Grid kExampleGrid = {"FNNNIIIIIP", "FFFNNXZZPP", "YFUUXXXZPP",
                            "YYUWWXVZZT", "YLUUWWVTTT", "YLLLLWVVVT"};
 constexpr const char* kExample = "P-112 101 -37-194  30 250-160 300  83  50 222 261";
@@ -102,7 +102,7 @@ protected:
     // Every test indexes all 9356 tilings.
     void SetUp() override { ASSERT_EQ(s.tilingCount(), Solutions::kTilingCount); }
 
-    // Pieces of the worked example where they lie in it.
+    // Pieces of the example tiling where they lie in it.
     std::vector<PlacedPiece> fromExample(std::initializer_list<int> pieces) const {
         const int example = s.find(kExample).value();
         std::vector<PlacedPiece> fixed;

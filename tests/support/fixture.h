@@ -39,7 +39,7 @@ struct World {
         tk.randoms.push_back(0.0);
         run([&] { form.ComStart_Click(); });
     }
-    // Takes the piece into the cursor where the worked example has it and fixes it there.
+    // Takes the piece into the cursor where the example tiling has it and fixes it there.
     void fixAsExample(int piece) {
         const auto places = placementsOf(tables, kExample);
         run([&] {

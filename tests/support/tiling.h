@@ -21,7 +21,7 @@ inline std::span<const BoardCell> boardCells(const Game& game) {
 // A tiling drawn as six rows of ten piece letters.
 using Grid = std::array<std::string, 6>;
 
-// The worked example of the register.
+// The tiling the tests use, as rows of piece letters.
 inline const Grid kExample = {"FNNNIIIIIP", "FFFNNXZZPP", "YFUUXXXZPP",
                               "YYUWWXVZZT", "YLUUWWVTTT", "YLLLLWVVVT"};
 

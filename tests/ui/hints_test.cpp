@@ -28,7 +28,7 @@ TEST_F(HintsTest, CountAfterStartFixAndPickUp) {
     EXPECT_TRUE(w.f.menuCount.Checked);
     start();
     EXPECT_EQ(w.f.LabelMsg.text(), "この配置から完成できる解：9356 通り");
-    fix(6);  // the I along the top of the worked example
+    fix(6);  // the I along the top of the example tiling
     const int afterI = agreeing();
     EXPECT_GT(afterI, 1);
     EXPECT_LT(afterI, 9356);

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SpeechTest, EachCommandSaysWhatItDid) {
     const auto places = test::placementsOf(w.tables, test::kExample);
-    // The I of the worked example lies along the top row's left: row 1, column 1 at its first cell.
+    // The I of the example tiling lies along the top row's left: row 1, column 1 at its first cell.
     w.game.putInCursor(6, static_cast<std::int16_t>(places[6].code),
                        static_cast<std::int16_t>(places[6].dir));
     const int first = firstCellOf(w.game, 6, places[6].dir, places[6].code);

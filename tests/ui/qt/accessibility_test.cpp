@@ -753,7 +753,7 @@ private slots:
         QCOMPARE(f->text(QAccessible::Description), QString());
     }
 
-    // A whole game of the worked example through the interfaces and the keys alone: the start
+    // A whole game of the example tiling through the interfaces and the keys alone: the start
     // button's press, the guide's buttons, the arrow and turn keys to the focused control, the
     // fix button's press or Enter, and the boxes answered by their buttons' presses.
     void aWholeGameThroughTheInterfaces() {

@@ -30,7 +30,7 @@ QAbstractButton* button(App& app, const char* name) {
     return app.window->findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
 
-// Starts a game and fixes every piece of the worked example but the last, which waits in the
+// Starts a game and fixes every piece of the example tiling but the last, which waits in the
 // cursor at its place for the fix button.
 void playAllButTheLast(App& app) {
     button(app, "ComStart")->click();
