@@ -113,7 +113,6 @@ void FormMain::menuPic_Click() {
 void FormMain::menuBoard_Click(const Board& board) {
     if (game_.chooseBoard(board)) {
         boardChosen_ = true;
-        forgetSteps();  // the game is gone, also when the board chosen is the one played on
     }
     followBoard();
 }
@@ -125,7 +124,6 @@ void FormMain::followBoard() {
     }
     recordsBoard_ = &boardNamed(boardName(board));
     records_.setBoard(board);
-    forgetSteps();
     if (game_.countShown()) {
         Solutions::startSharedBuild(board);
     }
@@ -236,41 +234,15 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
 }
 
 void FormMain::menuUndo_Click() {
-    stepThrough(undo_, redo_, msg::kNothingToUndo);
+    game_.menuUndo_Click();
 }
 
 void FormMain::menuRedo_Click() {
-    stepThrough(redo_, undo_, msg::kNothingToRedo);
-}
-
-void FormMain::stepThrough(std::vector<Position>& from, std::vector<Position>& to,
-                           const char* none) {
-    if (game_.paused()) {
-        return;
-    }
-    if (game_.state().InGame != 1) {
-        game_.setMessage(msg::kNotInGame);
-        return;
-    }
-    if (from.empty()) {
-        game_.setMessage(none);
-        return;
-    }
-    to.push_back(game_.position());
-    game_.setPosition(from.back());
-    from.pop_back();
-    // The line clears as after a move, so that the count, when shown, follows the position.
-    game_.setMessage("");
+    game_.menuRedo_Click();
 }
 
 void FormMain::afterEvent() {
     const GameEvents events = game_.takeEvents();
-    if (events.has(GameEvent::Started) || events.has(GameEvent::Completed)) {
-        forgetSteps();
-    } else if (events.has(GameEvent::Fixed) || events.has(GameEvent::PickedUp)) {
-        undo_.push_back(game_.beforeLastStep());
-        redo_.clear();
-    }
     const MessageLine& line = game_.form().LabelMsg;
     const bool written = line.writes() != seenWrites_;
     seenWrites_ = line.writes();

@@ -18,9 +18,6 @@ namespace vuxa {
 
 namespace msg {
 inline constexpr const char* kEndQuestion = VUXA_TR("ゲームを終了しますか？");
-// Ours: undo and redo.
-inline constexpr const char* kNothingToUndo = VUXA_TR("元に戻す操作はありません");
-inline constexpr const char* kNothingToRedo = VUXA_TR("やり直す操作はありません");
 // What the mode label reads during a puzzle: its kind, as the menu "問題" names it.
 inline constexpr const char* kTodayCaption = VUXA_TR("今日の問題");
 inline constexpr const char* kEasyCaption = VUXA_TR("初級の問題");
@@ -74,12 +71,7 @@ public:
     void menuKeys_Click() { tk_.showWindow(Window::Keys); }
     void menuScor_Click() { records_.scores.ShowScores(); }
     // The viewer ends the game and its history; a No to its question keeps both.
-    void menuPatern_Click() {
-        records_.patterns.menuPatern_Click();
-        if (game_.state().InGame == 0) {
-            forgetSteps();
-        }
-    }
+    void menuPatern_Click() { records_.patterns.menuPatern_Click(); }
     void ComPatern_Click() { records_.patterns.ComPatern_Click(); }
     void menuPic_Click();
 
@@ -90,12 +82,10 @@ public:
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);
-    // The menu "操作": the last step of the game (a fix or a pick-up) taken back, and a step
-    // taken back done again. The clock runs on; a start (of the kind chosen, a puzzle, a
-    // practice board), the completion and the viewer begin a new history.
+    // The menu "操作": the game's history (Game::menuUndo_Click).
     void menuUndo_Click();
     void menuRedo_Click();
-    std::size_t undoSteps() const { return undo_.size(); }
+    std::size_t undoSteps() const { return game_.history().undoSteps(); }
     // "一時停止": the game's pause (the clock stopped, the board covered, the game's commands,
     // the hint and undo refused without a word), and the same item again to continue.
     void menuPause_Click() { game_.menuPause_Click(); }
@@ -109,14 +99,11 @@ public:
     void menuSpeech_Click() { game_.setSpeechChecked(!game_.speechOn()); }
     void menuLetters_Click() { game_.setLettersChecked(!game_.lettersShown()); }
     void menuPalette_Click() { game_.setPaletteChecked(!game_.paletteChosen()); }
-    std::size_t redoSteps() const { return redo_.size(); }
-    // Whether "元に戻す", "やり直す" and "一時停止" would do anything now: the window greys out
-    // the items that would only refuse.
-    bool canUndo() const { return steppable() && !undo_.empty(); }
-    bool canRedo() const { return steppable() && !redo_.empty(); }
-    bool canPause() const {
-        return game_.paused() || (game_.state().InGame != 0 && game_.form().Counter.Enabled);
-    }
+    std::size_t redoSteps() const { return game_.history().redoSteps(); }
+    // What the window asks to grey out its items; the game decides.
+    bool canUndo() const { return game_.canUndo(); }
+    bool canRedo() const { return game_.canRedo(); }
+    bool canPause() const { return game_.canPause(); }
     // Runs after every handler, on what the game reports of it: the count line after a start, a
     // fix or a pick-up, and again after a command that cleared the line without a message of
     // its own.
@@ -197,7 +184,6 @@ public:
 
 private:
     bool cursorShown(std::int16_t index) const;
-    bool steppable() const { return !game_.paused() && game_.state().InGame == 1; }
     bool pausedGesture();
     void say(const Text& phrase) {
         if (game_.speechOn()) {
@@ -238,14 +224,6 @@ private:
     const Board* recordsBoard_ = &kStandardBoard;  // the board the records are kept for
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
-    // The positions before each step that can be taken back, and those taken back.
-    std::vector<Position> undo_;
-    std::vector<Position> redo_;
-    void forgetSteps() {
-        undo_.clear();
-        redo_.clear();
-    }
-    void stepThrough(std::vector<Position>& from, std::vector<Position>& to, const char* none);
 };
 
 }  // namespace vuxa
