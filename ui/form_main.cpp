@@ -83,11 +83,12 @@ void FormMain::ComEnd_Click() {
     now.Speech = game_.speechOn() ? 1 : 0;
     now.Letters = game_.lettersShown() ? 1 : 0;
     now.Palette = game_.paletteChosen() ? 1 : 0;
-    if (boardChosen_ || settings_.stored.count("Board") != 0) {
+    // Once used (chosen, or stored before), the board and the size in use; a value that was not
+    // ours goes with it.
+    if (settings_.isUsed("Board")) {
         now.Board = boardName(game_.board());
     }
-    // Once chosen or stored before, the size in use; a value that was not ours goes with it.
-    if (zoomChosen_ || settings_.stored.count("Zoom") != 0) {
+    if (settings_.isUsed("Zoom")) {
         now.Zoom = std::to_string(game_.form().Zoom);
     }
     writeSettings(tk_, now);
@@ -112,7 +113,7 @@ void FormMain::menuPic_Click() {
 
 void FormMain::menuBoard_Click(const Board& board) {
     if (game_.chooseBoard(board)) {
-        boardChosen_ = true;
+        settings_.markUsed("Board");
     }
     followBoard();
 }
@@ -130,7 +131,7 @@ void FormMain::followBoard() {
 }
 
 void FormMain::menuZoom_Click(int percent) {
-    zoomChosen_ = true;
+    settings_.markUsed("Zoom");
     game_.setZoom(percent);
 }
 
@@ -228,7 +229,7 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
     }
     const Board was = game_.board();
     if (game_.startPuzzle(setup) && game_.board() != was) {
-        boardChosen_ = true;
+        settings_.markUsed("Board");
         followBoard();
     }
 }

@@ -216,11 +216,11 @@ private:
     std::string dialogPath_;  // the file name of the last use of the open dialog in this run
     GestureMessage doubleClickGesture_;
     bool afterDoubleClick_ = false;
-    Settings settings_;  // as read at the start: the end command keeps what was stored
-    bool zoomChosen_ = false;
-    SpokenCommand said_;  // the game command the handler ran, if any
-    Text spokenMessage_;  // the message line as last said
-    bool boardChosen_ = false;
+    // As read at the start, and which keys the player has used since: the end command keeps
+    // what was stored and writes what was used.
+    Settings settings_;
+    SpokenCommand said_;                           // the game command the handler ran, if any
+    Text spokenMessage_;                           // the message line as last said
     const Board* recordsBoard_ = &kStandardBoard;  // the board the records are kept for
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
