@@ -795,7 +795,10 @@ bool Game::changeBoard(const Board& board, std::int16_t mode) {
 }
 
 void Game::switchBoard(const Board& board) {
-    board_ = board;
+    if (board != board_) {
+        board_ = board;
+        happened(GameEvent::BoardChanged);
+    }
     stopGame();
     g_.startMode = g_.GameMode;
     g_.MoveBlocked = 0;

@@ -288,7 +288,8 @@ public:
     // goes back to, the piece in the cursor where it was fixed.
     const Position& beforeLastStep() const { return beforeLastStep_; }
 
-    // What happened since the last call (a start, a fix, a pick-up, the completion, a hint).
+    // What happened since the last call (a start, a fix, a pick-up, the completion, a hint,
+    // another board). The load reports nothing: what reads the board asks it after the load.
     GameEvents takeEvents() { return std::exchange(events_, {}); }
 
     // The menu "操作": the last step of the game (a fix or a pick-up) taken back, and a step

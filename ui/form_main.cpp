@@ -57,7 +57,7 @@ void FormMain::Form_Load() {
         }
     }
     game_.loadBoard(settings_.Game, settings_.Play, boardNamed(settings_.Board));
-    followBoard();
+    records_.setBoard(game_.board());
     game_.InitTables();
     game_.setCountChecked(settings_.Count != 0);
     game_.setSpeechChecked(settings_.Speech != 0);
@@ -115,15 +115,10 @@ void FormMain::menuBoard_Click(const Board& board) {
     if (game_.chooseBoard(board)) {
         settings_.markUsed("Board");
     }
-    followBoard();
 }
 
 void FormMain::followBoard() {
     const Board& board = game_.board();
-    if (board == *recordsBoard_) {
-        return;
-    }
-    recordsBoard_ = &boardNamed(boardName(board));
     records_.setBoard(board);
     if (game_.countShown()) {
         Solutions::startSharedBuild(board);
@@ -230,7 +225,6 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
     const Board was = game_.board();
     if (game_.startPuzzle(setup) && game_.board() != was) {
         settings_.markUsed("Board");
-        followBoard();
     }
 }
 
@@ -244,6 +238,9 @@ void FormMain::menuRedo_Click() {
 
 void FormMain::afterEvent() {
     const GameEvents events = game_.takeEvents();
+    if (events.has(GameEvent::BoardChanged)) {
+        followBoard();
+    }
     const MessageLine& line = game_.form().LabelMsg;
     const bool written = line.writes() != seenWrites_;
     seenWrites_ = line.writes();

@@ -54,10 +54,7 @@ public:
     // steps; the game that runs on keeps its own.
     void menuNormal_Click() { game_.menuNormal_Click(); }
     // Practice is played on the 6 x 10: from another board it asks, as a board choice does.
-    void menuOmake_Click() {
-        game_.menuOmake_Click();
-        followBoard();
-    }
+    void menuOmake_Click() { game_.menuOmake_Click(); }
     // "盤の形": the board the next games are played on (asking while a game runs); its own
     // score table and register, its tilings for the count, the hint and the puzzles. Stored
     // under "Board" once chosen.
@@ -194,7 +191,7 @@ private:
     void speakAfter(GameEvents events);
     // The count line after a start, a fix or a pick-up, or a command that cleared the line.
     void countAfter(GameEvents events, bool written);
-    // After a command that may have changed the board: the records and the history follow it.
+    // Another board is played on (GameEvent::BoardChanged): its records and its tilings.
     void followBoard();
     // The chosen board's tilings, built when first wanted.
     const Solutions& solutions() const { return Solutions::shared(game_.board()); }
@@ -219,9 +216,8 @@ private:
     // As read at the start, and which keys the player has used since: the end command keeps
     // what was stored and writes what was used.
     Settings settings_;
-    SpokenCommand said_;                           // the game command the handler ran, if any
-    Text spokenMessage_;                           // the message line as last said
-    const Board* recordsBoard_ = &kStandardBoard;  // the board the records are kept for
+    SpokenCommand said_;  // the game command the handler ran, if any
+    Text spokenMessage_;  // the message line as last said
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
 };
