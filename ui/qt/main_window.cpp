@@ -570,7 +570,7 @@ void MainWindow::apply(Changes changes) {
         if (!changes.has(Change::Zoom)) {
             layOut();
         }
-        tk_.boardChanged(board);
+        tk_.boardChanged();
     }
     if (changes.has(Change::Zoom)) {
         setZoom(f.Zoom / 100.0);
