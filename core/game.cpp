@@ -279,31 +279,32 @@ void Game::happened(GameEvent event) {
     }
 }
 
-void Game::menuUndo_Click() {
-    stepThrough(&History::undo, msg::kNothingToUndo);
+bool Game::menuUndo_Click() {
+    return stepThrough(&History::undo, msg::kNothingToUndo);
 }
 
-void Game::menuRedo_Click() {
-    stepThrough(&History::redo, msg::kNothingToRedo);
+bool Game::menuRedo_Click() {
+    return stepThrough(&History::redo, msg::kNothingToRedo);
 }
 
-void Game::stepThrough(std::optional<Position> (History::*step)(const Position&),
+bool Game::stepThrough(std::optional<Position> (History::*step)(const Position&),
                        const char* none) {
     if (paused()) {
-        return;
+        return false;
     }
     if (g_.InGame != 1) {
         f_.LabelMsg = msg::kNotInGame;
-        return;
+        return false;
     }
     const std::optional<Position> to = (history_.*step)(position());
     if (!to) {
         f_.LabelMsg = none;
-        return;
+        return false;
     }
     setPosition(*to);
     // The line clears as after a move, so that the count, when shown, follows the position.
     f_.LabelMsg = "";
+    return true;
 }
 
 Position Game::position() const {

@@ -291,13 +291,15 @@ public:
     // What happened since the last call (a start, a fix, a pick-up, the completion, a hint,
     // another board). The load reports nothing: what reads the board asks it after the load.
     GameEvents takeEvents() { return std::exchange(events_, {}); }
+    // The same, left for takeEvents (a phrase said before a box opens mid-command).
+    GameEvents events() const { return events_; }
 
     // The menu "操作": the last step of the game (a fix or a pick-up) taken back, and a step
     // taken back done again; the clock runs on. Every start (of either kind, a puzzle, a
     // practice target, a board's Yes), the completion, the viewer and a board chosen begin a
-    // new history.
-    void menuUndo_Click();
-    void menuRedo_Click();
+    // new history. True when the position changed.
+    bool menuUndo_Click();
+    bool menuRedo_Click();
     const History& history() const { return history_; }
     // Whether "元に戻す", "やり直す" and "一時停止" would do anything now: the window greys out
     // the items that would only refuse.
@@ -332,7 +334,7 @@ private:
     // completion begins a new history.
     void happened(GameEvent event);
     bool steppable() const { return !paused() && g_.InGame == 1; }
-    void stepThrough(std::optional<Position> (History::*step)(const Position&), const char* none);
+    bool stepThrough(std::optional<Position> (History::*step)(const Position&), const char* none);
     void setCell(int i, std::int16_t tag);
     void giveLook(int i);
     void placeBox(float left, float top);

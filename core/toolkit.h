@@ -94,9 +94,17 @@ public:
     // A new tiling went into the register, so a window that lists them can read it again.
     virtual void registerChanged() {}
     virtual void endProgram() = 0;
-    // Says a phrase aloud, cutting off the one still being said; never waits for it. A toolkit
+    // Says a phrase aloud after those of the same step, each whole; the first phrase of a new
+    // step (`newStep`) cuts off what an earlier step still says. Never waits for it. A toolkit
     // without speech says nothing.
-    virtual void speak(const Text& phrase) { (void)phrase; }
+    virtual void speak(const Text& phrase, bool newStep) {
+        (void)phrase;
+        (void)newStep;
+    }
+    // What a step did that a screen reader cannot see from the focus (a fix: the focus stays on
+    // the cell it held; an undo, a redo, the pause), told to assistive technology when it
+    // listens while "読み上げ" is off (which says it otherwise).
+    virtual void confirm(const Text& phrase) { (void)phrase; }
 
     virtual DateTime now() = 0;
     virtual void reseedRandom() = 0;

@@ -572,6 +572,46 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <translation>The picture cannot be loaded</translation>
     </message>
     <message>
+        <source>%1 を置きました</source>
+        <translation>%1 placed</translation>
+    </message>
+    <message>
+        <source>スタート。%1 が %2 行 %3 列にあります</source>
+        <translation>Start. %1 is at row %2, column %3</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1 を選びました。%2 行 %3 列</source>
+        <translation>%1 chosen. Row %2, column %3</translation>
+    </message>
+    <message>
+        <source>元に戻しました：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>やり直しました：%1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>一時停止しました</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>再開しました</source>
+        <translation>Continued</translation>
+    </message>
+    <message>
+        <source>ヒント：%1 を %2 行 %3 列に置けば完成できます</source>
+        <translation>Hint: %1 at row %2, column %3 leads to a solution</translation>
+    </message>
+    <message>
+        <source>カーソル %1、%2 と重なり</source>
+        <translation>cursor %1, over %2</translation>
+    </message>
+    <message>
         <source>6×10</source>
         <translation>6 × 10</translation>
     </message>
@@ -827,6 +867,18 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>小さく</source>
         <translation>Zoom Out</translation>
     </message>
+    <message>
+        <source>音声合成エンジンが使えません：%1</source>
+        <translation>The speech engine cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>%1：オン</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1：オフ</source>
+        <translation>%1: off</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::SecondaryWindows</name>
@@ -1079,6 +1131,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>一時停止中（クリックまたは Ctrl+P で再開）</source>
         <translation>Paused (click or press Ctrl+P to continue)</translation>
     </message>
+    <message>
+        <source>%1 行 %2 列</source>
+        <translation>row %1, column %2</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::GuideView</name>
@@ -1123,6 +1179,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>音声合成エンジンに接続できません</source>
+        <translation>The speech engine cannot be reached</translation>
     </message>
 </context>
 </TS>

@@ -168,6 +168,7 @@ void FormMain::choosePiece(std::int16_t piece) {
             }
         }
     }
+    said_ = {SpokenCommand::Kind::Choose, piece};
     game_.imageGaid_Click(piece);
 }
 
@@ -229,11 +230,21 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
 }
 
 void FormMain::menuUndo_Click() {
-    game_.menuUndo_Click();
+    stepThrough(&Game::menuUndo_Click, msg::kSaidUndone);
 }
 
 void FormMain::menuRedo_Click() {
-    game_.menuRedo_Click();
+    stepThrough(&Game::menuRedo_Click, msg::kSaidRedone);
+}
+
+void FormMain::stepThrough(bool (Game::*step)(), const char* said) {
+    const Position before = game_.position();
+    if (!(game_.*step)()) {
+        return;
+    }
+    if (const std::optional<Text> phrase = stepPhrase(game_, before, game_.position())) {
+        stepPhrase_ = Text(said).arg(*phrase);
+    }
 }
 
 void FormMain::afterEvent() {
@@ -246,28 +257,67 @@ void FormMain::afterEvent() {
     seenWrites_ = line.writes();
     countAfter(events, written);
     speakAfter(events);
+    // The next handler is a new step: its first phrase may cut this one's off.
+    stepSpoken_ = false;
+    commandSpoken_ = false;
+}
+
+void FormMain::speakSoFar() {
+    const bool command =
+        said_.kind != SpokenCommand::Kind::None || stepPhrase_ || game_.events().any();
+    speakAfter(game_.events());
+    commandSpoken_ = commandSpoken_ || command;
 }
 
 void FormMain::speakAfter(GameEvents events) {
     const SpokenCommand command = std::exchange(said_, {});
+    std::optional<Text> front = std::exchange(stepPhrase_, std::nullopt);
+    const MessageLine& line = game_.form().LabelMsg;
     if (!game_.speechOn()) {
-        spokenMessage_ = game_.form().LabelMsg.message();
+        spokenMessage_ = line.message();
+        spokenWrites_ = line.writes();
+        // What the focus does not show: the front's own steps (undo, redo, the pause), a fix.
+        if (front) {
+            tk_.confirm(*front);
+        } else if (events.has(GameEvent::Fixed) && !commandSpoken_) {
+            const std::int16_t piece = game_.beforeLastStep().piece;
+            if (piece >= 0 && piece < kPieceCount) {
+                // A practice board's pieces are all P.
+                const char letter = kPieceLetters[static_cast<std::size_t>(
+                    game_.state().activeMode() == 1 ? 2 : piece)];
+                tk_.confirm(Text(msg::kSaidPlaced).arg(Text::verbatim(std::string(1, letter))));
+            }
+        }
         return;
     }
     const bool refused =
         (command.kind == SpokenCommand::Kind::Move || command.kind == SpokenCommand::Kind::Turn) &&
         game_.state().MoveBlocked == 1;
-    std::optional<Text> phrase = commandPhrase(game_, command, events, refused);
-    const Text& message = game_.form().LabelMsg.message();
-    // A refusal the phrase already says in its own words is not said twice.
+    std::optional<Text> phrase =
+        commandSpoken_ ? std::nullopt : commandPhrase(game_, command, events, refused);
+    if (front) {
+        phrase = front;
+    }
+    const Text& message = line.message();
+    // A refusal the phrase already says in its own words is not said twice, nor the hint's
+    // message, which the phrase says with the piece and its place.
     const bool saidAlready =
-        phrase && (refused || message == Text(msg::kOverlap) || message == Text(msg::kBlockedArea));
-    if (!message.empty() && !saidAlready && message != spokenMessage_) {
+        phrase &&
+        (refused || message == Text(msg::kOverlap) || message == Text(msg::kBlockedArea) ||
+         message == Text(msg::kHintGiven) || message == Text(msg::kFirstHintGiven));
+    if (phrase && message == Text(msg::kFirstHintGiven)) {
+        phrase = Text(msg::kSaidThen).arg(*phrase).arg(Text(msg::kHintedNotRanked));
+    }
+    // A message written again is said again (a refusal repeated), but for the count line,
+    // which is said when it changed.
+    const bool rewritten = line.writes() != spokenWrites_ && line.writes() != countWrites_;
+    if (!message.empty() && !saidAlready && (message != spokenMessage_ || rewritten)) {
         phrase = phrase ? Text(msg::kSaidThen).arg(*phrase).arg(message) : message;
     }
     spokenMessage_ = message;
+    spokenWrites_ = line.writes();
     if (phrase) {
-        tk_.speak(*phrase);
+        say(*phrase);
     }
 }
 
@@ -293,6 +343,7 @@ void FormMain::countAfter(GameEvents events, bool written) {
     if (written ? f.LabelMsg.empty() : placed) {
         game_.setMessage(countMessage(solutions().count(fixedPieces(game_))));
         seenWrites_ = f.LabelMsg.writes();
+        countWrites_ = seenWrites_;
     }
 }
 

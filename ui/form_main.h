@@ -85,7 +85,10 @@ public:
     std::size_t undoSteps() const { return game_.history().undoSteps(); }
     // "一時停止": the game's pause (the clock stopped, the board covered, the game's commands,
     // the hint and undo refused without a word), and the same item again to continue.
-    void menuPause_Click() { game_.menuPause_Click(); }
+    void menuPause_Click() {
+        game_.menuPause_Click();
+        stepPhrase_ = Text(game_.paused() ? msg::kSaidPaused : msg::kSaidContinued);
+    }
     // "表示の大きさ": the windows' size, one of kZoomPercents; a step up or down the list (the
     // ends stay where they are) and back to the designed size. The end command stores it once
     // any of these was used.
@@ -105,6 +108,9 @@ public:
     // fix or a pick-up, and again after a command that cleared the line without a message of
     // its own.
     void afterEvent();
+    // Says what the command under way did so far, once: run before a box it opens, so that the
+    // step's phrase comes before the box's text and is never cut off by it.
+    void speakSoFar();
 
     // The buttons, the guide, the board cells and the timers.
     // Each game command notes what it was, so that "読み上げ" can say what it did.
@@ -132,7 +138,10 @@ public:
         game_.comFix_Click();
     }
     void ComStart_Click() { game_.ComStart_Click(); }
-    void imageGaid_Click(std::int16_t index) { game_.imageGaid_Click(index); }
+    void imageGaid_Click(std::int16_t index) {
+        said_ = {SpokenCommand::Kind::Choose, index};
+        game_.imageGaid_Click(index);
+    }
     void imageBase_Click(std::int16_t index) { game_.imageBase_Click(index); }
     // The piece's letter key: the piece's guide picture, or, where the piece lies fixed on the
     // board, a click on one of its cells (which picks it up or says why not).
@@ -182,12 +191,17 @@ public:
 private:
     bool cursorShown(std::int16_t index) const;
     bool pausedGesture();
+    // Undo or redo through the game; what the step changed is said after the handler.
+    void stepThrough(bool (Game::*step)(), const char* said);
+    // The phrases of one step follow each other; the first cuts off what an earlier step says.
     void say(const Text& phrase) {
         if (game_.speechOn()) {
-            tk_.speak(phrase);
+            tk_.speak(phrase, !stepSpoken_);
+            stepSpoken_ = true;
         }
     }
-    // After a handler: what it did and the new message line, said in one phrase.
+    // After a handler (or before a box it opens): what it did and the new message line, said in
+    // one phrase; what the step said already is not said again.
     void speakAfter(GameEvents events);
     // The count line after a start, a fix or a pick-up, or a command that cleared the line.
     void countAfter(GameEvents events, bool written);
@@ -218,6 +232,13 @@ private:
     Settings settings_;
     SpokenCommand said_;  // the game command the handler ran, if any
     Text spokenMessage_;  // the message line as last said
+    // The message line's writes when it was last said, and the count line's last write: a
+    // refusal written again is said again, the count only when it changed.
+    std::uint32_t spokenWrites_ = 0;
+    std::uint32_t countWrites_ = 0;
+    bool stepSpoken_ = false;         // the step under way said a phrase already
+    bool commandSpoken_ = false;      // ... and the command's own one (before a box)
+    std::optional<Text> stepPhrase_;  // what a command of the front did (undo, redo, pause)
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
 };

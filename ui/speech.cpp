@@ -28,20 +28,25 @@ Text listed(const std::vector<Text>& items) {
 // What a cell holds as the readings name it: the cursor's piece over it first.
 Text cellWord(const Game& game, int cell) {
     const Board& board = game.board();
+    const std::int16_t tag = game.form().ImageBase[static_cast<std::size_t>(cell)].Tag;
+    Text fixed = msg::kSaidFrame;
+    if (tag == kFreeTag) {
+        fixed = msg::kSaidFree;
+    } else if (tag >= 0 && tag < kPieceCount) {
+        // A practice board's tags count its P pieces.
+        fixed = letterOf(game.state().activeMode() == 1 ? 2 : tag);
+    }
+    const int piece = game.state().CurPiece;
     for (int i = 0; i < kBoxCells; ++i) {
         if (game.cursorCell(i).Visible && board.boxCellAt(game.state().CurPos, i) == cell) {
+            // Over a fixed piece or the frame, which piece and what it lies over.
+            if (tag != kFreeTag && piece >= 0 && piece < kPieceCount) {
+                return Text(msg::kSaidCursorOver).arg(letterOf(piece)).arg(fixed);
+            }
             return msg::kSaidUnderCursor;
         }
     }
-    const std::int16_t tag = game.form().ImageBase[static_cast<std::size_t>(cell)].Tag;
-    if (tag == kFreeTag) {
-        return msg::kSaidFree;
-    }
-    if (tag >= 0 && tag < kPieceCount) {
-        // A practice board's tags count its P pieces.
-        return letterOf(game.state().activeMode() == 1 ? 2 : tag);
-    }
-    return msg::kSaidFrame;
+    return fixed;
 }
 
 // The board cell under the middle of the cursor's box, held to the board.
@@ -96,6 +101,28 @@ std::optional<Text> commandPhrase(const Game& game, const SpokenCommand& command
     if (command.kind == Kind::Fix && game.form().LabelMsg.message() == Text(msg::kBlockedArea)) {
         return Text(msg::kSaidBlocked);
     }
+    const int shownCell = firstCellOf(game, g.CurPiece, g.CurDir, g.CurPos);
+    const bool pieceShown =
+        cursorShown(game) && shownCell >= 0 && g.CurPiece >= 0 && g.CurPiece < kPieceCount;
+    if (events.has(GameEvent::Started)) {
+        return pieceShown ? Text(msg::kSaidStarted)
+                                .arg(letterOf(g.CurPiece))
+                                .arg(board.rowOf(shownCell) + 1)
+                                .arg(board.columnOf(shownCell) + 1)
+                          : Text(msg::kSaidStartedEmpty);
+    }
+    if (events.has(GameEvent::HintUsed) && pieceShown) {
+        return Text(msg::kSaidHint)
+            .arg(letterOf(g.CurPiece))
+            .arg(board.rowOf(shownCell) + 1)
+            .arg(board.columnOf(shownCell) + 1);
+    }
+    if (command.kind == Kind::Choose && pieceShown && !refused) {
+        return Text(msg::kSaidChosen)
+            .arg(letterOf(g.CurPiece))
+            .arg(board.rowOf(shownCell) + 1)
+            .arg(board.columnOf(shownCell) + 1);
+    }
     if (command.kind == Kind::Move || command.kind == Kind::Turn) {
         if (refused) {
             static constexpr const char* kMoves[] = {
@@ -107,6 +134,33 @@ std::optional<Text> commandPhrase(const Game& game, const SpokenCommand& command
         const int cell = firstCellOf(game, g.CurPiece, g.CurDir, g.CurPos);
         if (cursorShown(game) && cell >= 0) {
             return placePhrase(msg::kSaidMoved, board, cell);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Text> stepPhrase(const Game& game, const Position& before, const Position& after) {
+    const Board& board = game.board();
+    const auto pieceTag = [](std::int16_t tag) { return tag >= 0 && tag < kPieceCount; };
+    // A practice board's tags count its P pieces.
+    const auto letter = [&](std::int16_t tag) {
+        return letterOf(game.state().activeMode() == 1 ? 2 : tag);
+    };
+    for (int k = 0; k < board.cellCount(); ++k) {
+        const std::int16_t was = before.tags[static_cast<std::size_t>(k)];
+        const std::int16_t now = after.tags[static_cast<std::size_t>(k)];
+        if (was == now) {
+            continue;
+        }
+        if (pieceTag(now)) {
+            // The first cell in reading order that differs is the placed piece's first.
+            return Text(msg::kSaidFixed)
+                .arg(letter(now))
+                .arg(board.rowOf(k) + 1)
+                .arg(board.columnOf(k) + 1);
+        }
+        if (pieceTag(was)) {
+            return Text(msg::kSaidPickedUp).arg(letter(was));
         }
     }
     return std::nullopt;

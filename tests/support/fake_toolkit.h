@@ -140,7 +140,13 @@ public:
     }
     void processEvents() override { events.push_back("events"); }
     void registerChanged() override { ++registerChanges; }
-    void speak(const Text& phrase) override { spoken.push_back(phrase.text()); }
+    void speak(const Text& phrase, bool newStep) override {
+        spoken.push_back(phrase.text());
+        if (newStep) {
+            ++speechSteps;
+        }
+    }
+    void confirm(const Text& phrase) override { confirmed.push_back(phrase.text()); }
     void endProgram() override {
         ended = true;
         events.push_back("end");
@@ -180,7 +186,9 @@ public:
     std::deque<std::optional<std::string>> files;
     std::map<std::string, std::string> settings;
     std::vector<std::string> written;
-    std::vector<std::string> spoken;  // the phrases said, in Japanese
+    std::vector<std::string> spoken;     // the phrases said, in Japanese
+    int speechSteps = 0;                 // the phrases that began a step of their own
+    std::vector<std::string> confirmed;  // what assistive technology was told with speech off
     std::map<std::string, std::uint32_t> pictures;
     // Why a path not among the pictures is refused (unreadable when not listed).
     std::map<std::string, PictureRefusal> refusals;

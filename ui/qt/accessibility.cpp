@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "ui/qt/game_accessibility.h"
+#include "ui/qt/message_label.h"
 
 namespace vuxa::qt {
 namespace {
@@ -303,6 +304,37 @@ QAccessibleInterface* roleFactory(const QString&, QObject* object) {
                : nullptr;
 }
 
+// The message line: a notification named by what it last told (else its text, else what it is).
+class NotificationLine : public QAccessibleWidget {
+public:
+    explicit NotificationLine(MessageLabel* line)
+        : QAccessibleWidget(line, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text type) const override {
+        // What it is names the empty line only: read after every message, it would be noise.
+        if (type == QAccessible::Description) {
+            return {};
+        }
+        if (type != QAccessible::Name) {
+            return QAccessibleWidget::text(type);
+        }
+        const auto* line = static_cast<const MessageLabel*>(widget());
+        if (!line->told().isEmpty()) {
+            return line->told();
+        }
+        return line->text().isEmpty() ? line->accessibleDescription() : line->text();
+    }
+};
+
+QAccessibleInterface* messageLineFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("vuxa::qt::MessageLabel")) {
+        if (auto* line = qobject_cast<MessageLabel*>(object)) {
+            return new NotificationLine(line);
+        }
+    }
+    return nullptr;
+}
+
 const char* const kClockMinutes = QT_TRANSLATE_NOOP("vuxa::qt::Accessibility", "%1分 %2秒");
 const char* const kClockSeconds = QT_TRANSLATE_NOOP("vuxa::qt::Accessibility", "%1秒");
 
@@ -312,6 +344,7 @@ void installAccessibility() {
     QAccessible::installFactory(lockedTextFactory);
     QAccessible::installFactory(roleFactory);
     QAccessible::installFactory(gameAccessibilityFactory);
+    QAccessible::installFactory(messageLineFactory);
 }
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {

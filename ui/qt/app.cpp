@@ -79,7 +79,11 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
                      [this] { Solutions::startSharedBuild(game.board()); });
     toolkit.setMainWindow(window.get());
     toolkit.setPlayed(&game, &records);
-    toolkit.setBeforeModal([this] { window->showChanges(); });
+    // The step's phrase first, then what the box says.
+    toolkit.setBeforeModal([this] {
+        form.speakSoFar();
+        window->showChanges();
+    });
 }
 
 void setUpApplication() {

@@ -26,6 +26,8 @@ const char* const kBlockedCell = QT_TRANSLATE_NOOP("vuxa::qt::BoardView", "枠")
 const char* const kCursorCell = QT_TRANSLATE_NOOP("vuxa::qt::BoardView", "カーソル：%1");
 const char* const kCursorOver =
     QT_TRANSLATE_NOOP("vuxa::qt::BoardView", "カーソル：%1（%2と重なり）");
+// A cell's place, read after its name: the focus alone does not tell where a move went.
+const char* const kCellPlace = QT_TRANSLATE_NOOP("vuxa::qt::BoardView", "%1 行 %2 列");
 // A guide button whose piece lies on the board (its picture is hidden).
 const char* const kPlaced = QT_TRANSLATE_NOOP("vuxa::qt::GuideView", "置いてあります");
 
@@ -200,6 +202,9 @@ protected:
 
 // ---- The board: a table of its cells ----
 
+// The cell that holds the accessible focus while the board has the keyboard's (-1 for none).
+int focusedCell(const BoardView* board);
+
 class BoardCellInterface final : public Leaf, public QAccessibleTableCellInterface {
 public:
     BoardCellInterface(BoardView* board, int index) : board_(board), index_(index) {}
@@ -215,11 +220,16 @@ public:
         return QAccessible::queryAccessibleInterface(board_.data());
     }
     QString text(QAccessible::Text type) const override {
-        if (type != QAccessible::Name || !isValid()) {
+        if (!isValid()) {
             return {};
         }
         const Game& game = board_->game();
-        return cellName(game, cursorCover(game), index_);
+        if (type == QAccessible::Description) {
+            return boardText(kCellPlace)
+                .arg(game.board().rowOf(index_) + 1)
+                .arg(game.board().columnOf(index_) + 1);
+        }
+        return type == QAccessible::Name ? cellName(game, cursorCover(game), index_) : QString();
     }
     QRect rect() const override {
         if (!isValid()) {
@@ -235,7 +245,7 @@ public:
     QAccessible::State liveState() const override {
         QAccessible::State s;
         s.focusable = board_->focusPolicy() != Qt::NoFocus;
-        s.focused = board_->hasFocus() && focusCell(board_->game()) == index_;
+        s.focused = board_->hasFocus() && focusedCell(board_) == index_;
         s.invisible = !board_->isVisible();
         return s;
     }
@@ -318,11 +328,22 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         if (const BoardView* board = view(); board != nullptr && board->hasFocus()) {
-            if (const int cell = focusCell(board->game()); cell >= 0) {
+            if (const int cell = focusTarget(); cell >= 0) {
                 return child(cell);
             }
         }
         return QAccessibleWidget::focusChild();
+    }
+
+    // The cursor's cell; with no piece in the cursor, the cell it last held, which a fix leaves
+    // to the piece fixed there ("L", then its place): the focus stays where the player was.
+    int focusTarget() const {
+        const BoardView* board = view();
+        if (board == nullptr || board->game().paused()) {
+            return -1;
+        }
+        const int cell = focusCell(board->game());
+        return cell >= 0 ? cell : rest_;
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -394,7 +415,10 @@ public:
         if (board == nullptr || !QAccessible::isActive()) {
             return;
         }
-        const int cell = focusCell(board->game());
+        if (const int cursor = focusCell(board->game()); cursor >= 0) {
+            rest_ = cursor;
+        }
+        const int cell = focusTarget();
         const QString name = cell >= 0 ? names_[static_cast<std::size_t>(cell)] : QString();
         if (!entered && cell == focused_ && name == focusedName_) {
             return;
@@ -427,6 +451,7 @@ private:
             names_[static_cast<std::size_t>(k)] = cellName(game, over, k);
         }
         focused_ = -1;
+        rest_ = -1;
         focusedName_.clear();
     }
 
@@ -437,8 +462,14 @@ private:
     int columns_ = 0;
     std::vector<QString> names_;  // as last told
     int focused_ = -1;
+    int rest_ = -1;  // the cursor's cell as last told
     QString focusedName_;
 };
+
+int focusedCell(const BoardView* board) {
+    const BoardTable* table = made<BoardTable>().value(board);
+    return table != nullptr ? table->focusTarget() : focusCell(board->game());
+}
 
 bool FocusWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {

@@ -231,8 +231,12 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     labelMsg_->setFrameShadow(QFrame::Sunken);
     labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelMsg_->setWordWrap(true);
-    // The name stays the label's own text, so a screen reader reads the message itself.
+    // A notification read by what it tells, and by what it is while it says nothing.
     labelMsg_->setAccessibleDescription(tr("メッセージ"));
+    toldWrites_ = form_.game().form().LabelMsg.writes();
+    // While a screen reader listens the game's phrases are told through the line.
+    tk_.setAnnouncer([this](const QString& phrase) { labelMsg_->announce(phrase); });
+    tk_.setSpeechFailed([this] { offerSpeech(QtToolkit::speechAvailable()); });
 
     buildMenus();
     new KeyboardPlay(this, [this](const KeyCommand& command) {
@@ -378,10 +382,11 @@ void MainWindow::buildMenus() {
     auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, handler] {
+        connect(a, &QAction::triggered, this, [this, handler, a] {
             run(handler);
             // A check item ticks itself when triggered; the game's state says whether it is.
             syncChecks();
+            tellSwitch(a);
         });
         return a;
     };
@@ -534,6 +539,12 @@ void MainWindow::showChanges() {
     menuUndo_->setEnabled(form_.canUndo());
     menuRedo_->setEnabled(form_.canRedo());
     menuPause_->setEnabled(form_.canPause());
+    // A message written again (a refusal repeated) is told again, as a new one is.
+    if (const std::uint32_t writes = form_.game().form().LabelMsg.writes(); writes != toldWrites_) {
+        toldWrites_ = writes;
+        labelMsg_->written(shown(form_.game().form().LabelMsg.message()));
+    }
+    labelMsg_->tell();
 }
 
 void MainWindow::apply(Changes changes) {
@@ -553,10 +564,7 @@ void MainWindow::apply(Changes changes) {
             clockInWords(!f.TextSucor.Text.empty(), g.Minutes, g.Seconds));
     }
     if (changes.has(Change::Message)) {
-        // The line is read by its text; an empty line by what it is.
-        const QString message = shown(f.LabelMsg.message());
-        labelMsg_->setAccessibleName(message.isEmpty() ? tr("メッセージ") : QString());
-        labelMsg_->setText(message);
+        labelMsg_->showMessage(shown(f.LabelMsg.message()));
     }
     if (changes.has(Change::Menus) || changes.has(Change::Zoom) || changes.has(Change::Shape)) {
         syncChecks();
@@ -616,11 +624,26 @@ void MainWindow::apply(Changes changes) {
 }
 
 void MainWindow::offerSpeech(bool available) {
+    // An engine that failed says why; switched off and on again, a new one tries again.
+    const QString failure = tk_.speechFailure();
     // Switched on already, it can still be switched off.
-    menuSpeech_->setEnabled(available || menuSpeech_->isChecked());
+    menuSpeech_->setEnabled((available && failure.isEmpty()) || menuSpeech_->isChecked());
     menuSpeech_->setToolTip(
-        available ? QString()
-                  : tr("音声合成エンジンがありません（speech-dispatcher を入れると使えます）"));
+        !failure.isEmpty() ? tr("音声合成エンジンが使えません：%1").arg(failure)
+        : available        ? QString()
+                           : tr("音声合成エンジンがありません（speech-dispatcher を入れると使えます）"));
+}
+
+void MainWindow::tellSwitch(const QAction* item) {
+    // The switches of the game's own; the others say what they do in their own phrases or
+    // choose one of several.
+    if (item == nullptr || (item != menuSpeech_ && item != menuLetters_ && item != menuPalette_ &&
+                            item != menuCount_)) {
+        return;
+    }
+    labelMsg_->announce(item->isChecked() ? tr("%1：オン").arg(item->text())
+                                          : tr("%1：オフ").arg(item->text()));
+    labelMsg_->tell();
 }
 
 void MainWindow::syncChecks() {

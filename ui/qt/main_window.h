@@ -24,6 +24,7 @@ namespace vuxa::qt {
 
 class BoardView;
 class GuideView;
+class MessageLabel;
 class QtToolkit;
 
 // frmMain: every control at its place, the menu tree and the two timers. It holds no rule: each
@@ -71,6 +72,8 @@ private:
     void keepOnScreen();
     // The check items as the game's state has them.
     void syncChecks();
+    // A switch of the menus told with its new state, for a screen reader.
+    void tellSwitch(const QAction* item);
 
     struct Placed {
         QWidget* widget;
@@ -101,7 +104,8 @@ private:
     BoardView* board_ = nullptr;
     GuideView* guide_ = nullptr;
     QLabel* label1_ = nullptr;
-    QLabel* labelMsg_ = nullptr;
+    MessageLabel* labelMsg_ = nullptr;
+    std::uint32_t toldWrites_ = 0;  // the message line's writes as last told
     QLineEdit* textSucor_ = nullptr;
     QPushButton* comPatern_ = nullptr;
     QAction* menuNormal_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/qt/message_label.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 #include <QtMath>
@@ -102,6 +103,55 @@ void MessageLabel::paintEvent(QPaintEvent* event) {
     const QRect r = textRect();
     p.setClipRect(r);
     layout.draw(&p, r.topLeft());
+}
+
+void MessageLabel::showMessage(const QString& text) {
+    if (text == this->text()) {
+        return;
+    }
+    told_.clear();
+    shownWith_.clear();
+    setText(text);
+}
+
+void MessageLabel::written(const QString& text) {
+    // The writes that led up to the window's opening were told by its show.
+    if (text == shownWith_) {
+        return;
+    }
+    shownWith_.clear();
+    message_ = text;
+}
+
+void MessageLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    shownWith_ = text();
+}
+
+void MessageLabel::announce(const QString& phrase) {
+    phrases_ << phrase;
+}
+
+void MessageLabel::tell() {
+    QString now = phrases_.isEmpty() ? message_ : phrases_.join(QLatin1Char(' '));
+    // The game's speech saying the line's message, which the line told already with nothing
+    // written since (the first message, said once the game's speech catches up with it).
+    const bool toldAlready = message_.isEmpty() && now == text() && now == told_;
+    phrases_.clear();
+    message_.clear();
+    if (toldAlready) {
+        return;
+    }
+    // A line not shown yet is told by its own show event, which Qt sends as the window opens.
+    if (now.isEmpty() || !isVisible() || !QAccessible::isActive()) {
+        return;
+    }
+    told_ = std::move(now);
+    // The name first: a screen reader keeps names it was told, and reads this one on the show.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace vuxa::qt

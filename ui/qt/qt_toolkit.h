@@ -10,6 +10,7 @@ class QTextToSpeech;
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -65,14 +66,43 @@ public:
     void processEvents() override;
     void endProgram() override;
     // Through the platform's speech engine, once speech is switched on and an engine is there
-    // (or through the speaker a test put in its place).
-    void speak(const Text& phrase) override;
-    // Whether "読み上げ" is on: the boxes then say their texts as they open.
-    void setSpeaking(bool on) { speaking_ = on; }
+    // (or through the speaker a test put in its place): a step's phrases one after another, each
+    // whole, a new step's first one cutting off what is still said. While assistive technology
+    // listens, through the announcer instead, in the screen reader's own voice: the engine is
+    // then neither used nor stopped (a stop cancels every client's speech, the reader's too).
+    void speak(const Text& phrase, bool newStep) override;
+    // Through the announcer, while assistive technology listens.
+    void confirm(const Text& phrase) override;
+    // Whether "読み上げ" is on: the boxes then say their texts as they open. Switched on again
+    // after the engine failed, it tries a new one.
+    void setSpeaking(bool on);
     // Whether a speech engine is installed (the speech-dispatcher plug-in on Debian).
     static bool speechAvailable();
-    // Takes the phrases instead of the speech engine (tests).
-    void setSpeaker(std::function<void(const QString&)> speaker) { speaker_ = std::move(speaker); }
+    // Why the engine said nothing more once made (it could not reach its server); empty while
+    // it works or before it is made.
+    const QString& speechFailure() const { return speechFailure_; }
+    // Told when the engine fails or, switched off, is given up, so that the window offers
+    // speech as it now stands.
+    void setSpeechFailed(std::function<void()> hook) { speechFailed_ = std::move(hook); }
+    // Where the phrases go while assistive technology listens (the message line's notification).
+    void setAnnouncer(std::function<void(const QString&)> announce) {
+        announce_ = std::move(announce);
+    }
+
+    // What the toolkit asks of a speech engine: the platform's, or a test's in its place, which
+    // calls done() once a phrase is said whole (or cut off).
+    class Speaker {
+    public:
+        virtual ~Speaker() = default;
+        virtual void say(const QString& phrase) = 0;
+        virtual void stop() = 0;
+        std::function<void()> done;
+        std::function<void(const QString&)> failed;  // why it can say nothing more
+    };
+    // Takes the phrases instead of the speech engine (tests): `speaker` says each whole at once,
+    // or, as a Speaker, as long as it likes. The toolkit does not own it.
+    void setSpeaker(std::function<void(const QString&)> speaker);
+    void setSpeaker(Speaker* speaker);
     DateTime now() override;
     void reseedRandom() override;
     double nextRandom() override;
@@ -113,9 +143,25 @@ private:
     std::uint32_t nextPicture_ = 1;
     std::function<void()> beforeModal_;
     std::function<void()> end_;
+    // The engine for the phrases, made when first wanted; null where none is there or it failed.
+    Speaker* engine();
+    void attach(Speaker* speaker);
+    void fail(const QString& reason);
+    // A box's text, after the step's phrases; while a screen reader listens it reads the box.
+    void sayBox(const Text& text);
+    void sayNext();
+    void phraseDone();
+
     bool speaking_ = false;
-    std::function<void(const QString&)> speaker_;
-    QPointer<QTextToSpeech> speech_;
+    std::unique_ptr<Speaker> ownSpeaker_;  // the platform's engine
+    std::unique_ptr<Speaker> testOwned_;   // a test's function
+    Speaker* chosen_ = nullptr;            // a test's speaker in the engine's place
+    Speaker* speaker_ = nullptr;           // the one in use
+    QStringList queue_;                    // the step's phrases still to say
+    bool busy_ = false;                    // a phrase is being said
+    QString speechFailure_;
+    std::function<void()> speechFailed_;
+    std::function<void(const QString&)> announce_;
     std::mt19937 random_;
 };
 

@@ -116,6 +116,38 @@ QString shown(const Text& text) {
     return out;
 }
 
+namespace {
+
+// The brackets a voice would read as words ("カッコ"), each in a template a pause instead.
+QString unbracketed(QString text) {
+    static const QRegularExpression brackets(
+        QStringLiteral("\\s*[（）「」『』【】〔〕()\\[\\]]+\\s*"));
+    text.replace(brackets, english ? QStringLiteral(", ") : QStringLiteral("、"));
+    // No pause at either end, nor beside a mark of the text's own.
+    static const QRegularExpression extra(
+        QStringLiteral("^(、|, )+|(、|, )+$|(、|, )+(?=[、。：,.:])|(?<=[、。：,.:])(、|, )+"));
+    text.remove(extra);
+    return text;
+}
+
+}  // namespace
+
+QString spoken(const Text& text) {
+    if (text.isVerbatim()) {
+        return QString::fromStdString(text.source());
+    }
+    if (text.source().empty() || (text.isJapaneseOnly() && english)) {
+        return {};
+    }
+    QString out = unbracketed(QCoreApplication::translate(
+        kTextContext, text.source().c_str(),
+        text.disambiguation().empty() ? nullptr : text.disambiguation().c_str()));
+    for (const Text& arg : text.args()) {
+        out = out.arg(spoken(arg));
+    }
+    return out;
+}
+
 QString shownHelp() {
     QString out;
     for (const help::Line& line : help::lines()) {

@@ -39,6 +39,10 @@ inline constexpr const char* kTextContext = "vuxa";
 // text empty in English.
 QString shown(const Text& text);
 
+// A text as speech says it: as shown, but each template's printed brackets ("（重複）",
+// "「」", "()") are a pause, not words a voice reads out; the arguments stand as they are.
+QString spoken(const Text& text);
+
 // The how-to-play text: each line's words translated, at its indent; in English at the
 // translation's indent, the Japanese-only lines left out.
 QString shownHelp();

@@ -14,6 +14,7 @@
 #include "records/scores.h"
 #include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
+#include "ui/settings.h"
 
 using namespace vuxa;
 using namespace vuxa::qt;
@@ -30,6 +31,7 @@ struct Heard {
     QAccessible::Event type;
     QAccessible::Id target;
     QAccessible::State changed;  // for StateChanged
+    QString name;                // the target's name as the event came (what a show tells)
 };
 std::vector<Heard>& heard() {
     static std::vector<Heard> events;
@@ -42,8 +44,12 @@ void record(QAccessibleEvent* event) {
         case QAccessible::DescriptionChanged:
         case QAccessible::Focus:
         case QAccessible::StateChanged:
+        case QAccessible::ObjectShow:
         case QAccessible::TableModelChanged: {
-            Heard h{event->type(), event->uniqueId(), {}};
+            Heard h{event->type(), event->uniqueId(), {}, {}};
+            if (QAccessibleInterface* target = event->accessibleInterface()) {
+                h.name = target->text(QAccessible::Name);
+            }
             if (event->type() == QAccessible::StateChanged) {
                 h.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
             }
@@ -67,6 +73,19 @@ int heardOf(QAccessible::Event type, QAccessibleInterface* target) {
     return static_cast<int>(std::count_if(heard().begin(), heard().end(), [&](const Heard& h) {
         return h.type == type && h.target == id;
     }));
+}
+
+// What the notifications told since the last clear, in order.
+QStringList notified() {
+    QStringList out;
+    for (const Heard& h : heard()) {
+        QAccessibleInterface* target = QAccessible::accessibleInterface(h.target);
+        if (h.type == QAccessible::ObjectShow && target != nullptr &&
+            target->role() == QAccessible::Notification) {
+            out << h.name;
+        }
+    }
+    return out;
 }
 
 // The last interface given the accessible focus since the last clear.
@@ -417,6 +436,91 @@ private slots:
         QCOMPARE(message->text(QAccessible::Name), QString::fromUtf8(msg::kCannotMove));
     }
 
+    // The message line is a notification: each message is told once as it is written (a
+    // refusal made again again), the clock never; with "読み上げ" on, the game's phrases are told
+    // there instead of by the game's own voice, which stays silent and is never stopped.
+    void theMessageLineTellsEachMessage() {
+        QtWorld w;
+        w.start();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window()));
+        BoardReader r{w};
+        QAccessibleInterface* line = of(w.window().findChild<QWidget*>("LabelMsg"));
+        QCOMPARE(line->role(), QAccessible::Notification);
+        QAccessibleInterface* clock = of(w.window().findChild<QWidget*>("TextSucor"));
+        struct Recording : QtToolkit::Speaker {
+            QStringList heard;
+            void say(const QString& phrase) override { heard << phrase; }
+            void stop() override { heard << QStringLiteral("(stop)"); }
+        } engine;
+        w.app->toolkit.setSpeaker(&engine);
+        w.clickWidget("ComStart");
+        while (w.state().MoveBlocked == 0) {
+            r.key(Qt::Key_Up);  // to the top row
+        }
+        w.clickWidget("ComMove1_3");  // a row down, and the line cleared
+        heard().clear();
+        for (int i = 0; i < 4; ++i) {
+            r.key(Qt::Key_Up);  // one row up, then three refusals
+        }
+        for (int i = 0; i < 3; ++i) {
+            w.app->form.Counter_Timer();
+            w.window().showChanges();
+        }
+        const QString refusal = QString::fromUtf8(msg::kCannotMove);
+        QCOMPARE(notified(), QStringList(3, refusal));
+        QCOMPARE(line->text(QAccessible::Name), refusal);
+        QCOMPARE(heardOf(QAccessible::ObjectShow, clock), 0);
+        QCOMPARE(heardOf(QAccessible::NameChanged, clock), 0);
+
+        // Speech on: each step's phrase through the notification, the refusal in its words.
+        w.window().findChild<QAction*>(QStringLiteral("menuSpeech"))->trigger();
+        QCOMPARE(notified().back(), QStringLiteral("読み上げ：オン"));
+        heard().clear();
+        r.key(Qt::Key_Down);
+        r.key(Qt::Key_Up);
+        r.key(Qt::Key_Up);
+        r.key(Qt::Key_F5);
+        const std::set<int> cells = r.cursor();
+        const int first = *cells.begin();
+        const QString place = QStringLiteral("%1 行 %2 列").arg(first / 10 + 1).arg(first % 10 + 1);
+        QCOMPARE(
+            notified(),
+            (QStringList{
+                QStringLiteral("2 行 %1 列").arg(first % 10 + 1), place,
+                QStringLiteral("上に動かせません"),
+                QStringLiteral("カーソル：%1、%2")
+                    .arg(QLatin1Char(kPieceLetters[static_cast<std::size_t>(w.state().CurPiece)]))
+                    .arg(place)}));
+        QVERIFY2(engine.heard.isEmpty(), qPrintable(engine.heard.join(QLatin1Char('|'))));
+    }
+
+    // The first message is told once, also when the game's speech, on from the start, says it
+    // a step later.
+    void theFirstMessageIsToldOnce() {
+        QtWorld w;
+        w.app->toolkit.writeSetting(kSettingsApp, kSettingsSection, "Speech", "1");
+        heard().clear();
+        w.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+        // A step, as the redraw timer's: the game's speech catches up with the line.
+        w.app->form.Timer_Timer();
+        w.app->form.afterEvent();
+        w.window().showChanges();
+        QCOMPARE(notified().count(QString::fromUtf8(msg::kStartHint)), 1);
+    }
+
+    // A check item tells its new state as it is switched.
+    void theSwitchesTellTheirState() {
+        QtWorld w;
+        w.start();
+        heard().clear();
+        QAction* letters = w.window().findChild<QAction*>(QStringLiteral("menuLetters"));
+        letters->trigger();
+        letters->trigger();
+        QCOMPARE(notified(), (QStringList{QStringLiteral("ピースに文字を表示：オン"),
+                                          QStringLiteral("ピースに文字を表示：オフ")}));
+    }
+
     // The table has the board's rows and columns; each cell knows its place and says what lies
     // there; another board is told as a new table.
     void theTableIsTheBoard_data() {
@@ -548,8 +652,17 @@ private slots:
         for (const int k : fCells) {
             QCOMPARE(r.name(k), QStringLiteral("F"));
         }
-        // No piece in the cursor: the board itself has the focus.
-        QCOMPARE(heardOf(QAccessible::Focus, r.table()), 1);
+        // The fix is told, "読み上げ" off as it is: the focus alone would not say it.
+        QCOMPARE(notified(), QStringList{QStringLiteral("F を置きました")});
+        // No piece in the cursor: the focus stays on the fixed piece's cell, which now says
+        // the piece's letter, then its place.
+        const int fFirst = *fCells.begin();
+        QCOMPARE(heardOf(QAccessible::Focus, r.table()), 0);
+        QCOMPARE(lastFocus(), QAccessible::uniqueId(r.cell(fFirst)));
+        QCOMPARE(r.table()->focusChild(), r.cell(fFirst));
+        QVERIFY(r.cell(fFirst)->state().focused);
+        QCOMPARE(r.cell(fFirst)->text(QAccessible::Description),
+                 QStringLiteral("%1 行 %2 列").arg(fFirst / 10 + 1).arg(fFirst % 10 + 1));
 
         // The pause: the cells tell nothing of the pieces until it ends.
         const QStringList playing = r.names();
@@ -651,10 +764,12 @@ private slots:
         QAccessibleInterface* window = of(&w.window());
         QAccessibleInterface* fix =
             find(window, QAccessible::Button, QStringLiteral("決定（ピースを固定）"));
-        // The player hears the game: "読み上げ" on, its phrases recorded where the engine is.
-        QStringList said;
-        w.app->toolkit.setSpeaker([&said](const QString& phrase) { said << phrase; });
+        // The player hears the game: "読み上げ" on, its phrases told through the message line's
+        // notification in the screen reader's voice; the engine says nothing.
+        QStringList engine;
+        w.app->toolkit.setSpeaker([&engine](const QString& phrase) { engine << phrase; });
         w.window().findChild<QAction*>(QStringLiteral("menuSpeech"))->trigger();
+        heard().clear();
         QVERIFY(press(find(window, QAccessible::Button, QStringLiteral("スタート"))));
         QTRY_COMPARE(r.cursor().size(), std::size_t{5});  // the first piece is in the cursor
 
@@ -708,15 +823,17 @@ private slots:
                 r.key(by.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
                 now = shifted(now, by.y() > 0 ? 10 : -10);
                 QCOMPARE(r.cursor(), now);
-                QCOMPARE(said.back(), place(now));
+                QCOMPARE(notified().back(), place(now));
             }
             for (int i = 0; i < std::abs(by.x()); ++i) {
                 r.key(by.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
                 now = shifted(now, by.x() > 0 ? 1 : -1);
                 QCOMPARE(r.cursor(), now);
-                QCOMPARE(said.back(), place(now));
+                QCOMPARE(notified().back(), place(now));
             }
             QCOMPARE(r.table()->focusChild(), r.cell(*target.begin()));
+            // The focused cell says where it is after its name.
+            QCOMPARE(r.cell(*target.begin())->text(QAccessible::Description), place(target));
             for (const int k : target) {
                 QCOMPARE(r.name(k), QStringLiteral("カーソル：%1").arg(QLatin1Char(letter)));
             }
@@ -747,7 +864,9 @@ private slots:
                                        .arg(QLatin1Char(letter))
                                        .arg(*target.begin() / 10 + 1)
                                        .arg(*target.begin() % 10 + 1);
-            QVERIFY2(said.contains(placed), qPrintable(placed));
+            QVERIFY2(notified().contains(placed), qPrintable(placed));
+            // The focus stays on the piece just fixed, which says its letter.
+            QCOMPARE(lastFocus(), QAccessible::uniqueId(r.cell(*target.begin())));
             for (const int k : target) {
                 QCOMPARE(r.name(k), QString(QLatin1Char(letter)));
             }
@@ -759,10 +878,11 @@ private slots:
         QCOMPARE(completed, QStringLiteral("完成おめでとうございます"));
         QCOMPARE(prompt, QStringLiteral("名前を入力して下さい"));
         QCOMPARE(fresh, QStringLiteral("おめでとう新しいパターンです。"));
-        // The boxes are heard as they open.
+        // The screen reader reads the boxes as they open; the game's own voice said nothing.
         for (const QString& box : {completed, prompt, fresh}) {
-            QVERIFY2(said.contains(box), qPrintable(box));
+            QVERIFY2(!notified().contains(box), qPrintable(box));
         }
+        QVERIFY2(engine.isEmpty(), qPrintable(engine.join(QLatin1Char('|'))));
         QFile scores(w.data.path() + "/VUXA.log");
         QVERIFY(scores.open(QIODevice::ReadOnly));
         QVERIFY(scores.readAll().startsWith("\x8E\x52\x93\x63"));  // 山田 in code page 932

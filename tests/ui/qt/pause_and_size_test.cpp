@@ -10,10 +10,13 @@
 #include <optional>
 #include <string_view>
 
+#include "records/scores.h"
+#include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures/pictures.h"
 #include "ui/qt/translation.h"
+#include "ui/speech.h"
 
 using namespace vuxa;
 using namespace vuxa::qt;
@@ -42,9 +45,10 @@ private:
     }
     // A game with `piece` in the cursor at `code`.
     void gameWith(int piece, int code) {
-        std::optional<test::ModalScript> restart;
+        std::optional<vuxa::qt::test::ModalScript> restart;
         if (w->state().InGame != 0) {
-            restart.emplace(std::vector<test::ModalScript::Step>{test::press(QMessageBox::Yes)});
+            restart.emplace(std::vector<vuxa::qt::test::ModalScript::Step>{
+                vuxa::qt::test::press(QMessageBox::Yes)});
         }
         w->app->form.ComStart_Click();
         w->app->game.putInCursor(static_cast<std::int16_t>(piece), static_cast<std::int16_t>(code),
@@ -175,10 +179,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w->window()));
         for (const char* board : {"menuBoard6x10", "menuBoard8x8", "menuBoard3x20"}) {
             {
-                std::optional<test::ModalScript> restart;
+                std::optional<vuxa::qt::test::ModalScript> restart;
                 if (w->state().InGame != 0) {
-                    restart.emplace(
-                        std::vector<test::ModalScript::Step>{test::press(QMessageBox::Yes)});
+                    restart.emplace(std::vector<vuxa::qt::test::ModalScript::Step>{
+                        vuxa::qt::test::press(QMessageBox::Yes)});
                 }
                 action(board)->trigger();
                 settle();
@@ -351,10 +355,113 @@ private slots:
         settle();
         QVERIFY2(said.back().contains(QStringLiteral("行")), qPrintable(said.back()));
         // The restart question is said as it opens.
-        test::ModalScript no({test::press(QMessageBox::No)});
+        vuxa::qt::test::ModalScript no({vuxa::qt::test::press(QMessageBox::No)});
         w->clickWidget("ComStart");
         QVERIFY(no.finished());
         QCOMPARE(said.back(), QStringLiteral("ゲームを再スタートしますか"));
+    }
+
+    // The completing fix with "読み上げ" on, through an engine that takes its time: the fix's
+    // phrase first, then each box's text, one after another and each whole; only the next step
+    // cuts off what is still said.
+    void theBoxesAreSaidAfterTheStepWhole() {
+        struct Recording : QtToolkit::Speaker {
+            QStringList heard;
+            void say(const QString& phrase) override { heard << phrase; }
+            void stop() override { heard << QStringLiteral("(stop)"); }
+        } engine;
+        w->app->toolkit.setSpeaker(&engine);
+        w->clickWidget("ComStart");
+        const auto places = vuxa::test::placementsOf(w->app->game.tables(), vuxa::test::kExample);
+        for (int p = 0; p < kPieceCount - 1; ++p) {
+            w->app->game.putInCursor(static_cast<std::int16_t>(p), places[p].code,
+                                     static_cast<std::int16_t>(places[p].dir));
+            w->app->form.comFix_Click();
+            w->app->form.afterEvent();
+            w->window().showChanges();
+        }
+        action("menuSpeech")->trigger();
+        w->app->game.putInCursor(kPieceCount - 1, places[kPieceCount - 1].code,
+                                 static_cast<std::int16_t>(places[kPieceCount - 1].dir));
+        w->window().showChanges();
+        vuxa::qt::test::ModalScript boxes({vuxa::qt::test::press(QMessageBox::Ok),
+                                           vuxa::qt::test::type(QStringLiteral("山田")),
+                                           vuxa::qt::test::press(QMessageBox::Ok)});
+        QTest::keyClick(w->handle(), Qt::Key_Return);
+        QTRY_VERIFY(boxes.finished());
+        settle();
+        // The engine is still saying the first phrase: the rest wait for it.
+        int first = kBoardCells;
+        for (int k = 0; k < kBoardCells; ++k) {
+            if (vuxa::test::kExample[k / 10][k % 10] == 'T') {
+                first = std::min(first, k);
+            }
+        }
+        const QString fixed =
+            QStringLiteral("T を %1 行 %2 列に置きました").arg(first / 10 + 1).arg(first % 10 + 1);
+        QCOMPARE(engine.heard, QStringList{fixed});
+        for (int said = 1; said < 5; ++said) {
+            engine.done();
+        }
+        QCOMPARE(engine.heard, (QStringList{fixed, QStringLiteral("完成おめでとうございます"),
+                                            QString::fromUtf8(msg::kNewRecord),
+                                            QString::fromUtf8(msg::kNamePrompt),
+                                            QStringLiteral("おめでとう新しいパターンです。")}));
+        // A new step cuts off what the last one still says, and is said at once.
+        QTest::keyClick(w->handle(), Qt::Key_F9);
+        settle();
+        QCOMPARE(engine.heard.mid(5),
+                 (QStringList{QStringLiteral("(stop)"), QStringLiteral("経過時間：0 秒")}));
+    }
+
+    // Brackets are pauses, never words: the overlap's message is said without them.
+    void bracketsAreNotSaid() {
+        QStringList said;
+        w->app->toolkit.setSpeaker([&said](const QString& phrase) { said << phrase; });
+        w->app->toolkit.speak(msg::kOverlap, true);
+        w->app->toolkit.speak(Text(msg::kSaidThen).arg(Text(msg::kSaidOverlap)).arg(msg::kOverlap),
+                              true);
+        QTRY_COMPARE(said.size(), 2);
+        QCOMPARE(
+            said,
+            (QStringList{
+                QStringLiteral("この場所でにはピースを置く事が出来ません、重複"),
+                QStringLiteral("重なっています。この場所でにはピースを置く事が出来ません、重複")}));
+    }
+
+    // An engine that fails says nothing more and the item tells why; switched off and on
+    // again, speech tries again.
+    void aFailedEngineSaysNothingMore() {
+        struct Failing : QtToolkit::Speaker {
+            QStringList heard;
+            bool fails = true;
+            void say(const QString& phrase) override {
+                heard << phrase;
+                fails ? failed(QStringLiteral("speech-dispatcher に届きません")) : done();
+            }
+            void stop() override {}
+        } engine;
+        w->app->toolkit.setSpeaker(&engine);
+        w->clickWidget("ComStart");
+        action("menuSpeech")->trigger();
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(w->handle(), Qt::Key_F5);
+            settle();
+        }
+        QCOMPARE(engine.heard.size(), 1);
+        QVERIFY2(action("menuSpeech")
+                     ->toolTip()
+                     .contains(QStringLiteral("speech-dispatcher に届きません")),
+                 qPrintable(action("menuSpeech")->toolTip()));
+        QVERIFY(action("menuSpeech")->isEnabled());  // on, it can still be switched off
+        engine.fails = false;
+        action("menuSpeech")->trigger();
+        QVERIFY(action("menuSpeech")->toolTip().isEmpty() ||
+                !action("menuSpeech")->toolTip().contains(QStringLiteral("届きません")));
+        action("menuSpeech")->trigger();
+        QTest::keyClick(w->handle(), Qt::Key_F5);
+        settle();
+        QCOMPARE(engine.heard.size(), 2);
     }
 
     void withoutAnEngineSpeechIsGreyedOut() {
