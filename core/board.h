@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/pieces.h"
+#include "core/text.h"
 
 namespace vuxa {
 
@@ -125,14 +126,17 @@ inline constexpr Board kBoard8x8{
     8, 8, CellSet{1} << 27 | CellSet{1} << 28 | CellSet{1} << 35 | CellSet{1} << 36};
 
 // The boards a game can be played on, in the menu's order, each with its name as rows x columns
-// ("6x10"), which is also its setting's value and the end of its data files' names.
+// ("6x10"), which is also its setting's value and the end of its data files' names, and its
+// caption in the menu "盤の形".
 struct BoardChoice {
     const Board* board;
     const char* name;
+    const char* caption;
 };
 inline constexpr BoardChoice kBoardChoices[] = {
-    {&kStandardBoard, "6x10"}, {&kBoard5x12, "5x12"}, {&kBoard4x15, "4x15"},
-    {&kBoard3x20, "3x20"},     {&kBoard8x8, "8x8"},
+    {&kStandardBoard, "6x10", VUXA_TR("6×10")},      {&kBoard5x12, "5x12", VUXA_TR("5×12")},
+    {&kBoard4x15, "4x15", VUXA_TR("4×15")},          {&kBoard3x20, "3x20", VUXA_TR("3×20")},
+    {&kBoard8x8, "8x8", VUXA_TR("8×8（中央に穴）")},
 };
 // The name of a board of the list ("6x10" for any other).
 const char* boardName(const Board& board);

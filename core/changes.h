@@ -24,11 +24,12 @@ enum class Change : std::uint16_t {
 
 // What happened in the game, for the front and the records: each bit one kind of event.
 enum class GameEvent : std::uint16_t {
-    Started = 1 << 0,    // a game, a puzzle or a practice board began
-    Fixed = 1 << 1,      // a piece was fixed
-    PickedUp = 1 << 2,   // a fixed piece went back into the cursor
-    Completed = 1 << 3,  // the last free cell was covered
-    HintUsed = 1 << 4,   // a hint put its piece in the cursor
+    Started = 1 << 0,       // a game, a puzzle or a practice board began
+    Fixed = 1 << 1,         // a piece was fixed
+    PickedUp = 1 << 2,      // a fixed piece went back into the cursor
+    Completed = 1 << 3,     // the last free cell was covered
+    HintUsed = 1 << 4,      // a hint put its piece in the cursor
+    BoardChanged = 1 << 5,  // another board is played on: its records, its tilings
 };
 
 // A set of the bits of one of the enums above.

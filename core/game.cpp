@@ -267,7 +267,44 @@ void Game::giveHint(std::int16_t piece, std::int16_t pos, std::int16_t dir) {
     }
     putInCursor(piece, pos, dir);
     hintUsed_ = true;
-    events_ |= GameEvent::HintUsed;
+    happened(GameEvent::HintUsed);
+}
+
+void Game::happened(GameEvent event) {
+    events_ |= event;
+    if (event == GameEvent::Started || event == GameEvent::Completed) {
+        history_.clear();
+    } else if (event == GameEvent::Fixed || event == GameEvent::PickedUp) {
+        history_.stepTaken(beforeLastStep_);
+    }
+}
+
+bool Game::menuUndo_Click() {
+    return stepThrough(&History::undo, msg::kNothingToUndo);
+}
+
+bool Game::menuRedo_Click() {
+    return stepThrough(&History::redo, msg::kNothingToRedo);
+}
+
+bool Game::stepThrough(std::optional<Position> (History::*step)(const Position&),
+                       const char* none) {
+    if (paused()) {
+        return false;
+    }
+    if (g_.InGame != 1) {
+        f_.LabelMsg = msg::kNotInGame;
+        return false;
+    }
+    const std::optional<Position> to = (history_.*step)(position());
+    if (!to) {
+        f_.LabelMsg = none;
+        return false;
+    }
+    setPosition(*to);
+    // The line clears as after a move, so that the count, when shown, follows the position.
+    f_.LabelMsg = "";
+    return true;
 }
 
 Position Game::position() const {
@@ -545,7 +582,7 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
     f_.menuPause.Checked = false;
     hintUsed_ = false;
     showKind();  // a puzzle's caption, or the kind's again after one
-    events_ |= GameEvent::Started;
+    happened(GameEvent::Started);
 }
 
 void Game::menuPause_Click() {
@@ -643,7 +680,7 @@ void Game::fixNormal() {
     g_.Placement[g_.CurPiece] = g_.CurPos;
     g_.Placement[g_.CurPiece + 12] = g_.CurDir;
     g_.CurPiece = -1;
-    events_ |= GameEvent::Fixed;
+    happened(GameEvent::Fixed);
     if (!firstFreeCell()) {
         endNormalGame();
     }
@@ -651,7 +688,7 @@ void Game::fixNormal() {
 
 void Game::endNormalGame() {
     g_.InGame = 0;
-    events_ |= GameEvent::Completed;
+    happened(GameEvent::Completed);
     f_.Counter.Enabled = false;
     // The line's count or hint was about the board before it was complete; what the records
     // then say (the score, the register) follows the box.
@@ -702,7 +739,7 @@ void Game::imageBase_Click(std::int16_t index) {
     g_.OldDir = g_.CurDir;
     ShowPiece();
     f_.ImageGaid[piece].Visible = true;
-    events_ |= GameEvent::PickedUp;
+    happened(GameEvent::PickedUp);
 }
 
 void Game::Counter_Timer() {
@@ -759,7 +796,10 @@ bool Game::changeBoard(const Board& board, std::int16_t mode) {
 }
 
 void Game::switchBoard(const Board& board) {
-    board_ = board;
+    if (board != board_) {
+        board_ = board;
+        happened(GameEvent::BoardChanged);
+    }
     stopGame();
     g_.startMode = g_.GameMode;
     g_.MoveBlocked = 0;
@@ -791,6 +831,7 @@ void Game::showKind() {
 }
 
 void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board& board) {
+    history_.clear();
     g_.GameMode = gameMode;
     g_.PlayStyle = playStyle;
     // Practice outlines are drawn on the 6 x 10 only.
@@ -827,6 +868,7 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board&
 // ---- The pattern viewer ----
 
 void Game::stopGame() {
+    history_.clear();  // the game is given up: the viewer, a board chosen
     puzzle_ = {};
     showKind();
     g_.InGame = 0;

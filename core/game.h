@@ -94,6 +94,40 @@ struct Position {
     friend bool operator==(const Position&, const Position&) = default;
 };
 
+// The steps of one game that can be taken back: the position before each step (a fix or a
+// pick-up), newest last, and the positions taken back since the last step, to be done again.
+// The owner clears it when a game begins, ends or is given up.
+class History {
+public:
+    void stepTaken(const Position& before) {
+        undo_.push_back(before);
+        redo_.clear();
+    }
+    void clear() {
+        undo_.clear();
+        redo_.clear();
+    }
+    std::size_t undoSteps() const { return undo_.size(); }
+    std::size_t redoSteps() const { return redo_.size(); }
+    // The position to go back to (forward to), `now` kept for the way back; none when empty.
+    std::optional<Position> undo(const Position& now) { return step(undo_, redo_, now); }
+    std::optional<Position> redo(const Position& now) { return step(redo_, undo_, now); }
+
+private:
+    static std::optional<Position> step(std::vector<Position>& from, std::vector<Position>& to,
+                                        const Position& now) {
+        if (from.empty()) {
+            return std::nullopt;
+        }
+        to.push_back(now);
+        Position back = from.back();
+        from.pop_back();
+        return back;
+    }
+    std::vector<Position> undo_;
+    std::vector<Position> redo_;
+};
+
 // What the end of a normal game hands on (the score table, then the register). Owned here so
 // that the core does not depend on the records.
 class GameEnd {
@@ -106,6 +140,9 @@ namespace msg {
 inline constexpr const char* kNoPiece = VUXA_TR("ピースが選択されていません");
 inline constexpr const char* kCannotMove = VUXA_TR("これ以上、ピースの移動は出来ません");
 inline constexpr const char* kNotInGame = VUXA_TR("ゲーム中以外は無効です");
+// Ours: undo and redo.
+inline constexpr const char* kNothingToUndo = VUXA_TR("元に戻す操作はありません");
+inline constexpr const char* kNothingToRedo = VUXA_TR("やり直す操作はありません");
 inline constexpr const char* kOverlap = VUXA_TR("この場所でにはピースを置く事が出来ません（重複）");
 // A fix over the blocked cells (a practice outline's surround, a board's hole) reads as one over
 // a piece in Japanese; the English says which.
@@ -252,10 +289,24 @@ public:
     // goes back to, the piece in the cursor where it was fixed.
     const Position& beforeLastStep() const { return beforeLastStep_; }
 
-    // What happened since the last call (a start, a fix, a pick-up, the completion, a hint).
+    // What happened since the last call (a start, a fix, a pick-up, the completion, a hint,
+    // another board). The load reports nothing: what reads the board asks it after the load.
     GameEvents takeEvents() { return std::exchange(events_, {}); }
     // The same, left for takeEvents (a phrase said before a box opens mid-command).
     GameEvents events() const { return events_; }
+
+    // The menu "操作": the last step of the game (a fix or a pick-up) taken back, and a step
+    // taken back done again; the clock runs on. Every start (of either kind, a puzzle, a
+    // practice target, a board's Yes), the completion, the viewer and a board chosen begin a
+    // new history. True when the position changed.
+    bool menuUndo_Click();
+    bool menuRedo_Click();
+    const History& history() const { return history_; }
+    // Whether "元に戻す", "やり直す" and "一時停止" would do anything now: the window greys out
+    // the items that would only refuse.
+    bool canUndo() const { return steppable() && history_.undoSteps() != 0; }
+    bool canRedo() const { return steppable() && history_.redoSteps() != 0; }
+    bool canPause() const { return paused() || (g_.InGame != 0 && f_.Counter.Enabled); }
 
     // The pattern viewer's steps.
     void openViewer();
@@ -280,6 +331,11 @@ public:
     bool countShown() const { return f_.menuCount.Checked; }
 
 private:
+    // Reports what happened and keeps the history with it: a step is kept, a start or the
+    // completion begins a new history.
+    void happened(GameEvent event);
+    bool steppable() const { return !paused() && g_.InGame == 1; }
+    bool stepThrough(std::optional<Position> (History::*step)(const Position&), const char* none);
     void setCell(int i, std::int16_t tag);
     void giveLook(int i);
     void placeBox(float left, float top);
@@ -330,6 +386,7 @@ private:
     PuzzleState puzzle_;
     bool hintUsed_ = false;
     Position beforeLastStep_;
+    History history_;
     GameEvents events_;
     // What takeChanges() last reported.
     GameState reportedState_;

@@ -43,7 +43,7 @@ void Game::restartPractice(std::int16_t target) {
     f_.Counter.start();
     g_.PracticeCount = 0;
     ShowPiece();
-    events_ |= GameEvent::Started;
+    happened(GameEvent::Started);
 }
 
 void Game::putPracticePieceBack() {
@@ -63,7 +63,7 @@ void Game::fixPractice() {
             setCell(board_.boxCellAt(g_.CurPos, i), g_.PracticeCount);
         }
     }
-    events_ |= GameEvent::Fixed;
+    happened(GameEvent::Fixed);
     if (firstFreeCell()) {
         putPracticePieceBack();  // the next P waits in the corner; CurPiece stays
         ShowPiece();
@@ -74,7 +74,7 @@ void Game::fixPractice() {
 
 void Game::endPracticeGame() {
     f_.Counter.Enabled = false;
-    events_ |= GameEvent::Completed;
+    happened(GameEvent::Completed);
     HidePiece();
     DrawPieceBorders();
     tk_.messageBox(msg::kCompleted, msg::kCompletedTitle, Buttons::Ok);

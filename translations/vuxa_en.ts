@@ -611,6 +611,26 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>カーソル %1、%2 と重なり</source>
         <translation>cursor %1, over %2</translation>
     </message>
+    <message>
+        <source>6×10</source>
+        <translation>6 × 10</translation>
+    </message>
+    <message>
+        <source>5×12</source>
+        <translation>5 × 12</translation>
+    </message>
+    <message>
+        <source>4×15</source>
+        <translation>4 × 15</translation>
+    </message>
+    <message>
+        <source>3×20</source>
+        <translation>3 × 20</translation>
+    </message>
+    <message>
+        <source>8×8（中央に穴）</source>
+        <translation>8 × 8, centre removed</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>
@@ -785,26 +805,6 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>盤の形</source>
         <translation>Board</translation>
-    </message>
-    <message>
-        <source>6×10</source>
-        <translation>6 × 10</translation>
-    </message>
-    <message>
-        <source>5×12</source>
-        <translation>5 × 12</translation>
-    </message>
-    <message>
-        <source>4×15</source>
-        <translation>4 × 15</translation>
-    </message>
-    <message>
-        <source>3×20</source>
-        <translation>3 × 20</translation>
-    </message>
-    <message>
-        <source>8×8（中央に穴）</source>
-        <translation>8 × 8, centre removed</translation>
     </message>
     <message>
         <source>アクセシビリティ</source>

@@ -57,7 +57,7 @@ void FormMain::Form_Load() {
         }
     }
     game_.loadBoard(settings_.Game, settings_.Play, boardNamed(settings_.Board));
-    followBoard();
+    records_.setBoard(game_.board());
     game_.InitTables();
     game_.setCountChecked(settings_.Count != 0);
     game_.setSpeechChecked(settings_.Speech != 0);
@@ -83,11 +83,12 @@ void FormMain::ComEnd_Click() {
     now.Speech = game_.speechOn() ? 1 : 0;
     now.Letters = game_.lettersShown() ? 1 : 0;
     now.Palette = game_.paletteChosen() ? 1 : 0;
-    if (boardChosen_ || settings_.stored.count("Board") != 0) {
+    // Once used (chosen, or stored before), the board and the size in use; a value that was not
+    // ours goes with it.
+    if (settings_.isUsed("Board")) {
         now.Board = boardName(game_.board());
     }
-    // Once chosen or stored before, the size in use; a value that was not ours goes with it.
-    if (zoomChosen_ || settings_.stored.count("Zoom") != 0) {
+    if (settings_.isUsed("Zoom")) {
         now.Zoom = std::to_string(game_.form().Zoom);
     }
     writeSettings(tk_, now);
@@ -112,27 +113,20 @@ void FormMain::menuPic_Click() {
 
 void FormMain::menuBoard_Click(const Board& board) {
     if (game_.chooseBoard(board)) {
-        boardChosen_ = true;
-        forgetSteps();  // the game is gone, also when the board chosen is the one played on
+        settings_.markUsed("Board");
     }
-    followBoard();
 }
 
 void FormMain::followBoard() {
     const Board& board = game_.board();
-    if (board == *recordsBoard_) {
-        return;
-    }
-    recordsBoard_ = &boardNamed(boardName(board));
     records_.setBoard(board);
-    forgetSteps();
     if (game_.countShown()) {
         Solutions::startSharedBuild(board);
     }
 }
 
 void FormMain::menuZoom_Click(int percent) {
-    zoomChosen_ = true;
+    settings_.markUsed("Zoom");
     game_.setZoom(percent);
 }
 
@@ -231,50 +225,32 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
     }
     const Board was = game_.board();
     if (game_.startPuzzle(setup) && game_.board() != was) {
-        boardChosen_ = true;
-        followBoard();
+        settings_.markUsed("Board");
     }
 }
 
 void FormMain::menuUndo_Click() {
-    stepThrough(undo_, redo_, msg::kNothingToUndo);
+    stepThrough(&Game::menuUndo_Click, msg::kSaidUndone);
 }
 
 void FormMain::menuRedo_Click() {
-    stepThrough(redo_, undo_, msg::kNothingToRedo);
+    stepThrough(&Game::menuRedo_Click, msg::kSaidRedone);
 }
 
-void FormMain::stepThrough(std::vector<Position>& from, std::vector<Position>& to,
-                           const char* none) {
-    if (game_.paused()) {
-        return;
-    }
-    if (game_.state().InGame != 1) {
-        game_.setMessage(msg::kNotInGame);
-        return;
-    }
-    if (from.empty()) {
-        game_.setMessage(none);
-        return;
-    }
+void FormMain::stepThrough(bool (Game::*step)(), const char* said) {
     const Position before = game_.position();
-    to.push_back(before);
-    game_.setPosition(from.back());
-    from.pop_back();
-    if (const std::optional<Text> step = stepPhrase(game_, before, game_.position())) {
-        stepPhrase_ = Text(&from == &undo_ ? msg::kSaidUndone : msg::kSaidRedone).arg(*step);
+    if (!(game_.*step)()) {
+        return;
     }
-    // The line clears as after a move, so that the count, when shown, follows the position.
-    game_.setMessage("");
+    if (const std::optional<Text> phrase = stepPhrase(game_, before, game_.position())) {
+        stepPhrase_ = Text(said).arg(*phrase);
+    }
 }
 
 void FormMain::afterEvent() {
     const GameEvents events = game_.takeEvents();
-    if (events.has(GameEvent::Started) || events.has(GameEvent::Completed)) {
-        forgetSteps();
-    } else if (events.has(GameEvent::Fixed) || events.has(GameEvent::PickedUp)) {
-        undo_.push_back(game_.beforeLastStep());
-        redo_.clear();
+    if (events.has(GameEvent::BoardChanged)) {
+        followBoard();
     }
     const MessageLine& line = game_.form().LabelMsg;
     const bool written = line.writes() != seenWrites_;

@@ -18,9 +18,6 @@ namespace vuxa {
 
 namespace msg {
 inline constexpr const char* kEndQuestion = VUXA_TR("ゲームを終了しますか？");
-// Ours: undo and redo.
-inline constexpr const char* kNothingToUndo = VUXA_TR("元に戻す操作はありません");
-inline constexpr const char* kNothingToRedo = VUXA_TR("やり直す操作はありません");
 // What the mode label reads during a puzzle: its kind, as the menu "問題" names it.
 inline constexpr const char* kTodayCaption = VUXA_TR("今日の問題");
 inline constexpr const char* kEasyCaption = VUXA_TR("初級の問題");
@@ -57,10 +54,7 @@ public:
     // steps; the game that runs on keeps its own.
     void menuNormal_Click() { game_.menuNormal_Click(); }
     // Practice is played on the 6 x 10: from another board it asks, as a board choice does.
-    void menuOmake_Click() {
-        game_.menuOmake_Click();
-        followBoard();
-    }
+    void menuOmake_Click() { game_.menuOmake_Click(); }
     // "盤の形": the board the next games are played on (asking while a game runs); its own
     // score table and register, its tilings for the count, the hint and the puzzles. Stored
     // under "Board" once chosen.
@@ -74,12 +68,7 @@ public:
     void menuKeys_Click() { tk_.showWindow(Window::Keys); }
     void menuScor_Click() { records_.scores.ShowScores(); }
     // The viewer ends the game and its history; a No to its question keeps both.
-    void menuPatern_Click() {
-        records_.patterns.menuPatern_Click();
-        if (game_.state().InGame == 0) {
-            forgetSteps();
-        }
-    }
+    void menuPatern_Click() { records_.patterns.menuPatern_Click(); }
     void ComPatern_Click() { records_.patterns.ComPatern_Click(); }
     void menuPic_Click();
 
@@ -90,12 +79,10 @@ public:
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);
-    // The menu "操作": the last step of the game (a fix or a pick-up) taken back, and a step
-    // taken back done again. The clock runs on; a start (of the kind chosen, a puzzle, a
-    // practice board), the completion and the viewer begin a new history.
+    // The menu "操作": the game's history (Game::menuUndo_Click).
     void menuUndo_Click();
     void menuRedo_Click();
-    std::size_t undoSteps() const { return undo_.size(); }
+    std::size_t undoSteps() const { return game_.history().undoSteps(); }
     // "一時停止": the game's pause (the clock stopped, the board covered, the game's commands,
     // the hint and undo refused without a word), and the same item again to continue.
     void menuPause_Click() {
@@ -112,14 +99,11 @@ public:
     void menuSpeech_Click() { game_.setSpeechChecked(!game_.speechOn()); }
     void menuLetters_Click() { game_.setLettersChecked(!game_.lettersShown()); }
     void menuPalette_Click() { game_.setPaletteChecked(!game_.paletteChosen()); }
-    std::size_t redoSteps() const { return redo_.size(); }
-    // Whether "元に戻す", "やり直す" and "一時停止" would do anything now: the window greys out
-    // the items that would only refuse.
-    bool canUndo() const { return steppable() && !undo_.empty(); }
-    bool canRedo() const { return steppable() && !redo_.empty(); }
-    bool canPause() const {
-        return game_.paused() || (game_.state().InGame != 0 && game_.form().Counter.Enabled);
-    }
+    std::size_t redoSteps() const { return game_.history().redoSteps(); }
+    // What the window asks to grey out its items; the game decides.
+    bool canUndo() const { return game_.canUndo(); }
+    bool canRedo() const { return game_.canRedo(); }
+    bool canPause() const { return game_.canPause(); }
     // Runs after every handler, on what the game reports of it: the count line after a start, a
     // fix or a pick-up, and again after a command that cleared the line without a message of
     // its own.
@@ -206,8 +190,9 @@ public:
 
 private:
     bool cursorShown(std::int16_t index) const;
-    bool steppable() const { return !game_.paused() && game_.state().InGame == 1; }
     bool pausedGesture();
+    // Undo or redo through the game; what the step changed is said after the handler.
+    void stepThrough(bool (Game::*step)(), const char* said);
     // The phrases of one step follow each other; the first cuts off what an earlier step says.
     void say(const Text& phrase) {
         if (game_.speechOn()) {
@@ -220,7 +205,7 @@ private:
     void speakAfter(GameEvents events);
     // The count line after a start, a fix or a pick-up, or a command that cleared the line.
     void countAfter(GameEvents events, bool written);
-    // After a command that may have changed the board: the records and the history follow it.
+    // Another board is played on (GameEvent::BoardChanged): its records and its tilings.
     void followBoard();
     // The chosen board's tilings, built when first wanted.
     const Solutions& solutions() const { return Solutions::shared(game_.board()); }
@@ -242,8 +227,9 @@ private:
     std::string dialogPath_;  // the file name of the last use of the open dialog in this run
     GestureMessage doubleClickGesture_;
     bool afterDoubleClick_ = false;
-    Settings settings_;  // as read at the start: the end command keeps what was stored
-    bool zoomChosen_ = false;
+    // As read at the start, and which keys the player has used since: the end command keeps
+    // what was stored and writes what was used.
+    Settings settings_;
     SpokenCommand said_;  // the game command the handler ran, if any
     Text spokenMessage_;  // the message line as last said
     // The message line's writes when it was last said, and the count line's last write: a
@@ -253,18 +239,8 @@ private:
     bool stepSpoken_ = false;         // the step under way said a phrase already
     bool commandSpoken_ = false;      // ... and the command's own one (before a box)
     std::optional<Text> stepPhrase_;  // what a command of the front did (undo, redo, pause)
-    bool boardChosen_ = false;
-    const Board* recordsBoard_ = &kStandardBoard;  // the board the records are kept for
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
-    // The positions before each step that can be taken back, and those taken back.
-    std::vector<Position> undo_;
-    std::vector<Position> redo_;
-    void forgetSteps() {
-        undo_.clear();
-        redo_.clear();
-    }
-    void stepThrough(std::vector<Position>& from, std::vector<Position>& to, const char* none);
 };
 
 }  // namespace vuxa

@@ -78,7 +78,7 @@ Settings readSettings(Toolkit& toolkit) {
         const std::string text =
             toolkit.readSetting(kSettingsApp, kSettingsSection, key.key, key.fallback);
         if (text != key.fallback) {
-            settings.stored.insert(key.key);
+            settings.markUsed(key.key);
         }
         if (const auto* number = std::get_if<std::int16_t Settings::*>(&key.member)) {
             std::int16_t Settings::*member = *number;
@@ -94,7 +94,7 @@ void writeSettings(Toolkit& toolkit, const Settings& settings) {
     for (const SettingKey& key : kSettingKeys) {
         const KeyValue value = valueOf(key, settings);
         const bool write = key.written == Written::Always || !value.isDefault ||
-                           (key.written == Written::OnceUsed && settings.stored.count(key.key));
+                           (key.written == Written::OnceUsed && settings.isUsed(key.key));
         if (write) {
             toolkit.writeSetting(kSettingsApp, kSettingsSection, key.key, value.text);
         }

@@ -20,17 +20,20 @@ std::int16_t roundHalfEven16(double value);
 
 // What the game keeps between runs, one member a key of kSettingKeys.
 struct Settings {
-    std::int16_t Game = 0;   // GameMode: 0 normal, 1 practice
-    std::int16_t Play = 0;   // PlayStyle: 0 without background, 1 with
-    std::string Phot;        // the background picture's file; empty: the built-in photo
-    std::int16_t Count = 0;  // 1: the count of tilings still possible is shown
-    std::string Zoom;        // the windows' size in percent, as stored; empty: never chosen
-    std::string Board;       // the board's name ("6x10", "5x12", ...), as stored
+    std::int16_t Game = 0;     // GameMode: 0 normal, 1 practice
+    std::int16_t Play = 0;     // PlayStyle: 0 without background, 1 with
+    std::string Phot;          // the background picture's file; empty: the built-in photo
+    std::int16_t Count = 0;    // 1: the count of tilings still possible is shown
+    std::string Zoom;          // the windows' size in percent, as stored; empty: never chosen
+    std::string Board;         // the board's name ("6x10", "5x12", ...), as stored
     std::int16_t Speech = 0;   // 1: the game speaks
     std::int16_t Letters = 0;  // 1: the pieces show their letters
     std::int16_t Palette = 0;  // 1: the looks for colour-vision deficiencies
-    // The keys that held a value other than their default text when read.
-    std::set<std::string> stored;
+    // The keys that held a value other than their default text when read, and those whose item
+    // the player has used since: the one record of what Written::OnceUsed keeps writing.
+    std::set<std::string> used;
+    void markUsed(const char* key) { used.insert(key); }
+    bool isUsed(const char* key) const { return used.count(key) != 0; }
 };
 
 // When the end command writes a key.
@@ -39,7 +42,9 @@ enum class Written {
     // Only a value of its own: a path cleared because its picture failed leaves the stored one
     // for the next start to try.
     UnlessDefault,
-    // Once it differs from its default or was stored already: a setting never used adds no key.
+    // Once used: while it differs from its default (a switch while it is on), and ever after it
+    // was stored or its item was used (Settings::used: a size or a board chosen, even the
+    // default one). A setting never used adds no key.
     OnceUsed,
 };
 
@@ -67,8 +72,8 @@ inline const SettingKey kSettingKeys[] = {
 
 // Reads every key of kSettingKeys, in its order.
 Settings readSettings(Toolkit& toolkit);
-// Writes the keys of kSettingKeys in their order, each as its rule says; `settings.stored` says
-// which keys were there when read.
+// Writes the keys of kSettingKeys in their order, each as its rule says; `settings.used` says
+// which keys were there when read or have been used since.
 void writeSettings(Toolkit& toolkit, const Settings& settings);
 
 }  // namespace vuxa

@@ -78,7 +78,7 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
     QObject::connect(window.get(), &MainWindow::tilingsWanted,
                      [this] { Solutions::startSharedBuild(game.board()); });
     toolkit.setMainWindow(window.get());
-    toolkit.setRegisterFile(records.patterns.file());
+    toolkit.setPlayed(&game, &records);
     // The step's phrase first, then what the box says.
     toolkit.setBeforeModal([this] {
         form.speakSoFar();

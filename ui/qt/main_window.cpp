@@ -400,11 +400,8 @@ void MainWindow::buildMenus() {
     menuOmake_ = item(syurui, "menuOmake", tr("練習用ゲーム"), [this] { form_.menuOmake_Click(); });
     QMenu* shape = option->addMenu(tr("盤の形"));
     shape->setObjectName(QStringLiteral("menuBoard"));
-    const char* const boardCaptions[] = {QT_TR_NOOP("6×10"), QT_TR_NOOP("5×12"), QT_TR_NOOP("4×15"),
-                                         QT_TR_NOOP("3×20"), QT_TR_NOOP("8×8（中央に穴）")};
-    for (std::size_t k = 0; k < std::size(kBoardChoices); ++k) {
-        const BoardChoice& choice = kBoardChoices[k];
-        QAction* a = item(shape, "", tr(boardCaptions[k]),
+    for (const BoardChoice& choice : kBoardChoices) {
+        QAction* a = item(shape, "", shown(Text(choice.caption)),
                           [this, &choice] { form_.menuBoard_Click(*choice.board); });
         a->setObjectName(QStringLiteral("menuBoard%1").arg(QString::fromLatin1(choice.name)));
         a->setCheckable(true);
@@ -581,7 +578,7 @@ void MainWindow::apply(Changes changes) {
         if (!changes.has(Change::Zoom)) {
             layOut();
         }
-        tk_.boardChanged(board);
+        tk_.boardChanged();
     }
     if (changes.has(Change::Zoom)) {
         setZoom(f.Zoom / 100.0);

@@ -483,13 +483,15 @@ QWidget* QtToolkit::create(Window window) {
             w = new FrmVersion();
             break;
         case Window::Sucor: {
-            auto* sucor = new FrmSucor(board_);
+            auto* sucor = new FrmSucor(playedBoard());
             sucor->setRows(scoreRows_);
             w = sucor;
             break;
         }
         case Window::Collection:
-            w = new CollectionWindow(registerFile_, board_);
+            w = new CollectionWindow(
+                records_ != nullptr ? records_->patterns.file() : std::filesystem::path(),
+                playedBoard());
             break;
         case Window::Keys:
             w = new FrmKeys();
@@ -515,9 +517,11 @@ void QtToolkit::zoomChanged() {
     rebuild([](Window which) { return which != Window::Startup; });
 }
 
-void QtToolkit::boardChanged(const Board& board) {
-    board_ = board;
-    registerFile_ = registerFile_.parent_path() / Records::registerFileName(board);
+const Board& QtToolkit::playedBoard() const {
+    return game_ != nullptr ? game_->board() : kStandardBoard;
+}
+
+void QtToolkit::boardChanged() {
     scoreRows_.clear();  // the other board's table
     rebuild([](Window which) { return which == Window::Sucor || which == Window::Collection; });
 }

@@ -17,6 +17,11 @@ class QTextToSpeech;
 #include "core/board.h"
 #include "core/toolkit.h"
 
+namespace vuxa {
+class Game;
+class Records;
+}  // namespace vuxa
+
 namespace vuxa::qt {
 
 class FrmSucor;
@@ -29,8 +34,12 @@ public:
 
     // The main window: parent of the boxes, shown by Window::Main.
     void setMainWindow(QWidget* window) { main_ = window; }
-    // The register the collection window lists.
-    void setRegisterFile(std::filesystem::path file) { registerFile_ = std::move(file); }
+    // The game and its records, which the score list and the collection window show: the board
+    // being played and its register, asked for as each window is built.
+    void setPlayed(const Game* game, const Records* records) {
+        game_ = game;
+        records_ = records;
+    }
     // Run before a modal box opens, so the window shows the state it asks about.
     void setBeforeModal(std::function<void()> hook) { beforeModal_ = std::move(hook); }
     // What ending the program does (the application quits by default).
@@ -105,7 +114,7 @@ public:
     void zoomChanged();
     // Another board was chosen: the score list and the collection are that board's (built
     // again, the open ones where they are), read from its register.
-    void boardChanged(const Board& board);
+    void boardChanged();
     // The letters or the palette were switched: the open collection is drawn again with them.
     void looksChanged();
     // The open secondary window, if any.
@@ -119,14 +128,15 @@ public:
 
 private:
     QWidget* create(Window window);
+    const Board& playedBoard() const;
     // Builds the windows `which` names again: the hidden ones when next shown, the open ones
     // now, where they are.
     void rebuild(const std::function<bool(Window)>& which);
 
     QPointer<QWidget> main_;
     std::map<Window, QPointer<QWidget>> windows_;
-    std::filesystem::path registerFile_;
-    Board board_ = kStandardBoard;
+    const Game* game_ = nullptr;
+    const Records* records_ = nullptr;
     QStringList scoreRows_;
     std::map<std::uint32_t, QImage> pictures_;
     mutable QImage builtInPhoto_;
