@@ -1,6 +1,7 @@
 #include "ui/qt/board_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 

@@ -1,6 +1,7 @@
 #include "ui/qt/guide_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <array>
