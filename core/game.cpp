@@ -171,28 +171,28 @@ void Game::ComMove1_Click(std::int16_t index) {
     if (paused()) {
         return;
     }
-    if (index < 0 || index > 3) {
+    if (index < code(MoveDirection::Up) || index > code(MoveDirection::Down)) {
         return;
     }
     g_.OldPos = g_.CurPos;
     g_.OldDir = g_.CurDir;
     const int columns = board_.columns();
-    switch (index) {
-        case 0:
+    switch (static_cast<MoveDirection>(index)) {
+        case MoveDirection::Up:
             storeIfFits(g_.CurPos, g_.CurPos - columns);
             break;
-        case 1:
+        case MoveDirection::Left:
             // The one step that would wrap the box from the top row's left end to the right.
             if (g_.CurPos != board_.code(1, -2)) {
                 storeIfFits(g_.CurPos, g_.CurPos - 1);
             }
             break;
-        case 2:
+        case MoveDirection::Right:
             if (g_.CurPos != board_.code(0, columns - 3)) {
                 storeIfFits(g_.CurPos, g_.CurPos + 1);
             }
             break;
-        default:
+        case MoveDirection::Down:
             storeIfFits(g_.CurPos, g_.CurPos + columns);
             break;
     }
@@ -333,7 +333,7 @@ void Game::setPosition(const Position& p) {
     g_.Placement = p.placement;
     puzzle_.given = p.given;
     g_.PracticeCount = p.practiceCount;
-    if (g_.activeMode() == 0) {
+    if (!g_.isPractice()) {
         const auto cells = p.tags.begin() + board_.cellCount();
         for (int piece = 0; piece < kPieceCount; ++piece) {
             f_.ImageGaid[piece].Visible = std::find(p.tags.begin(), cells, piece) == cells;
@@ -381,7 +381,7 @@ void Game::giveLook(int i) {
     PictureKind kind;
     if (covered && puzzle_.isGiven(f_.ImageBase[i].Tag)) {
         kind = PictureKind::Given;  // in both styles: it hides the picture like a free cell
-    } else if (g_.PlayStyle == 1) {
+    } else if (g_.withBackground()) {
         kind = covered ? PictureKind::Mask : PictureKind::Normal;
     } else {
         kind = covered ? PictureKind::Normal : PictureKind::Gray;
@@ -423,7 +423,7 @@ void Game::clearCells() {
 }
 
 void Game::menuadlt_Click() {
-    g_.PlayStyle = 1;
+    g_.PlayStyle = code(PlayKind::Background);
     f_.ImagePic = f_.ImagePhot;
     for (int i = 0; i < board_.cellCount(); ++i) {
         giveLook(i);
@@ -433,7 +433,7 @@ void Game::menuadlt_Click() {
 }
 
 void Game::menuchild_Click() {
-    g_.PlayStyle = 0;
+    g_.PlayStyle = code(PlayKind::Plain);
     f_.ImagePic = Picture{PictureKind::Normal};
     for (int i = 0; i < board_.cellCount(); ++i) {
         giveLook(i);
@@ -449,7 +449,7 @@ void Game::DrawPieceBorders() {
 // ---- Game flow ----
 
 void Game::ResetBoard() {
-    if (g_.activeMode() == 1) {
+    if (g_.isPractice()) {
         layPracticeBoard(g_.TargetNo >= 0 && g_.TargetNo < kTargetCount ? g_.TargetNo : 0);
         return;
     }
@@ -473,7 +473,7 @@ void Game::ComStart_Click() {
     if (!confirmRestart()) {
         return;
     }
-    g_.startMode = g_.GameMode != 0 ? 1 : 0;
+    g_.startMode = code(g_.practiceChosen() ? GameKind::Practice : GameKind::Normal);
     puzzle_ = {};
     beginGame({});
 }
@@ -510,13 +510,13 @@ bool Game::startPuzzle(const PuzzleSetup& setup) {
     if (!given || !confirmRestart()) {
         return false;
     }
-    if (g_.GameMode != 0) {
-        setGameKind(0);  // a puzzle is a normal game: the check mark says so
+    if (g_.practiceChosen()) {
+        setGameKind(GameKind::Normal);  // a puzzle is a normal game: the check mark says so
     }
     if (board != board_) {
         switchBoard(board);
     }
-    g_.startMode = 0;
+    g_.startMode = code(GameKind::Normal);
     puzzle_ = {*given, setup.date, setup.caption};
     beginGame(setup.given);
     f_.LabelMsg = Text(msg::kPuzzleStart).arg(puzzle_.toPlace());
@@ -525,13 +525,13 @@ bool Game::startPuzzle(const PuzzleSetup& setup) {
 
 void Game::beginGame(const std::vector<GivenPiece>& given) {
     // The style is applied first; the cells' looks it gives are redone by ResetBoard.
-    if (g_.PlayStyle != 0) {
+    if (g_.withBackground()) {
         menuadlt_Click();
     } else {
         menuchild_Click();
     }
     f_.PicGameLines = {};  // a fresh board frame wipes every line
-    if (g_.startMode == 1) {
+    if (g_.startMode == code(GameKind::Practice)) {
         chooseTarget();
     }
     g_.InGame = 1;  // the board below is built for the mode just started
@@ -551,7 +551,7 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
     f_.Label1.Visible = true;
     f_.LabelMsg = "";
     g_.MoveBlocked = 0;
-    if (g_.startMode == 0) {
+    if (g_.startMode == code(GameKind::Normal)) {
         // One of the pieces still to place; without given pieces, Int(Rnd * 12) itself.
         tk_.reseedRandom();
         const int open = puzzle_.toPlace();
@@ -611,7 +611,7 @@ void Game::imageGaid_Click(std::int16_t index) {
     if (index < 0 || index >= kPieceCount || !f_.ImageGaid[index].Visible || g_.InGame == 0) {
         return;
     }
-    if (g_.activeMode() == 1) {
+    if (g_.isPractice()) {
         restartPractice(index);
         return;
     }
@@ -661,7 +661,7 @@ void Game::comFix_Click() {
         f_.LabelMsg = *refusal;
         return;
     }
-    if (g_.activeMode() == 1) {
+    if (g_.isPractice()) {
         fixPractice();
     } else {
         fixNormal();
@@ -712,7 +712,7 @@ void Game::imageBase_Click(std::int16_t index) {
     if (index < 0 || index >= board_.cellCount() || f_.ImageBase[index].Tag == kFree) {
         return;
     }
-    if (g_.activeMode() == 1) {
+    if (g_.isPractice()) {
         f_.LabelMsg = f_.ImageBase[index].Tag == kBlockedTag
                           ? Text::japaneseOnly(msg::kNoPickUpInPractice)
                           : Text(msg::kNoPickUpInPractice);
@@ -759,37 +759,38 @@ void Game::Counter_Timer() {
 // ---- Game kinds and the load ----
 
 void Game::menuNormal_Click() {
-    setGameKind(0);
+    setGameKind(GameKind::Normal);
 }
 
 void Game::menuOmake_Click() {
     // Practice outlines are drawn on the 6 x 10: another board gives way to it first.
     if (board_ != kStandardBoard) {
-        changeBoard(kStandardBoard, 1);
+        changeBoard(kStandardBoard, GameKind::Practice);
         return;
     }
-    setGameKind(1);
+    setGameKind(GameKind::Practice);
 }
 
 bool Game::chooseBoard(const Board& board) {
-    return changeBoard(board, board != kStandardBoard ? 0 : g_.GameMode);
+    const bool practice = board == kStandardBoard && g_.practiceChosen();
+    return changeBoard(board, practice ? GameKind::Practice : GameKind::Normal);
 }
 
-bool Game::changeBoard(const Board& board, std::int16_t mode) {
+bool Game::changeBoard(const Board& board, GameKind kind) {
     const bool running = g_.InGame == 1;
     if (!confirmRestart()) {
         return false;
     }
-    if (board != kStandardBoard && g_.GameMode != 0) {
-        setGameKind(0);
+    if (board != kStandardBoard && g_.practiceChosen()) {
+        setGameKind(GameKind::Normal);
     }
     switchBoard(board);
-    if (g_.GameMode != mode) {
-        setGameKind(mode);  // practice, chosen from another board
+    if (g_.GameMode != code(kind)) {
+        setGameKind(kind);  // practice, chosen from another board
     }
     if (running) {
         // The question was whether to start again: the answer Yes does, on the board chosen.
-        g_.startMode = mode != 0 ? 1 : 0;
+        g_.startMode = code(kind);
         beginGame({});
     }
     return true;
@@ -812,15 +813,15 @@ void Game::switchBoard(const Board& board) {
     f_.LabelMsg = msg::kStartHint;
 }
 
-void Game::setGameKind(std::int16_t mode) {
-    g_.GameMode = mode;
+void Game::setGameKind(GameKind kind) {
+    g_.GameMode = code(kind);
     showKind();
-    f_.menuNormal.Checked = mode == 0;
-    f_.menuOmake.Checked = mode != 0;
+    f_.menuNormal.Checked = kind == GameKind::Normal;
+    f_.menuOmake.Checked = kind != GameKind::Normal;
 }
 
 void Game::showKind() {
-    const bool normal = g_.GameMode == 0;
+    const bool normal = !g_.practiceChosen();
     if (normal && puzzle_.active() && !puzzle_.caption.empty()) {
         f_.Label1.Caption = puzzle_.caption;
     } else {
@@ -835,14 +836,14 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board&
     g_.GameMode = gameMode;
     g_.PlayStyle = playStyle;
     // Practice outlines are drawn on the 6 x 10 only.
-    board_ = gameMode != 0 ? kStandardBoard : board;
+    board_ = gameMode != code(GameKind::Normal) ? kStandardBoard : board;
     clearCells();
-    if (g_.GameMode == 0) {
+    if (!g_.practiceChosen()) {
         menuNormal_Click();
     } else {
         menuOmake_Click();
     }
-    if (g_.PlayStyle == 0) {
+    if (!g_.withBackground()) {
         menuchild_Click();
     } else {
         menuadlt_Click();
@@ -850,7 +851,7 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board&
     f_.ComPatern.Visible = false;
     f_.Label1.Visible = true;
     g_.startMode = g_.GameMode;
-    if (g_.activeMode() == 1) {
+    if (g_.isPractice()) {
         layPracticeBoard(std::nullopt);  // no target is drawn before the first start
     } else {
         ResetBoard();

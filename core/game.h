@@ -30,6 +30,25 @@ inline constexpr std::int16_t kBlockedTag = 99;
 inline constexpr std::int16_t kPracticePiece = 2;
 inline constexpr std::int16_t kPracticeStartCode = -21;
 
+// What GameState::GameMode and PlayStyle hold. The state keeps the 16-bit numbers (the settings
+// "Game" and "Play" store them as they are); these name them where the code compares them.
+enum class GameKind : std::int16_t { Normal = 0, Practice = 1 };
+enum class PlayKind : std::int16_t { Plain = 0, Background = 1 };
+
+constexpr std::int16_t code(GameKind kind) {
+    return static_cast<std::int16_t>(kind);
+}
+constexpr std::int16_t code(PlayKind kind) {
+    return static_cast<std::int16_t>(kind);
+}
+
+// The arrow buttons' index, as ComMove1_Click takes it.
+enum class MoveDirection : std::int16_t { Up = 0, Left = 1, Right = 2, Down = 3 };
+
+constexpr std::int16_t code(MoveDirection direction) {
+    return static_cast<std::int16_t>(direction);
+}
+
 // The game's program-wide numbers, all 16-bit and all 0 when the program starts.
 struct GameState {
     std::int16_t CurPiece = 0;
@@ -53,6 +72,10 @@ struct GameState {
     std::int16_t startMode = 0;
 
     std::int16_t activeMode() const { return InGame != 0 ? startMode : GameMode; }
+    // Any number but Normal's counts as practice, as the menu's check marks read it.
+    bool isPractice() const { return activeMode() != code(GameKind::Normal); }
+    bool practiceChosen() const { return GameMode != code(GameKind::Normal); }
+    bool withBackground() const { return PlayStyle != code(PlayKind::Plain); }
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 
@@ -364,13 +387,13 @@ private:
     void stopGame();
     // Every cell of the board free, those past it unused (blocked, hidden, no picture).
     void clearCells();
-    void setGameKind(std::int16_t mode);
+    void setGameKind(GameKind kind);
     // The mode label: the puzzle's caption while a puzzle of the normal game is on the board,
     // else the game kind's name.
     void showKind();
     // A board and game kind chosen, asking first while a game runs; a Yes starts the kind on
     // it. False on a No.
-    bool changeBoard(const Board& board, std::int16_t mode);
+    bool changeBoard(const Board& board, GameKind kind);
     // The board reset for a shape: no game, no cursor, the start hint.
     void switchBoard(const Board& board);
     bool confirmRestart();

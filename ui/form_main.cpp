@@ -101,7 +101,7 @@ void FormMain::menuPic_Click() {
     }
     PhotoPath = dialogPath_;
     const std::optional<PictureRefusal> refused = loadPhoto();
-    if (game_.state().PlayStyle == 1) {
+    if (game_.state().withBackground()) {
         game_.menuadlt_Click();
     }
     // The old picture stays; the player learns why the chosen one did not come.
@@ -142,7 +142,7 @@ void FormMain::zoomStep(int steps) {
 void FormMain::menuCount_Click() {
     game_.setCountChecked(!game_.countShown());
     const GameState& g = game_.state();
-    const bool counted = g.InGame == 1 && g.activeMode() == 0;
+    const bool counted = g.InGame == 1 && !g.isPractice();
     if (!game_.countShown()) {
         // The count goes with its option.
         if (counted && game_.form().LabelMsg.message().source() == msg::kCount) {
@@ -159,7 +159,7 @@ void FormMain::menuCount_Click() {
 
 void FormMain::choosePiece(std::int16_t piece) {
     // Practice tags count P pieces, so a tag names a piece only in a normal game.
-    if (game_.state().activeMode() == 0) {
+    if (!game_.state().isPractice()) {
         const MainForm& f = game_.form();
         for (int k = 0; k < game_.board().cellCount(); ++k) {
             if (f.ImageBase[k].Tag == piece) {
@@ -284,7 +284,7 @@ void FormMain::speakAfter(GameEvents events) {
             if (piece >= 0 && piece < kPieceCount) {
                 // A practice board's pieces are all P.
                 const char letter = kPieceLetters[static_cast<std::size_t>(
-                    game_.state().activeMode() == 1 ? 2 : piece)];
+                    game_.state().isPractice() ? kPracticePiece : piece)];
                 tk_.confirm(Text(msg::kSaidPlaced).arg(Text::verbatim(std::string(1, letter))));
             }
         }
@@ -333,7 +333,7 @@ void FormMain::Counter_Timer() {
 void FormMain::countAfter(GameEvents events, bool written) {
     const GameState& g = game_.state();
     const MainForm& f = game_.form();
-    if (!game_.countShown() || g.InGame != 1 || g.activeMode() != 0) {
+    if (!game_.countShown() || g.InGame != 1 || g.isPractice()) {
         return;
     }
     // A command that clears the line without a message of its own (a move, a guide choice)
@@ -376,7 +376,7 @@ void FormMain::picturePeace_MouseUp(std::int16_t) {
     }
     Dragging = 0;
     game_.dropCursor();
-    if (game_.state().activeMode() == 0) {
+    if (!game_.state().isPractice()) {
         game_.comFix_Click();
     }
 }

@@ -34,7 +34,7 @@ std::optional<Text> hintRefusal(const Game& game) {
     if (g.InGame == 0) {
         return msg::kNotInGame;
     }
-    if (g.activeMode() != 0) {
+    if (g.isPractice()) {
         return msg::kNoHintInPractice;
     }
     return std::nullopt;

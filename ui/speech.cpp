@@ -34,7 +34,7 @@ Text cellWord(const Game& game, int cell) {
         fixed = msg::kSaidFree;
     } else if (tag >= 0 && tag < kPieceCount) {
         // A practice board's tags count its P pieces.
-        fixed = letterOf(game.state().activeMode() == 1 ? 2 : tag);
+        fixed = letterOf(game.state().isPractice() ? kPracticePiece : tag);
     }
     const int piece = game.state().CurPiece;
     for (int i = 0; i < kBoxCells; ++i) {
@@ -144,7 +144,7 @@ std::optional<Text> stepPhrase(const Game& game, const Position& before, const P
     const auto pieceTag = [](std::int16_t tag) { return tag >= 0 && tag < kPieceCount; };
     // A practice board's tags count its P pieces.
     const auto letter = [&](std::int16_t tag) {
-        return letterOf(game.state().activeMode() == 1 ? 2 : tag);
+        return letterOf(game.state().isPractice() ? kPracticePiece : tag);
     };
     for (int k = 0; k < board.cellCount(); ++k) {
         const std::int16_t was = before.tags[static_cast<std::size_t>(k)];

@@ -325,7 +325,7 @@ void BoardView::paintBoardLetters(QPainter& p, const QRegion& dirty) {
     }
     const MainForm& f = game_.form();
     const Board& board = game_.board();
-    const bool practice = game_.state().activeMode() == 1;
+    const bool practice = game_.state().isPractice();
     const QFont font = letterFont();
     const auto piece = [&](int k) {
         const BoardCell& cell = f.ImageBase[k];

@@ -150,11 +150,15 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
         int index;  // -1: the fix button
     };
     const Arrow arrows[] = {
-        {"ComMove1_0", 6120, 360, pictures::ButtonGlyph::Up, QT_TR_NOOP("上方向に移動"), 0},
-        {"ComMove1_1", 5580, 900, pictures::ButtonGlyph::Left, QT_TR_NOOP("左方向に移動"), 1},
+        {"ComMove1_0", 6120, 360, pictures::ButtonGlyph::Up, QT_TR_NOOP("上方向に移動"),
+         code(MoveDirection::Up)},
+        {"ComMove1_1", 5580, 900, pictures::ButtonGlyph::Left, QT_TR_NOOP("左方向に移動"),
+         code(MoveDirection::Left)},
         {"ComFix", 6120, 900, pictures::ButtonGlyph::Fix, QT_TR_NOOP("決定（ピースを固定）"), -1},
-        {"ComMove1_2", 6660, 900, pictures::ButtonGlyph::Right, QT_TR_NOOP("右方向に移動"), 2},
-        {"ComMove1_3", 6120, 1440, pictures::ButtonGlyph::Down, QT_TR_NOOP("下方向に移動"), 3},
+        {"ComMove1_2", 6660, 900, pictures::ButtonGlyph::Right, QT_TR_NOOP("右方向に移動"),
+         code(MoveDirection::Right)},
+        {"ComMove1_3", 6120, 1440, pictures::ButtonGlyph::Down, QT_TR_NOOP("下方向に移動"),
+         code(MoveDirection::Down)},
     };
     for (const Arrow& a : arrows) {
         QPushButton* b = button(a.name, a.left, a.top, 495, 495, QString(), tr(a.tip));
