@@ -66,7 +66,7 @@ private slots:
         w.app->start();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
         w.clickWidget("ComStart");
-        QVERIFY(w.window().counter().isActive());
+        QVERIFY(w.window().clockTimer().isActive());
 
         const auto places = vuxa::test::placementsOf(w.app->game.tables(), vuxa::test::kExample);
         for (int p = 0; p < kPieceCount - 1; ++p) {
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(completed, QStringLiteral("完成おめでとうございます"));
         QCOMPARE(prompt, QStringLiteral("名前を入力して下さい"));
         QCOMPARE(fresh, QStringLiteral("おめでとう新しいパターンです。"));
-        QVERIFY(!w.window().counter().isActive());
+        QVERIFY(!w.window().clockTimer().isActive());
 
         QFile scores(w.data.path() + "/VUXA.log");
         QVERIFY(scores.open(QIODevice::ReadOnly));
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(puzzle.date == number(today) || puzzle.date == number(today.addDays(-1)));
         auto* message = w.window().findChild<QLabel*>("LabelMsg");
         QCOMPARE(message->text(), QStringLiteral("問題：残り 7 個のピースで完成させてください"));
-        QVERIFY(w.window().counter().isActive());
+        QVERIFY(w.window().clockTimer().isActive());
 
         // The given pieces in their own tile, the free cells grey; their guides are gone.
         const Solutions& solutions = Solutions::shared();

@@ -252,9 +252,9 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     // The window opens with the board focused, so that Space fixes until the player tabs away.
     board_->setFocus();
 
-    counter_.setTimerType(Qt::PreciseTimer);
-    counter_.setInterval(1000);
-    connect(&counter_, &QTimer::timeout, this, [this] { run([&] { form_.Counter_Timer(); }); });
+    clockTimer_.setTimerType(Qt::PreciseTimer);
+    clockTimer_.setInterval(1000);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] { run([&] { form_.Counter_Timer(); }); });
     redraw_.setTimerType(Qt::PreciseTimer);
     redraw_.setInterval(500);
     // The board repaints only when the lines to draw differ from those shown: idle costs nothing.
@@ -603,12 +603,12 @@ void MainWindow::apply(Changes changes) {
         // A start of a running clock begins a whole second anew: keeping the old phase would let
         // the first second come at once and score a game a second short.
         if (f.Counter.Enabled &&
-            (!counter_.isActive() || f.Counter.generation != counterGeneration_)) {
-            counter_.start();
-        } else if (!f.Counter.Enabled && counter_.isActive()) {
-            counter_.stop();
+            (!clockTimer_.isActive() || f.Counter.generation != clockGeneration_)) {
+            clockTimer_.start();
+        } else if (!f.Counter.Enabled && clockTimer_.isActive()) {
+            clockTimer_.stop();
         }
-        counterGeneration_ = f.Counter.generation;
+        clockGeneration_ = f.Counter.generation;
         if (f.Timer.Enabled != redraw_.isActive()) {
             f.Timer.Enabled ? redraw_.start() : redraw_.stop();
         }
@@ -673,7 +673,7 @@ void MainWindow::syncChecks() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The close box saves nothing; the program ends once its other windows are closed too.
     redraw_.stop();
-    counter_.stop();
+    clockTimer_.stop();
     event->accept();
 }
 

@@ -41,7 +41,7 @@ public:
     BoardView* board() const { return board_; }
     GuideView* guide() const { return guide_; }
     QWidget* inner() const { return inner_; }
-    QTimer& counter() { return counter_; }
+    QTimer& clockTimer() { return clockTimer_; }
     QTimer& redraw() { return redraw_; }
     // "読み上げ" as the menu offers it: greyed out, with the reason, where no engine is installed.
     void offerSpeech(bool available);
@@ -113,9 +113,9 @@ private:
     QAction* menuchild_ = nullptr;
     QAction* menuadlt_ = nullptr;
     QAction* menuCount_ = nullptr;
-    QTimer counter_;
-    std::uint32_t counterGeneration_ = 0;  // the Counter start the running timer follows
-    QTimer redraw_;
+    QTimer clockTimer_;                  // Counter: the one-second clock
+    std::uint32_t clockGeneration_ = 0;  // the Counter start the running timer follows
+    QTimer redraw_;                      // Timer: the half-second redraw of the separating lines
 };
 
 }  // namespace vuxa::qt

@@ -127,7 +127,7 @@ private slots:
             w.window().findChild<QAction*>(QStringLiteral("menuOmake"))->trigger();
         }
         w.clickWidget("ComStart");
-        QTimer& counter = w.window().counter();
+        QTimer& counter = w.window().clockTimer();
         QVERIFY(counter.isActive());
         // Half a second into the first second.
         QTRY_VERIFY_WITH_TIMEOUT(counter.remainingTime() <= 500, 5000);

@@ -295,7 +295,7 @@ private slots:
         QVERIFY(!m.findChild<QWidget*>("ComPatern")->isVisible());
         QVERIFY(m.redraw().isActive());
         QCOMPARE(m.redraw().timerType(), Qt::PreciseTimer);
-        QVERIFY(!m.counter().isActive());
+        QVERIFY(!m.clockTimer().isActive());
         // What a screen reader reads.
         auto read = [&](const char* name) {
             QAccessibleInterface* a =
@@ -320,7 +320,7 @@ private slots:
         w->app->toolkit.reseedRandom();
         w->clickWidget("ComStart");
         QVERIFY(w->form().Counter.Enabled);
-        QVERIFY(w->window().counter().isActive());
+        QVERIFY(w->window().clockTimer().isActive());
         const int piece = w->state().CurPiece;
         const CursorCell c = w->app->game.cursorCell(12);
         QVERIFY(c.Visible || piece >= 0);

@@ -36,7 +36,7 @@ private:
     // One second of the clock, delivered as its timer would deliver it; nothing while it is
     // stopped.
     void tick() {
-        QTimer& counter = w->window().counter();
+        QTimer& counter = w->window().clockTimer();
         if (counter.isActive()) {
             QTimerEvent event(counter.timerId());
             QCoreApplication::sendEvent(&counter, &event);
@@ -117,7 +117,7 @@ private slots:
         QTest::keyClick(w->handle(), Qt::Key_Pause);
         settle();
         QVERIFY(pause->isChecked());
-        QVERIFY(!w->window().counter().isActive());
+        QVERIFY(!w->window().clockTimer().isActive());
         // No piece, no tile, no guide picture shows: only the cover.
         const QImage board = w->window().board()->grab().toImage();
         const QColor cursorGreen = pictures::cursorTile(1).toImage().pixelColor(16, 16);
@@ -154,8 +154,8 @@ private slots:
         QTest::keyClick(w->handle(), Qt::Key_P, Qt::ControlModifier);
         settle();
         QVERIFY(!pause->isChecked());
-        QVERIFY(w->window().counter().isActive());
-        QVERIFY(w->window().counter().remainingTime() > 900);
+        QVERIFY(w->window().clockTimer().isActive());
+        QVERIFY(w->window().clockTimer().remainingTime() > 900);
         tick();
         QCOMPARE(w->state().ElapsedSec, std::int16_t{3});
         QVERIFY(pixelsOf(w->window().board()->grab().toImage(), cursorGreen) > 0);
