@@ -49,15 +49,15 @@ const std::vector<KeyRow>& keyRows() {
         {"F2", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "スタート"), {{Qt::Key_F2, {Kind::Start}}}},
         // Said aloud with "読み上げ" on; nothing else happens.
         {"F5", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "読み上げ：カーソルのピースと場所"),
-         {{Qt::Key_F5, {Kind::Speak, 0}}}},
+         {{Qt::Key_F5, {Kind::Speak, KeyCommand::Cursor}}}},
         {"F6", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "読み上げ：カーソルの中心の行"),
-         {{Qt::Key_F6, {Kind::Speak, 1}}}},
+         {{Qt::Key_F6, {Kind::Speak, KeyCommand::Row}}}},
         {"F7", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "読み上げ：カーソルの中心の列"),
-         {{Qt::Key_F7, {Kind::Speak, 2}}}},
+         {{Qt::Key_F7, {Kind::Speak, KeyCommand::Column}}}},
         {"F8", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "読み上げ：残りのピース"),
-         {{Qt::Key_F8, {Kind::Speak, 3}}}},
+         {{Qt::Key_F8, {Kind::Speak, KeyCommand::PiecesLeft}}}},
         {"F9", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "読み上げ：経過時間"),
-         {{Qt::Key_F9, {Kind::Speak, 4}}}},
+         {{Qt::Key_F9, {Kind::Speak, KeyCommand::Time}}}},
         // The menu "操作"'s shortcuts, which the menu's own actions take.
         {"Ctrl+Z", QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "元に戻す"), {}},
         {QT_TRANSLATE_NOOP("vuxa::qt::FrmKeys", "Ctrl+Shift+Z または Ctrl+Y"),
@@ -119,16 +119,16 @@ void perform(FormMain& form, const KeyCommand& command) {
             break;
         case KeyCommand::Kind::Speak:
             switch (command.index) {
-                case 0:
+                case KeyCommand::Cursor:
                     form.speakCursor();
                     break;
-                case 1:
+                case KeyCommand::Row:
                     form.speakRow();
                     break;
-                case 2:
+                case KeyCommand::Column:
                     form.speakColumn();
                     break;
-                case 3:
+                case KeyCommand::PiecesLeft:
                     form.speakPiecesLeft();
                     break;
                 default:

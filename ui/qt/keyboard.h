@@ -16,9 +16,12 @@ namespace vuxa::qt {
 
 // What a key of the main window does: the command of the button (or guide picture) it stands
 // for. `index` is the arrow's or turn button's index, or the piece number (whose letter takes
-// the piece from the guide, or picks it up where it lies on the board).
+// the piece from the guide, or picks it up where it lies on the board), or for Speak what is
+// said (a `Report`).
 struct KeyCommand {
     enum class Kind { Move, Turn, Fix, Choose, Start, Speak };
+    // What F5 to F9 say.
+    enum Report { Cursor, Row, Column, PiecesLeft, Time };
     Kind kind;
     int index = 0;
     // Held keys repeat moves and turns; a repeated fix, choice or start would only refuse.
