@@ -95,12 +95,10 @@ Changes Game::takeChanges() {
     if (f_.TextSucor != was.TextSucor) {
         c |= Change::Clock;
     }
-    if (f_.menuNormal != was.menuNormal || f_.menuOmake != was.menuOmake ||
-        f_.menuchild != was.menuchild || f_.menuadlt != was.menuadlt ||
-        f_.menuCount != was.menuCount || f_.menuPause != was.menuPause ||
-        f_.menuSpeech != was.menuSpeech || f_.menuLetters != was.menuLetters ||
-        f_.menuPalette != was.menuPalette) {
-        c |= Change::Menus;
+    for (const CheckItem& row : kCheckItems) {
+        if (f_.*row.shows != was.*row.shows) {
+            c |= Change::Menus;
+        }
     }
     if (f_.menuLetters != was.menuLetters || f_.menuPalette != was.menuPalette) {
         c |= Change::Looks;

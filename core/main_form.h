@@ -168,4 +168,34 @@ struct MainForm {
     BorderLines PicGameLines{};
 };
 
+// The check items of the menus that each show one MenuItem of the form, one row per item: the
+// window's object name for it, its caption and the member whose Checked it shows. The window
+// builds and ticks them from here and the game reports a change of any of them, so a new check
+// item is one row (and its place in the menu tree).
+struct CheckItem {
+    const char* name;
+    const char* caption;
+    MenuItem MainForm::*shows;
+};
+inline constexpr std::array<CheckItem, 9> kCheckItems{{
+    {"menuNormal", VUXA_TR("通常のゲーム"), &MainForm::menuNormal},
+    {"menuOmake", VUXA_TR("練習用ゲーム"), &MainForm::menuOmake},
+    {"menuchild", VUXA_TR("背景無し"), &MainForm::menuchild},
+    {"menuadlt", VUXA_TR("背景有り"), &MainForm::menuadlt},
+    {"menuSpeech", VUXA_TR("読み上げ"), &MainForm::menuSpeech},
+    {"menuLetters", VUXA_TR("ピースに文字を表示"), &MainForm::menuLetters},
+    {"menuPalette", VUXA_TR("色覚に配慮した配色"), &MainForm::menuPalette},
+    {"menuPause", VUXA_TR("一時停止"), &MainForm::menuPause},
+    {"menuCount", VUXA_TR("残りの解の数を表示"), &MainForm::menuCount},
+}};
+// The row of a check item by its object name; a name not in the table does not compile.
+consteval const CheckItem& checkItem(std::string_view name) {
+    for (const CheckItem& row : kCheckItems) {
+        if (name == row.name) {
+            return row;
+        }
+    }
+    throw "not a check item";
+}
+
 }  // namespace vuxa

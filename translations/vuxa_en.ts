@@ -631,6 +631,42 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>8×8（中央に穴）</source>
         <translation>8 × 8, centre removed</translation>
     </message>
+    <message>
+        <source>通常のゲーム</source>
+        <translation>Normal Game</translation>
+    </message>
+    <message>
+        <source>練習用ゲーム</source>
+        <translation>Practice Game</translation>
+    </message>
+    <message>
+        <source>背景無し</source>
+        <translation>No Picture</translation>
+    </message>
+    <message>
+        <source>背景有り</source>
+        <translation>With Picture</translation>
+    </message>
+    <message>
+        <source>読み上げ</source>
+        <translation>Read Aloud</translation>
+    </message>
+    <message>
+        <source>ピースに文字を表示</source>
+        <translation>Show Piece Letters</translation>
+    </message>
+    <message>
+        <source>色覚に配慮した配色</source>
+        <translation>Colour-Blind Palette</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>残りの解の数を表示</source>
+        <translation>Show Solutions Left</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>
@@ -703,24 +739,8 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <translation>Game Type</translation>
     </message>
     <message>
-        <source>通常のゲーム</source>
-        <translation>Normal Game</translation>
-    </message>
-    <message>
-        <source>練習用ゲーム</source>
-        <translation>Practice Game</translation>
-    </message>
-    <message>
         <source>ゲームスタイル</source>
         <translation>Background</translation>
-    </message>
-    <message>
-        <source>背景無し</source>
-        <translation>No Picture</translation>
-    </message>
-    <message>
-        <source>背景有り</source>
-        <translation>With Picture</translation>
     </message>
     <message>
         <source>背景の読込</source>
@@ -733,10 +753,6 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>ヒント</source>
         <translation>Hints</translation>
-    </message>
-    <message>
-        <source>残りの解の数を表示</source>
-        <translation>Show Solutions Left</translation>
     </message>
     <message>
         <source>ピースを１つ教える</source>
@@ -799,28 +815,12 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <translation>Zoom</translation>
     </message>
     <message>
-        <source>一時停止</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
         <source>盤の形</source>
         <translation>Board</translation>
     </message>
     <message>
         <source>アクセシビリティ</source>
         <translation>Accessibility</translation>
-    </message>
-    <message>
-        <source>読み上げ</source>
-        <translation>Read Aloud</translation>
-    </message>
-    <message>
-        <source>ピースに文字を表示</source>
-        <translation>Show Piece Letters</translation>
-    </message>
-    <message>
-        <source>色覚に配慮した配色</source>
-        <translation>Colour-Blind Palette</translation>
     </message>
     <message>
         <source>音声合成エンジンがありません（speech-dispatcher を入れると使えます）</source>

@@ -394,14 +394,23 @@ void MainWindow::buildMenus() {
         });
         return a;
     };
+    // A check item of kCheckItems: its name and caption from its row, ticked by syncChecks.
+    auto check = [this, &item](QMenu* menu, const CheckItem& row, auto handler,
+                               const QList<QKeySequence>& keys = {}) {
+        const QString caption = shown(Text(row.caption));
+        QAction* a =
+            item(menu, row.name, keys.isEmpty() ? caption : withKeys(caption, keys), handler);
+        a->setCheckable(true);
+        checks_[static_cast<std::size_t>(&row - kCheckItems.data())] = a;
+        return a;
+    };
     item(option, "menuScor", tr("スコアの表示"), [this] { form_.menuScor_Click(); });
     item(option, "menuPatern", tr("パターンの表示"), [this] { form_.menuPatern_Click(); });
     option->addSeparator();
     QMenu* syurui = option->addMenu(tr("ゲームの種類"));
     syurui->setObjectName(QStringLiteral("menuSyurui"));
-    menuNormal_ =
-        item(syurui, "menuNormal", tr("通常のゲーム"), [this] { form_.menuNormal_Click(); });
-    menuOmake_ = item(syurui, "menuOmake", tr("練習用ゲーム"), [this] { form_.menuOmake_Click(); });
+    check(syurui, checkItem("menuNormal"), [this] { form_.menuNormal_Click(); });
+    check(syurui, checkItem("menuOmake"), [this] { form_.menuOmake_Click(); });
     QMenu* shape = option->addMenu(tr("盤の形"));
     shape->setObjectName(QStringLiteral("menuBoard"));
     for (const BoardChoice& choice : kBoardChoices) {
@@ -413,11 +422,8 @@ void MainWindow::buildMenus() {
     }
     QMenu* play = option->addMenu(tr("ゲームスタイル"));
     play->setObjectName(QStringLiteral("menuPlay"));
-    menuchild_ = item(play, "menuchild", tr("背景無し"), [this] { form_.menuchild_Click(); });
-    menuadlt_ = item(play, "menuadlt", tr("背景有り"), [this] { form_.menuadlt_Click(); });
-    for (QAction* a : {menuNormal_, menuOmake_, menuchild_, menuadlt_}) {
-        a->setCheckable(true);
-    }
+    check(play, checkItem("menuchild"), [this] { form_.menuchild_Click(); });
+    check(play, checkItem("menuadlt"), [this] { form_.menuadlt_Click(); });
     QMenu* size = option->addMenu(tr("表示の大きさ"));
     size->setObjectName(QStringLiteral("menuZoom"));
     const QKeySequence larger(Qt::CTRL | Qt::Key_Plus);
@@ -457,14 +463,9 @@ void MainWindow::buildMenus() {
     windowKey({designed}, [this] { form_.zoomReset(); });
     QMenu* access = option->addMenu(tr("アクセシビリティ"));
     access->setObjectName(QStringLiteral("menuAccessibility"));
-    menuSpeech_ = item(access, "menuSpeech", tr("読み上げ"), [this] { form_.menuSpeech_Click(); });
-    menuLetters_ = item(access, "menuLetters", tr("ピースに文字を表示"),
-                        [this] { form_.menuLetters_Click(); });
-    menuPalette_ = item(access, "menuPalette", tr("色覚に配慮した配色"),
-                        [this] { form_.menuPalette_Click(); });
-    for (QAction* a : {menuSpeech_, menuLetters_, menuPalette_}) {
-        a->setCheckable(true);
-    }
+    menuSpeech_ = check(access, checkItem("menuSpeech"), [this] { form_.menuSpeech_Click(); });
+    menuLetters_ = check(access, checkItem("menuLetters"), [this] { form_.menuLetters_Click(); });
+    menuPalette_ = check(access, checkItem("menuPalette"), [this] { form_.menuPalette_Click(); });
     // Looked for as the menu opens, not at the start: most players never open it.
     access->setToolTipsVisible(true);
     connect(access, &QMenu::aboutToShow, this,
@@ -491,17 +492,14 @@ void MainWindow::buildMenus() {
     // The letter P keeps choosing its piece: the pause takes the Pause key and Ctrl+P.
     const QList<QKeySequence> pauseKeys{QKeySequence(Qt::Key_Pause),
                                         QKeySequence(Qt::CTRL | Qt::Key_P)};
-    menuPause_ = item(operation, "menuPause", withKeys(tr("一時停止"), pauseKeys),
-                      [this] { form_.menuPause_Click(); });
-    menuPause_->setCheckable(true);
+    menuPause_ = check(
+        operation, checkItem("menuPause"), [this] { form_.menuPause_Click(); }, pauseKeys);
     windowKey(pauseKeys, [this] { form_.menuPause_Click(); });
 
     QMenu* hint = menuBar()->addMenu(tr("ヒント"));
     hint->setObjectName(QStringLiteral("menuHintTop"));
     connect(hint, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
-    menuCount_ =
-        item(hint, "menuCount", tr("残りの解の数を表示"), [this] { form_.menuCount_Click(); });
-    menuCount_->setCheckable(true);
+    menuCount_ = check(hint, checkItem("menuCount"), [this] { form_.menuCount_Click(); });
     item(hint, "menuHint", tr("ピースを１つ教える"), [this] { form_.menuHint_Click(); });
     item(hint, "menuCollection", tr("解の一覧"), [this] { form_.menuCollection_Click(); });
 
@@ -652,16 +650,10 @@ void MainWindow::tellSwitch(const QAction* item) {
 
 void MainWindow::syncChecks() {
     const MainForm& f = form_.game().form();
-    menuNormal_->setChecked(f.menuNormal.Checked);
-    menuOmake_->setChecked(f.menuOmake.Checked);
-    menuchild_->setChecked(f.menuchild.Checked);
-    menuadlt_->setChecked(f.menuadlt.Checked);
-    menuCount_->setChecked(f.menuCount.Checked);
-    menuPause_->setChecked(f.menuPause.Checked);
-    menuSpeech_->setChecked(f.menuSpeech.Checked);
+    for (std::size_t k = 0; k < kCheckItems.size(); ++k) {
+        checks_[k]->setChecked((f.*kCheckItems[k].shows).Checked);
+    }
     tk_.setSpeaking(f.menuSpeech.Checked);
-    menuLetters_->setChecked(f.menuLetters.Checked);
-    menuPalette_->setChecked(f.menuPalette.Checked);
     for (std::size_t k = 0; k < menuZoom_.size(); ++k) {
         menuZoom_[k]->setChecked(kZoomPercents[k] == f.Zoom);
     }

@@ -108,10 +108,7 @@ private:
     std::uint32_t toldWrites_ = 0;  // the message line's writes as last told
     QLineEdit* textSucor_ = nullptr;
     QPushButton* comPatern_ = nullptr;
-    QAction* menuNormal_ = nullptr;
-    QAction* menuOmake_ = nullptr;
-    QAction* menuchild_ = nullptr;
-    QAction* menuadlt_ = nullptr;
+    std::array<QAction*, kCheckItems.size()> checks_{};  // one per row of kCheckItems
     QAction* menuCount_ = nullptr;
     QTimer clockTimer_;                  // Counter: the one-second clock
     std::uint32_t clockGeneration_ = 0;  // the Counter start the running timer follows

@@ -314,6 +314,36 @@ private slots:
         QCOMPARE(read("TextSucor").section('|', 1, 1), QStringLiteral(" 1秒"));
     }
 
+    // Every row of kCheckItems is a check item of the window under its name and caption, and
+    // its tick follows the member it shows when the game changes it without the item (the
+    // handlers called directly, as a load or another control would).
+    void checkItemsFollowTheirRows() {
+        auto ticksMatch = [&] {
+            for (const CheckItem& row : kCheckItems) {
+                QAction* a = w->window().findChild<QAction*>(QString::fromLatin1(row.name));
+                QVERIFY2(a != nullptr && a->isCheckable(), row.name);
+                QVERIFY2(
+                    a->text().section(QLatin1Char('\t'), 0, 0) == QString::fromUtf8(row.caption),
+                    row.name);
+                QVERIFY2(a->isChecked() == (w->form().*row.shows).Checked, row.name);
+            }
+        };
+        ticksMatch();
+        FormMain& form = w->app->form;
+        for (void (FormMain::*handler)() :
+             {&FormMain::menuOmake_Click, &FormMain::menuadlt_Click, &FormMain::menuLetters_Click,
+              &FormMain::menuPalette_Click, &FormMain::menuCount_Click}) {
+            (form.*handler)();
+            w->window().showChanges();
+            ticksMatch();
+        }
+        form.ComStart_Click();
+        form.menuPause_Click();
+        w->window().showChanges();
+        QVERIFY(w->form().menuPause.Checked);
+        ticksMatch();
+    }
+
     // Cells, dot screen, lines and cursor as painted.
     void paintedPixels() {
         QCOMPARE(boardPixel({16, 16}), QColor(128, 128, 128));  // free, without background
