@@ -166,14 +166,10 @@ void Game::HidePiece() {
 }
 
 void Game::ComMove1_Click(std::int16_t index) {
-    if (paused()) {
+    if (index < code(MoveDirection::Up) || index > code(MoveDirection::Down) ||
+        !beginPlacementStep()) {
         return;
     }
-    if (index < code(MoveDirection::Up) || index > code(MoveDirection::Down)) {
-        return;
-    }
-    g_.OldPos = g_.CurPos;
-    g_.OldDir = g_.CurDir;
     const int columns = board_.columns();
     switch (static_cast<MoveDirection>(index)) {
         case MoveDirection::Up:
@@ -198,39 +194,40 @@ void Game::ComMove1_Click(std::int16_t index) {
 }
 
 void Game::ComMove2_Click(std::int16_t index) {
-    if (paused()) {
+    if (index < 0 || index > 1 || !beginPlacementStep()) {
         return;
     }
-    if (index < 0 || index > 1) {
+    turnOnce(index);
+    ShowPiece();
+}
+
+void Game::turnBack() {
+    if (!beginPlacementStep()) {
         return;
+    }
+    // The rotations the board has room for form a cycle; three turns on are one back.
+    for (int turn = 0; turn < 3; ++turn) {
+        turnOnce(0);
+    }
+    ShowPiece();
+}
+
+bool Game::beginPlacementStep() {
+    if (paused()) {
+        return false;
     }
     g_.OldPos = g_.CurPos;
     g_.OldDir = g_.CurDir;
+    return true;
+}
+
+void Game::turnOnce(int index) {
     if (validDir(g_.CurDir) && validPiece(g_.CurPiece)) {
         g_.CurDir =
             static_cast<std::int16_t>(board_.turned(tables(), g_.CurPiece, g_.CurDir, index));
     } else if (validDir(g_.CurDir)) {
         g_.CurDir = index == 0 ? rotateStep(g_.CurDir) : flipStep(g_.CurDir);
     }
-    ShowPiece();
-}
-
-void Game::turnBack() {
-    if (paused()) {
-        return;
-    }
-    g_.OldPos = g_.CurPos;
-    g_.OldDir = g_.CurDir;
-    // The rotations the board has room for form a cycle; three turns on are one back.
-    for (int turn = 0; turn < 3; ++turn) {
-        if (validDir(g_.CurDir) && validPiece(g_.CurPiece)) {
-            g_.CurDir =
-                static_cast<std::int16_t>(board_.turned(tables(), g_.CurPiece, g_.CurDir, 0));
-        } else if (validDir(g_.CurDir)) {
-            g_.CurDir = rotateStep(g_.CurDir);
-        }
-    }
-    ShowPiece();
 }
 
 void Game::NormalizeOrientations() {
@@ -359,11 +356,9 @@ void Game::dragCursorTo(double left, double top) {
 }
 
 void Game::dropCursor() {
-    if (paused()) {
+    if (!beginPlacementStep()) {
         return;
     }
-    g_.OldPos = g_.CurPos;
-    g_.OldDir = g_.CurDir;
     const CursorCell corner = cursorCell(0);
     const double column = std::floor(corner.Left / double{kTwipsPerCell} + 0.5);
     const double row = std::floor(corner.Top / double{kTwipsPerCell} + 0.5);

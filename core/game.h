@@ -354,6 +354,12 @@ public:
     bool countShown() const { return f_.menuCount.Checked; }
 
 private:
+    // The opening of every step of the cursor's piece: refused while paused, else the placement
+    // kept in OldPos and OldDir for ShowPiece to return to.
+    bool beginPlacementStep();
+    // One rotate (index 0) or flip (1) of the cursor's piece, passing over orientations the board
+    // has no room for.
+    void turnOnce(int index);
     // Reports what happened and keeps the history with it: a step is kept, a start or the
     // completion begins a new history.
     void happened(GameEvent event);
