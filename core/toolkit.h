@@ -106,6 +106,10 @@ public:
     // listens while "読み上げ" is off (which says it otherwise).
     virtual void confirm(const Text& phrase) { (void)phrase; }
 
+    // Puts a text on the clipboard as the player reads it (in the interface's language), to be
+    // pasted elsewhere. A toolkit without a clipboard keeps nothing.
+    virtual void copyText(const Text& text) { (void)text; }
+
     virtual DateTime now() = 0;
     virtual void reseedRandom() = 0;
     // Uniform in [0, 1).

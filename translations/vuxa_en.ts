@@ -667,6 +667,70 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>残りの解の数を表示</source>
         <translation>Show Solutions Left</translation>
     </message>
+    <message>
+        <source>共有の問題</source>
+        <translation>Shared Puzzle</translation>
+    </message>
+    <message>
+        <source>コピーできる問題がありません</source>
+        <translation>There is no puzzle to copy.</translation>
+    </message>
+    <message>
+        <source>問題のコードをコピーしました：%1</source>
+        <translation>Puzzle code copied: %1</translation>
+    </message>
+    <message>
+        <source>コードから問題を開く</source>
+        <translation>Open a Puzzle from a Code</translation>
+    </message>
+    <message>
+        <source>問題のコードを入力してください</source>
+        <translation>Type or paste the puzzle code:</translation>
+    </message>
+    <message>
+        <source>問題のコードが読めません。打ち間違いがないか確かめてください</source>
+        <translation>This puzzle code cannot be read. Check it for typing mistakes.</translation>
+    </message>
+    <message>
+        <source>このコードの盤には対応していません</source>
+        <translation>This version does not know the board of this code.</translation>
+    </message>
+    <message>
+        <source>このコードの問題は完成できません</source>
+        <translation>The puzzle of this code has no solution.</translation>
+    </message>
+    <message>
+        <source>この問題の完成形は %1 通りです</source>
+        <translation>This puzzle has %1 solutions.</translation>
+    </message>
+    <message>
+        <source>VUXA_Quintet 今日の問題 %1 %2 %3</source>
+        <translation>VUXA_Quintet daily puzzle %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>ヒントなし</source>
+        <translation>no hints</translation>
+    </message>
+    <message>
+        <source>ヒントあり</source>
+        <translation>with hints</translation>
+    </message>
+    <message>
+        <source>今日の結果をコピーしました：%1</source>
+        <translation>Today&apos;s result copied: %1</translation>
+    </message>
+    <message>
+        <source>今日の問題はまだ解いていません</source>
+        <translation>Today&apos;s puzzle is not solved yet.</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>

@@ -1,8 +1,10 @@
 #include "ui/form_main.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
+#include "solutions/puzzle_code.h"
 #include "solutions/puzzles.h"
 #include "ui/hints.h"
 
@@ -229,6 +231,98 @@ void FormMain::menuPuzzle_Click(PuzzleChoice choice) {
     }
 }
 
+void FormMain::menuCopyCode_Click() {
+    const PuzzleState& puzzle = game_.puzzle();
+    if (!puzzle.active()) {
+        game_.setMessage(msg::kNoPuzzleToCopy);
+        return;
+    }
+    const Placements& placement = game_.state().Placement;
+    std::vector<GivenPiece> given;
+    for (int p = 0; p < kPieceCount; ++p) {
+        if (puzzle.isGiven(p)) {
+            given.push_back(
+                {static_cast<std::int16_t>(p), placement[p], placement[kPieceCount + p]});
+        }
+    }
+    const std::string code = puzzleCode(game_.board(), given);
+    if (code.empty()) {
+        game_.setMessage(msg::kNoPuzzleToCopy);
+        return;
+    }
+    tk_.copyText(Text::verbatim(code));
+    game_.setMessage(Text(msg::kCodeCopied).arg(Text::verbatim(code)));
+}
+
+void FormMain::menuOpenCode_Click() {
+    const std::string typed = tk_.inputBox(msg::kCodePrompt, msg::kCodeTitle, "", 0);
+    if (typed.empty()) {
+        return;  // cancelled
+    }
+    const PuzzleCodeRead read = readPuzzleCode(typed);
+    if (!read.puzzle) {
+        game_.setMessage(read.refusal == CodeRefusal::UnknownBoard ? msg::kCodeUnknownBoard
+                                                                   : msg::kCodeUnreadable);
+        return;
+    }
+    const Board& board = read.puzzle->board;
+    const Solutions& solutions = Solutions::shared(board);
+    std::vector<PlacedPiece> placed;
+    for (const GivenPiece& p : read.puzzle->given) {
+        placed.push_back(
+            {p.piece, *board.pieceCells(game_.tables(), p.piece, p.orientation, p.position)});
+    }
+    const int completions = solutions.count(placed);
+    if (completions == 0) {
+        game_.setMessage(msg::kCodeNoCompletion);
+        return;
+    }
+    PuzzleSetup setup;
+    setup.given = read.puzzle->given;
+    setup.caption = msg::kSharedCaption;
+    setup.board = board;
+    const Board was = game_.board();
+    if (!game_.startPuzzle(setup)) {
+        return;
+    }
+    if (game_.board() != was) {
+        settings_.markUsed("Board");
+    }
+    if (completions > 1) {
+        game_.setMessage(Text(msg::kCodeCompletions).arg(completions));
+    }
+}
+
+void FormMain::menuCopyResult_Click() {
+    const DateTime now = tk_.now();
+    const int today = dateNumber(now);
+    std::optional<DayResult> result;
+    if (dayResult_ && dayResult_->date == today) {
+        result = dayResult_;
+    }
+    // A time without a hint, kept in the file by this copy of the game or another, counts first.
+    if (const std::optional<int> best = records_.daily.best(today);
+        best && (!result || result->hinted || *best < result->seconds)) {
+        result = DayResult{today, *best, false};
+    }
+    if (!result) {
+        game_.setMessage(msg::kTodayNotSolved);
+        return;
+    }
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
+    const Text time =
+        result->seconds < 60
+            ? Text(msg::kResultSeconds).arg(result->seconds)
+            : Text(msg::kResultMinutes).arg(result->seconds / 60).arg(result->seconds % 60);
+    const Text line = Text(msg::kResultLine)
+                          .arg(Text::verbatim(date))
+                          .arg(time)
+                          .arg(Text(result->hinted ? msg::kResultHinted : msg::kResultNoHint));
+    tk_.copyText(line);
+    game_.setMessage(Text(msg::kResultCopied).arg(line));
+}
+
 void FormMain::menuUndo_Click() {
     stepThrough(&Game::menuUndo_Click, msg::kSaidUndone);
 }
@@ -251,6 +345,15 @@ void FormMain::afterEvent() {
     const GameEvents events = game_.takeEvents();
     if (events.has(GameEvent::BoardChanged)) {
         followBoard();
+    }
+    if (events.has(GameEvent::Completed) && game_.puzzle().date != 0) {
+        const DayResult done{game_.puzzle().date, game_.state().ElapsedSec, game_.hintUsed()};
+        // The better of the run's: without a hint first, then the quicker.
+        if (!dayResult_ || dayResult_->date != done.date ||
+            std::pair(done.hinted, done.seconds) <
+                std::pair(dayResult_->hinted, dayResult_->seconds)) {
+            dayResult_ = done;
+        }
     }
     const MessageLine& line = game_.form().LabelMsg;
     const bool written = line.writes() != seenWrites_;

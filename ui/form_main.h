@@ -23,6 +23,25 @@ inline constexpr const char* kTodayCaption = VUXA_TR("今日の問題");
 inline constexpr const char* kEasyCaption = VUXA_TR("初級の問題");
 inline constexpr const char* kMediumCaption = VUXA_TR("中級の問題");
 inline constexpr const char* kHardCaption = VUXA_TR("上級の問題");
+inline constexpr const char* kSharedCaption = VUXA_TR("共有の問題");
+// Ours: puzzles and results passed on as text.
+inline constexpr const char* kNoPuzzleToCopy = VUXA_TR("コピーできる問題がありません");
+inline constexpr const char* kCodeCopied = VUXA_TR("問題のコードをコピーしました：%1");
+inline constexpr const char* kCodeTitle = VUXA_TR("コードから問題を開く");
+inline constexpr const char* kCodePrompt = VUXA_TR("問題のコードを入力してください");
+inline constexpr const char* kCodeUnreadable =
+    VUXA_TR("問題のコードが読めません。打ち間違いがないか確かめてください");
+inline constexpr const char* kCodeUnknownBoard = VUXA_TR("このコードの盤には対応していません");
+inline constexpr const char* kCodeNoCompletion = VUXA_TR("このコードの問題は完成できません");
+inline constexpr const char* kCodeCompletions = VUXA_TR("この問題の完成形は %1 通りです");
+// The line for a chat: the date (yyyy-mm-dd), the time, whether a hint was used.
+inline constexpr const char* kResultLine = VUXA_TR("VUXA_Quintet 今日の問題 %1 %2 %3");
+inline constexpr const char* kResultMinutes = VUXA_TR("%1分%2秒");
+inline constexpr const char* kResultSeconds = VUXA_TR("%1秒");
+inline constexpr const char* kResultNoHint = VUXA_TR("ヒントなし");
+inline constexpr const char* kResultHinted = VUXA_TR("ヒントあり");
+inline constexpr const char* kResultCopied = VUXA_TR("今日の結果をコピーしました：%1");
+inline constexpr const char* kTodayNotSolved = VUXA_TR("今日の問題はまだ解いていません");
 inline constexpr const char* kPictureFilter =
     VUXA_TR("ＪＰＧ（*.jpg）|*.jpg|ビットマップ（*.bmp）|*.bmp|全てのファイル（*.*）|*.*");
 // Ours: why "背景の読込" left the picture as it was.
@@ -79,6 +98,19 @@ public:
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);
+    // "問題のコードをコピー": the puzzle the board was last set up for (its board and its given
+    // pieces) as a code on the clipboard and the message line.
+    void menuCopyCode_Click();
+    // "コードから問題を開く…": the puzzle of a code typed into the input box, started as the
+    // other puzzles are (asking first while a game runs). A code that gives no puzzle, or whose
+    // pieces leave no completion, changes nothing and says why; one that leaves more than one is
+    // played, the message line saying how many. Its end is a level's: registered, not scored.
+    void menuOpenCode_Click();
+    // "今日の結果をコピー": once today's puzzle is solved, a line for a chat with the date, the
+    // time and whether a hint was used, on the clipboard; else the line says it is not solved.
+    // The result is the date's best without a hint ("DAILY.log", kept by any copy of the game),
+    // else this run's best with one.
+    void menuCopyResult_Click();
     // The menu "操作": the game's history (Game::menuUndo_Click).
     void menuUndo_Click();
     void menuRedo_Click();
@@ -241,6 +273,13 @@ private:
     std::optional<Text> stepPhrase_;  // what a command of the front did (undo, redo, pause)
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
+    // Today's puzzle as last completed in this run: its date, its time, whether a hint was used.
+    struct DayResult {
+        int date = 0;
+        int seconds = 0;
+        bool hinted = false;
+    };
+    std::optional<DayResult> dayResult_;
 };
 
 }  // namespace vuxa

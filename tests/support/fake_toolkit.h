@@ -147,6 +147,7 @@ public:
         }
     }
     void confirm(const Text& phrase) override { confirmed.push_back(phrase.text()); }
+    void copyText(const Text& text) override { copied.push_back(text.text()); }
     void endProgram() override {
         ended = true;
         events.push_back("end");
@@ -189,6 +190,7 @@ public:
     std::vector<std::string> spoken;     // the phrases said, in Japanese
     int speechSteps = 0;                 // the phrases that began a step of their own
     std::vector<std::string> confirmed;  // what assistive technology was told with speech off
+    std::vector<std::string> copied;     // what went to the clipboard, in Japanese
     std::map<std::string, std::uint32_t> pictures;
     // Why a path not among the pictures is refused (unreadable when not listed).
     std::map<std::string, PictureRefusal> refusals;

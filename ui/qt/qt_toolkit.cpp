@@ -3,6 +3,7 @@
 #include "ui/qt/collection_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -629,6 +630,10 @@ void QtToolkit::endProgram() {
         return;
     }
     QCoreApplication::exit(0);
+}
+
+void QtToolkit::copyText(const Text& text) {
+    QApplication::clipboard()->setText(shown(text));
 }
 
 DateTime QtToolkit::now() {

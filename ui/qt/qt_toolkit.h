@@ -73,6 +73,8 @@ public:
     void speak(const Text& phrase, bool newStep) override;
     // Through the announcer, while assistive technology listens.
     void confirm(const Text& phrase) override;
+    // The application's clipboard, as plain text.
+    void copyText(const Text& text) override;
     // Whether "読み上げ" is on: the boxes then say their texts as they open. Switched on again
     // after the engine failed, it tries a new one.
     void setSpeaking(bool on);
