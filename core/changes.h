@@ -30,6 +30,7 @@ enum class GameEvent : std::uint16_t {
     Completed = 1 << 3,     // the last free cell was covered
     HintUsed = 1 << 4,      // a hint put its piece in the cursor
     BoardChanged = 1 << 5,  // another board is played on: its records, its tilings
+    PieceNamed = 1 << 6,    // a hint named a piece, marking its guide picture
 };
 
 // A set of the bits of one of the enums above.

@@ -265,12 +265,42 @@ void Game::giveHint(std::int16_t piece, std::int16_t pos, std::int16_t dir) {
     happened(GameEvent::HintUsed);
 }
 
+void Game::nameHint(std::int16_t piece) {
+    if (paused() || !validPiece(piece)) {
+        return;
+    }
+    unmarkGuide();
+    f_.ImageGaid[piece].Marked = true;
+    hintUsed_ = true;
+    happened(GameEvent::PieceNamed);
+}
+
+int Game::namedPiece() const {
+    for (int p = 0; p < kPieceCount; ++p) {
+        if (f_.ImageGaid[p].Marked) {
+            return p;
+        }
+    }
+    return -1;
+}
+
+void Game::unmarkGuide() {
+    for (ImageView& guide : f_.ImageGaid) {
+        guide.Marked = false;
+    }
+}
+
 void Game::happened(GameEvent event) {
     events_ |= event;
     if (event == GameEvent::Started || event == GameEvent::Completed) {
         history_.clear();
     } else if (event == GameEvent::Fixed || event == GameEvent::PickedUp) {
         history_.stepTaken(beforeLastStep_);
+    }
+    // The piece named was for the board as it stood.
+    if (event == GameEvent::Started || event == GameEvent::Completed || event == GameEvent::Fixed ||
+        event == GameEvent::PickedUp) {
+        unmarkGuide();
     }
 }
 
@@ -319,6 +349,7 @@ Position Game::position() const {
 }
 
 void Game::setPosition(const Position& p) {
+    unmarkGuide();
     for (int k = 0; k < board_.cellCount(); ++k) {
         // Only the cells that change take a picture, as a fix or a pick-up gives them.
         if (f_.ImageBase[k].Tag != p.tags[k]) {
@@ -863,6 +894,7 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board&
 
 void Game::stopGame() {
     history_.clear();  // the game is given up: the viewer, a board chosen
+    unmarkGuide();
     puzzle_ = {};
     showKind();
     g_.InGame = 0;

@@ -301,6 +301,12 @@ public:
     // A hint: the piece into the cursor at its place in a solution, as putInCursor does; the
     // game is then no longer ranked.
     void giveHint(std::int16_t piece, std::int16_t pos, std::int16_t dir);
+    // A hint that names the piece and moves nothing: its guide picture is marked, and the game
+    // is then no longer ranked. The mark goes when the pieces on the board change (a fix, a
+    // pick-up, an undo or a redo, a start, the viewer, another board).
+    void nameHint(std::int16_t piece);
+    // The piece whose guide picture a hint marked, or -1.
+    int namedPiece() const;
     // Whether a hint was given in this game (or this puzzle) since it started.
     bool hintUsed() const { return hintUsed_; }
 
@@ -404,6 +410,8 @@ private:
     void switchBoard(const Board& board);
     bool confirmRestart();
     void beginGame(const std::vector<GivenPiece>& given);
+    // No guide picture marked by a hint.
+    void unmarkGuide();
     // The setup's pieces as bits (bit p for piece p) when they fit an empty board together.
     std::optional<std::uint16_t> givenPieces(const PuzzleSetup& setup, const Board& board) const;
 

@@ -58,6 +58,8 @@ struct CursorBox {
 
 struct ImageView {
     bool Visible = true;
+    // Ours: the guide picture of the piece a hint named ("ピースの名前を教える").
+    bool Marked = false;
     friend bool operator==(const ImageView&, const ImageView&) = default;
 };
 

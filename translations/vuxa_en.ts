@@ -731,6 +731,18 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>今日の問題はまだ解いていません</source>
         <translation>Today&apos;s puzzle is not solved yet.</translation>
     </message>
+    <message>
+        <source>ヒント：左上の空きには %1 が入ります</source>
+        <translation>Hint: the %1 goes in the first empty square from the top left.</translation>
+    </message>
+    <message>
+        <source>ヒント：左上の空きには %1 が入ります（ヒントを使ったゲームはスコアに記録されません）</source>
+        <translation>Hint: the %1 goes in the first empty square from the top left (games played with a hint don&apos;t go on the score list).</translation>
+    </message>
+    <message>
+        <source>ヒント：左上の空きには %1 が入ります（ヒントを使った問題は記録に残りません）</source>
+        <translation>Hint: the %1 goes in the first empty square from the top left (puzzles solved with a hint keep no best time).</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>

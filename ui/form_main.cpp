@@ -196,6 +196,29 @@ void FormMain::menuHint_Click() {
                                                : msg::kFirstHintGiven);
 }
 
+void FormMain::menuNameHint_Click() {
+    if (game_.paused()) {
+        return;
+    }
+    if (const std::optional<Text> refusal = hintRefusal(game_)) {
+        game_.setMessage(*refusal);
+        return;
+    }
+    const std::optional<Hint> hint = hintFor(game_, solutions());
+    if (!hint) {
+        game_.setMessage(msg::kNoCompletion);
+        return;
+    }
+    const bool first = !game_.hintUsed();
+    game_.nameHint(static_cast<std::int16_t>(hint->piece));
+    const Text letter =
+        Text::verbatim(std::string(1, kPieceLetters[static_cast<std::size_t>(hint->piece)]));
+    game_.setMessage(Text(!first                    ? msg::kPieceNamed
+                          : game_.puzzle().active() ? msg::kFirstPieceNamedInPuzzle
+                                                    : msg::kFirstPieceNamed)
+                         .arg(letter));
+}
+
 // ---- Puzzles ----
 
 void FormMain::menuPuzzle_Click(PuzzleChoice choice) {

@@ -95,6 +95,9 @@ public:
     // solution, the collection of all tilings.
     void menuCount_Click();
     void menuHint_Click();
+    // "ピースの名前を教える": the piece menuHint_Click would place, named on the message line and
+    // marked in the guide, nothing moved; a hint as the other is (the game no longer ranked).
+    void menuNameHint_Click();
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);

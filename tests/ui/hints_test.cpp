@@ -226,5 +226,164 @@ TEST_F(HintsTest, CountSettingIsReadAndStoredOnlyOnceUsed) {
     EXPECT_EQ(again.tk.settings["VUXA/Startup/Count"], "0") << "turned off, and kept so";
 }
 
+// The first free cell, in reading order (row by row from the top, each from the left).
+int firstFreeCell(const test::World& w) {
+    int k = 0;
+    while (k < w.game.board().cellCount() && w.f.ImageBase[k].Tag != kFreeTag) {
+        ++k;
+    }
+    return k;
+}
+
+std::string letter(int piece) {
+    return std::string(1, kPieceLetters[static_cast<std::size_t>(piece)]);
+}
+
+// "ピースの名前を教える" names the piece "ピースを１つ教える" then places, on every board and
+// whatever lies fixed: the piece that covers the first free cell in a tiling that agrees. It marks
+// that piece's guide picture alone and moves nothing; the mark goes with the next fix.
+TEST_F(HintsTest, TheNamedPieceIsThePieceTheHintPlaces) {
+    const struct {
+        const Board* board;
+        int tiling;
+        std::vector<int> fixed;  // pieces fixed where that tiling has them
+    } rows[] = {
+        {&kStandardBoard, 0, {}},
+        {&kStandardBoard, 4321, {6, 0, 3}},
+        {&kStandardBoard, 9355, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10}},
+        {&kBoard5x12, 17, {1, 2}},
+        {&kBoard4x15, 1000, {4}},
+        {&kBoard3x20, 5, {0, 1, 2, 3, 4}},
+        {&kBoard8x8, 300, {4, 6, 11}},
+        {&kBoard8x8, 519, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(boardName(*row.board)) + " " + std::to_string(row.tiling));
+        w.tk.answers.push_back(Answer::Yes);
+        run([&] { w.form.menuBoard_Click(*row.board); });
+        w.tk.answers.push_back(Answer::Yes);
+        start();
+        const Solutions& solutions = Solutions::shared(*row.board);
+        ASSERT_LT(row.tiling, solutions.tilingCount());
+        const Placements places = solutions.placements(row.tiling);
+        for (const int p : row.fixed) {
+            run([&] {
+                w.game.putInCursor(static_cast<std::int16_t>(p), places[p], places[p + 12]);
+                w.form.comFix_Click();
+            });
+        }
+        // Something in the cursor that is not the hint's, to see that nothing moves.
+        const GameState before = w.g;
+        const MainForm form = w.f;
+        run([&] { w.form.menuNameHint_Click(); });
+        const int named = w.game.namedPiece();
+        ASSERT_GE(named, 0);
+        EXPECT_EQ(w.f.LabelMsg.text(),
+                  Text(msg::kFirstPieceNamed).arg(Text::verbatim(letter(named))).text());
+        EXPECT_EQ(w.g, before) << "nothing moved";
+        EXPECT_EQ(w.f.ImageBase, form.ImageBase);
+        EXPECT_EQ(w.f.PicturePeace, form.PicturePeace);
+        for (int p = 0; p < kPieceCount; ++p) {
+            EXPECT_EQ(w.f.ImageGaid[p].Marked, p == named) << p;
+            EXPECT_EQ(w.f.ImageGaid[p].Visible, form.ImageGaid[p].Visible) << p;
+        }
+        EXPECT_TRUE(w.game.hintUsed());
+
+        const int first = firstFreeCell(w);
+        run([&] { w.form.menuHint_Click(); });
+        EXPECT_EQ(w.g.CurPiece, named) << "the piece placed is the piece named";
+        EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintGiven) << "a hint was used already";
+        const std::vector<int> cells = w.cursorCells();
+        EXPECT_NE(std::find(cells.begin(), cells.end(), first), cells.end())
+            << "it covers the first free cell";
+        run([&] { w.form.comFix_Click(); });
+        EXPECT_GT(solutions.count(fixedPieces(w.game)), 0) << "in a tiling that agrees";
+        EXPECT_EQ(w.game.namedPiece(), -1) << "the mark goes with the fix";
+        // The next name is a later hint's: it says only what it is.
+        if (w.g.InGame == 1) {
+            run([&] { w.form.menuNameHint_Click(); });
+            EXPECT_EQ(
+                w.f.LabelMsg.text(),
+                Text(msg::kPieceNamed).arg(Text::verbatim(letter(w.game.namedPiece()))).text());
+        }
+    }
+}
+
+// The mark goes when the board's pieces change by any road: a pick-up, an undo, a start, the
+// viewer. In a puzzle the first name says what a hint costs there; outside a game, in practice
+// or where nothing agrees, it refuses as the other hint does and marks nothing.
+TEST_F(HintsTest, TheNamedPiecesMarkGoesWithThePositionItWasFor) {
+    run([&] { w.form.menuNameHint_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNotInGame);
+    start();
+    fix(6);
+    run([&] { w.form.menuNameHint_Click(); });
+    ASSERT_GE(w.game.namedPiece(), 0);
+    run([&] { w.form.menuUndo_Click(); });
+    EXPECT_EQ(w.game.namedPiece(), -1) << "undone";
+    run([&] { w.form.menuRedo_Click(); });
+    run([&] { w.form.menuNameHint_Click(); });
+    ASSERT_GE(w.game.namedPiece(), 0);
+    ASSERT_EQ(w.f.ImageBase[4].Tag, 6);
+    run([&] { w.form.imageBase_Click(4); });  // the I picked up again
+    EXPECT_EQ(w.game.namedPiece(), -1) << "picked up";
+    run([&] { w.form.menuNameHint_Click(); });
+    start();
+    EXPECT_EQ(w.game.namedPiece(), -1) << "started again";
+    run([&] { w.form.menuNameHint_Click(); });
+    run([&] { w.form.menuPatern_Click(); });
+    ASSERT_EQ(w.g.InGame, 0);
+    EXPECT_EQ(w.game.namedPiece(), -1) << "the viewer";
+
+    // Nothing agrees: nothing named. The X centred on cell 11 walls cell 0 in.
+    start();
+    std::int16_t corner = -22;
+    while (test::cellsOf(w.tables, 4, 0, corner) != std::set<int>{1, 10, 11, 12, 21}) {
+        ASSERT_LT(++corner, 38);
+    }
+    run([&] {
+        w.game.putInCursor(4, corner, 0);
+        w.form.comFix_Click();
+    });
+    run([&] { w.form.menuNameHint_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoCompletion);
+    EXPECT_EQ(w.game.namedPiece(), -1);
+    EXPECT_FALSE(w.game.hintUsed());
+
+    w.tk.randoms.push_back(0.25);
+    w.tk.randoms.push_back(0.5);
+    w.tk.randoms.push_back(0.0);
+    run([&] { w.form.menuPuzzle_Click(PuzzleChoice::Easy); });
+    run([&] { w.form.menuNameHint_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), Text(msg::kFirstPieceNamedInPuzzle)
+                                       .arg(Text::verbatim(letter(w.game.namedPiece())))
+                                       .text());
+    EXPECT_EQ(w.f.LabelMsg.text(), "ヒント：左上の空きには " + letter(w.game.namedPiece()) +
+                                       " が入ります（ヒントを使った問題は記録に残りません）");
+
+    run([&] { w.form.menuOmake_Click(); });
+    w.tk.randoms.push_back(0.0);
+    run([&] { w.form.ComStart_Click(); });
+    run([&] { w.form.menuNameHint_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoHintInPractice);
+    EXPECT_EQ(w.game.namedPiece(), -1);
+}
+
+// A name alone makes the game unranked, as a placed hint does; the tiling is still registered.
+TEST_F(HintsTest, AGameWithANamedPieceIsNotRanked) {
+    start();
+    run([&] { w.form.menuNameHint_Click(); });
+    EXPECT_EQ(w.f.LabelMsg.text(),
+              "ヒント：左上の空きには " + letter(w.game.namedPiece()) +
+                  " が入ります（ヒントを使ったゲームはスコアに記録されません）");
+    test::fixTilingBut(w.game, test::kExample, -1);
+    w.form.afterEvent();
+    ASSERT_EQ(w.g.InGame, 0);
+    EXPECT_TRUE(w.tk.prompts.empty()) << "no name prompt";
+    EXPECT_EQ(w.f.LabelMsg.text(), msg::kHintedNotRanked);
+    EXPECT_EQ(test::readAll(w.records.scores.file()), "");
+    EXPECT_EQ(test::readAll(w.records.patterns.file()).size(), 51u);
+}
+
 }  // namespace
 }  // namespace vuxa

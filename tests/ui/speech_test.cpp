@@ -124,6 +124,28 @@ TEST_F(SpeechTest, EveryStepIsHeard) {
                         msg::kHintedNotRanked);
 }
 
+// The hint that names a piece is said as the line shows it, again when asked again; the hint
+// that then places it says where, and nothing of the cost, told already.
+TEST_F(SpeechTest, TheNamedPieceIsSaidAsShown) {
+    const std::string named = said([&] { w.form.menuNameHint_Click(); });
+    const int piece = w.game.namedPiece();
+    ASSERT_GE(piece, 0);
+    const std::string letter(1, kPieceLetters[static_cast<std::size_t>(piece)]);
+    EXPECT_EQ(named, w.f.LabelMsg.text());
+    EXPECT_EQ(named, "ヒント：左上の空きには " + letter +
+                         " が入ります（ヒントを使ったゲームはスコアに記録されません）");
+    EXPECT_EQ(said([&] { w.form.menuNameHint_Click(); }),
+              "ヒント：左上の空きには " + letter + " が入ります");
+    EXPECT_EQ(said([&] { w.form.menuNameHint_Click(); }),
+              "ヒント：左上の空きには " + letter + " が入ります")
+        << "said again when asked again";
+    const std::string placed = said([&] { w.form.menuHint_Click(); });
+    const Position given = w.game.position();
+    const int cell = firstCellOf(w.game, given.piece, given.orientation, given.code);
+    EXPECT_EQ(placed, "ヒント：" + letter + " を " + std::to_string(cell / 10 + 1) + " 行 " +
+                          std::to_string(cell % 10 + 1) + " 列に置けば完成できます");
+}
+
 // The phrases of one step follow each other; only a step's first phrase cuts off the last.
 TEST_F(SpeechTest, OnlyANewStepCutsOff) {
     w.run([&] { w.form.menuCount_Click(); });
