@@ -232,11 +232,11 @@ void Game::turnOnce(int index) {
 
 void Game::NormalizeOrientations() {
     for (int p = 0; p < kPieceCount; ++p) {
-        g_.Placement[p + 12] =
-            canonicalOrientation(static_cast<std::int16_t>(p), g_.Placement[p + 12]);
+        g_.Placement.setOrientation(
+            p, canonicalOrientation(static_cast<std::int16_t>(p), g_.Placement.orientation(p)));
     }
     g_.CurPiece = kPieceCount - 1;
-    g_.CurDir = g_.Placement[kPieceCount - 1 + 12];
+    g_.CurDir = g_.Placement.orientation(kPieceCount - 1);
 }
 
 void Game::restoreOldPlacement() {
@@ -535,8 +535,7 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
                 setCell(board_.boxCellAt(p.position, i), p.piece);
             }
         }
-        g_.Placement[p.piece] = p.position;
-        g_.Placement[p.piece + 12] = p.orientation;
+        g_.Placement.set(p.piece, p.position, p.orientation);
         f_.ImageGaid[p.piece].Visible = false;
     }
     HidePiece();
@@ -670,8 +669,7 @@ void Game::fixNormal() {
     }
     f_.ImageGaid[g_.CurPiece].Visible = false;
     HidePiece();
-    g_.Placement[g_.CurPiece] = g_.CurPos;
-    g_.Placement[g_.CurPiece + 12] = g_.CurDir;
+    g_.Placement.set(g_.CurPiece, g_.CurPos, g_.CurDir);
     g_.CurPiece = -1;
     happened(GameEvent::Fixed);
     if (!firstFreeCell()) {
@@ -726,8 +724,8 @@ void Game::imageBase_Click(std::int16_t index) {
             setCell(k, kFree);
         }
     }
-    g_.CurPos = g_.Placement[piece];
-    g_.CurDir = g_.Placement[piece + 12];
+    g_.CurPos = g_.Placement.code(piece);
+    g_.CurDir = g_.Placement.orientation(piece);
     g_.OldPos = g_.CurPos;
     g_.OldDir = g_.CurDir;
     ShowPiece();
@@ -883,8 +881,8 @@ void Game::showTiling(const Placements& placements) {
     for (int p = 0; p < kPieceCount; ++p) {
         // Laid out through the cursor box, as each piece is shown; its cells are then tagged.
         g_.CurPiece = static_cast<std::int16_t>(p);
-        g_.CurPos = placements[p];
-        g_.CurDir = placements[p + 12];
+        g_.CurPos = placements.code(p);
+        g_.CurDir = placements.orientation(p);
         PlacePiece();
         for (int k = 0; k < kBoxCells; ++k) {
             if (!cursorCell(k).Visible) {

@@ -88,7 +88,7 @@ private slots:
                 }
             }
             QCOMPARE(int(w.state().CurPiece), -1);
-            QCOMPARE(int(w.state().Placement[p]), code);
+            QCOMPARE(int(w.state().Placement.code(p)), code);
         }
 
         QString completed, prompt, fresh;
@@ -189,7 +189,7 @@ private slots:
         });
         for (int p = 0; p < kPieceCount; ++p) {
             if (!puzzle.isGiven(p)) {
-                steer(w, p, places[p], places[p + 12]);
+                steer(w, p, places.code(p), places.orientation(p));
                 w.clickWidget("ComFix");
             }
         }

@@ -286,7 +286,7 @@ private slots:
             QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, to);
             settle();
             QVERIFY2(w->state().CurPiece == -1, qPrintable(name));
-            QCOMPARE(w->state().Placement[7], std::int16_t{13 + 10 + 2});
+            QCOMPARE(w->state().Placement.code(7), std::int16_t{13 + 10 + 2});
             // The fixed L shows its tile under where the cursor was dropped.
             const QImage shown = w->window().board()->grab().toImage();
             const QPoint at = w->window().board()->mapFrom(&w->window(), to);
