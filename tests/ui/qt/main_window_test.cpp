@@ -25,6 +25,7 @@
 
 using namespace vuxa;
 using namespace vuxa::qt;
+using vuxa::qt::test::designedTile;
 using vuxa::qt::test::nextPressSoon;
 using vuxa::qt::test::QtWorld;
 using vuxa::qt::test::scaled;
@@ -106,7 +107,7 @@ private:
     // The middle of the first cursor cell shown, and of the cursor tile: the same colour.
     QColor atFirstCursorCell() { return boardPixel(w->cursorRect(w->shownCursorCell()).center()); }
     static QColor cursorTileMiddle() {
-        return pictures::cursorTile(zoomFactor())
+        return designedTile(pictures::Tile::Cursor, zoomFactor())
             .toImage()
             .pixelColor(middlePixel(QPointF(BoardView::kCell, BoardView::kCell) / 2));
     }
