@@ -20,6 +20,14 @@ inline constexpr int kTargetCount = 12;
 inline constexpr std::array<char, kPieceCount> kPieceLetters = {'F', 'U', 'P', 'N', 'X', 'V',
                                                                 'I', 'L', 'Y', 'Z', 'W', 'T'};
 
+// A piece's number (0..11) and an orientation's (0..7): the numbers that may index the tables.
+constexpr bool validPiece(int piece) {
+    return piece >= 0 && piece < kPieceCount;
+}
+constexpr bool validOrientation(int orientation) {
+    return orientation >= 0 && orientation < kOrientationCount;
+}
+
 // The two read-only tables, made once for the whole program (sharedTables).
 struct Tables {
     // PieceShape[piece][orientation][box cell] is 1 where the box cell is covered.
