@@ -265,7 +265,7 @@ void FormMain::menuCopyCode_Click() {
     for (int p = 0; p < kPieceCount; ++p) {
         if (puzzle.isGiven(p)) {
             given.push_back(
-                {static_cast<std::int16_t>(p), placement[p], placement[kPieceCount + p]});
+                {static_cast<std::int16_t>(p), placement.code(p), placement.orientation(p)});
         }
     }
     const std::string code = puzzleCode(game_.board(), given);

@@ -268,7 +268,8 @@ TEST_F(HintsTest, TheNamedPieceIsThePieceTheHintPlaces) {
         const Placements places = solutions.placements(row.tiling);
         for (const int p : row.fixed) {
             run([&] {
-                w.game.putInCursor(static_cast<std::int16_t>(p), places[p], places[p + 12]);
+                w.game.putInCursor(static_cast<std::int16_t>(p), places.code(p),
+                                   places.orientation(p));
                 w.form.comFix_Click();
             });
         }

@@ -36,7 +36,8 @@ protected:
         for (int p = 0; p < kPieceCount; ++p) {
             if (!w.game.puzzle().isGiven(p)) {
                 run([&] {
-                    w.game.putInCursor(static_cast<std::int16_t>(p), places[p], places[p + 12]);
+                    w.game.putInCursor(static_cast<std::int16_t>(p), places.code(p),
+                                       places.orientation(p));
                     w.form.comFix_Click();
                 });
             }
@@ -293,7 +294,7 @@ TEST_F(PuzzleMenuTest, ACopiedCodeOpensTheSamePuzzle) {
         const Placements places = Solutions::shared(*board).placements(
             *Solutions::shared(*board).anyAgreeing(fixedPieces(w.game)));
         run([&] {
-            w.game.putInCursor(piece, places[piece], places[piece + 12]);
+            w.game.putInCursor(piece, places.code(piece), places.orientation(piece));
             w.form.comFix_Click();
         });
         run([&] { w.form.menuCopyCode_Click(); });
