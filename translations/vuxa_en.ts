@@ -955,6 +955,22 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>%1：オフ</source>
         <translation>%1: off</translation>
     </message>
+    <message>
+        <source>ピースの名前を教える</source>
+        <translation>Name the Next Piece</translation>
+    </message>
+    <message>
+        <source>問題のコードをコピー</source>
+        <translation>Copy Puzzle Code</translation>
+    </message>
+    <message>
+        <source>コードから問題を開く…</source>
+        <translation>Open Puzzle from Code…</translation>
+    </message>
+    <message>
+        <source>今日の結果をコピー</source>
+        <translation>Copy Today&apos;s Result</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::SecondaryWindows</name>
@@ -1221,6 +1237,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>置いてあります</source>
         <translation>On the board</translation>
+    </message>
+    <message>
+        <source>ヒント：左上の空きに入るピースです</source>
+        <translation>Hint: this piece goes in the first empty square from the top left</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,9 @@ using namespace accessible;
 
 // A guide button whose piece lies on the board (its picture is hidden).
 const char* const kPlaced = QT_TRANSLATE_NOOP("vuxa::qt::GuideView", "置いてあります");
+// The guide button of the piece a hint named, its picture marked.
+const char* const kNamed =
+    QT_TRANSLATE_NOOP("vuxa::qt::GuideView", "ヒント：左上の空きに入るピースです");
 
 // What a guide button shows of its piece.
 struct GuideLook {
@@ -49,6 +52,8 @@ GuideLook lookOf(const GuideView& guide, int piece) {
     look.checked = game.form().PicturePeace.Shown && g.CurPiece == piece;
     if (!pictured) {
         look.description = QCoreApplication::translate("vuxa::qt::GuideView", kPlaced);
+    } else if (game.form().ImageGaid[static_cast<std::size_t>(piece)].Marked) {
+        look.description = QCoreApplication::translate("vuxa::qt::GuideView", kNamed);
     }
     return look;
 }

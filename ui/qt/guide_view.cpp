@@ -71,6 +71,15 @@ void GuideView::paintEvent(QPaintEvent*) {
             p.drawPixmap(guideRect(i).topLeft(), pictures_[i]);
         }
     }
+    // The piece a hint named, over its neighbours.
+    for (int i = 0; i < kPieceCount; ++i) {
+        if (form_.ImageGaid[i].Visible && form_.ImageGaid[i].Marked) {
+            p.save();
+            p.translate(guideRect(i).topLeft());
+            pictures::paintGuideMark(p, i);
+            p.restore();
+        }
+    }
 }
 
 int GuideView::guideAt(QPointF widgetPos) const {

@@ -500,6 +500,7 @@ void MainWindow::buildMenus() {
     hint->setObjectName(QStringLiteral("menuHintTop"));
     connect(hint, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
     menuCount_ = check(hint, checkItem("menuCount"), [this] { form_.menuCount_Click(); });
+    item(hint, "menuNameHint", tr("ピースの名前を教える"), [this] { form_.menuNameHint_Click(); });
     item(hint, "menuHint", tr("ピースを１つ教える"), [this] { form_.menuHint_Click(); });
     item(hint, "menuCollection", tr("解の一覧"), [this] { form_.menuCollection_Click(); });
 
@@ -514,6 +515,13 @@ void MainWindow::buildMenus() {
          [this] { form_.menuPuzzle_Click(PuzzleChoice::Medium); });
     item(puzzle, "menuHard", tr("上級の問題"),
          [this] { form_.menuPuzzle_Click(PuzzleChoice::Hard); });
+    puzzle->addSeparator();
+    item(puzzle, "menuCopyCode", tr("問題のコードをコピー"),
+         [this] { form_.menuCopyCode_Click(); });
+    item(puzzle, "menuOpenCode", tr("コードから問題を開く…"),
+         [this] { form_.menuOpenCode_Click(); });
+    item(puzzle, "menuCopyResult", tr("今日の結果をコピー"),
+         [this] { form_.menuCopyResult_Click(); });
 
     QMenu* help = menuBar()->addMenu(tr("HELP"));
     help->setObjectName(QStringLiteral("menuHelp"));

@@ -753,6 +753,37 @@ private slots:
         QCOMPARE(f->text(QAccessible::Description), QString());
     }
 
+    // The piece a hint named is told on its guide button's description, which goes with the fix
+    // that takes the mark away.
+    void theNamedPieceIsDescribedOnItsButton() {
+        QtWorld w;
+        w.start();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window()));
+        BoardReader r{w};
+        w.clickWidget("ComStart");
+        heard().clear();
+        w.window().findChild<QAction*>(QStringLiteral("menuNameHint"))->trigger();
+        settle();
+        const int named = w.app->game.namedPiece();
+        QVERIFY(named >= 0);
+        QAccessibleInterface* button =
+            r.guideButton(kPieceLetters[static_cast<std::size_t>(named)]);
+        QCOMPARE(button->text(QAccessible::Description),
+                 QStringLiteral("ヒント：左上の空きに入るピースです"));
+        QCOMPARE(heardOf(QAccessible::DescriptionChanged, button), 1);
+        for (int p = 0; p < kPieceCount; ++p) {
+            if (p != named) {
+                QCOMPARE(r.guide()->child(p)->text(QAccessible::Description), QString());
+            }
+        }
+        w.window().findChild<QAction*>(QStringLiteral("menuHint"))->trigger();
+        settle();
+        heard().clear();
+        r.key(Qt::Key_Return);
+        QCOMPARE(button->text(QAccessible::Description), QStringLiteral("置いてあります"));
+        QCOMPARE(heardOf(QAccessible::DescriptionChanged, button), 1);
+    }
+
     // A whole game of the example tiling through the interfaces and the keys alone: the start
     // button's press, the guide's buttons, the arrow and turn keys to the focused control, the
     // fix button's press or Enter, and the boxes answered by their buttons' presses.

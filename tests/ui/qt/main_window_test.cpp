@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -281,6 +282,7 @@ private slots:
                 "  " + keys("一時停止", {Qt::Key_Pause, Qt::CTRL | Qt::Key_P}) + " (greyed)",
                 "ヒント",
                 "  残りの解の数を表示",
+                "  ピースの名前を教える",
                 "  ピースを１つ教える",
                 "  解の一覧",
                 "問題",
@@ -288,6 +290,10 @@ private slots:
                 "  初級の問題",
                 "  中級の問題",
                 "  上級の問題",
+                "  -",
+                "  問題のコードをコピー",
+                "  コードから問題を開く…",
+                "  今日の結果をコピー",
                 "HELP",
                 "  ゲームの遊び方",
                 "  バージョン情報",
@@ -1181,6 +1187,121 @@ private slots:
         trigger("menuHint");
         QCOMPARE(message->text(),
                  QStringLiteral("ヒント：このピースをこの場所に置けば完成できます"));
+    }
+
+    // "ピースの名前を教える" through the real window: the line names the piece and a ring of the
+    // mark's colour is drawn round its guide picture alone, nothing moved; "ピースを１つ教える"
+    // then places that piece, and its fix takes the ring away.
+    void namedHintMenu() {
+        auto trigger = [&](const char* name) {
+            w->window().findChild<QAction*>(QString::fromLatin1(name))->trigger();
+            settle();
+        };
+        auto* message = w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"));
+        GuideView* guide = w->window().guide();
+        // The guide's pixels of the mark's colour, and where they lie.
+        const auto marked = [&] {
+            const QImage image = guide->grab().toImage();
+            const qreal dpr = image.devicePixelRatio();
+            QRect at;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const QColor m = pictures::kGuideMarkColor;
+                    if (std::abs(c.red() - m.red()) < 12 && std::abs(c.green() - m.green()) < 12 &&
+                        std::abs(c.blue() - m.blue()) < 12) {
+                        at |= QRect(qFloor(x / dpr), qFloor(y / dpr), 1, 1);
+                    }
+                }
+            }
+            return at;
+        };
+        w->clickWidget("ComStart");
+        QVERIFY(marked().isEmpty());
+        const GameState was = w->state();
+        trigger("menuNameHint");
+        const int named = w->app->game.namedPiece();
+        QVERIFY(named >= 0);
+        const QString letter = QString(QLatin1Char(kPieceLetters[static_cast<std::size_t>(named)]));
+        QCOMPARE(message->text(), QStringLiteral("ヒント：左上の空きには %1 が入ります"
+                                                 "（ヒントを使ったゲームはスコアに記録されません）")
+                                      .arg(letter));
+        QVERIFY(w->state() == was);
+        const QRect ring = marked();
+        QVERIFY(!ring.isEmpty());
+        const QRectF picture(GuideView::guideRect(named));
+        const QRect around = QRectF(guide->toWidget(picture.topLeft() - QPointF(3, 3)),
+                                    guide->toWidget(picture.bottomRight() + QPointF(3, 3)))
+                                 .toAlignedRect();
+        QVERIFY2(around.contains(ring), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(ring.x())
+                                                       .arg(ring.y())
+                                                       .arg(ring.width())
+                                                       .arg(ring.height())));
+        // A ring, not a dot: it spans most of the piece's picture.
+        QVERIFY(ring.width() >= guide->toWidget(QPointF(12, 0)).x() - guide->toWidget({}).x());
+
+        trigger("menuHint");
+        QCOMPARE(int(w->state().CurPiece), named);
+        QCOMPARE(message->text(),
+                 QStringLiteral("ヒント：このピースをこの場所に置けば完成できます"));
+        w->clickWidget("ComFix");
+        QCOMPARE(w->app->game.namedPiece(), -1);
+        QVERIFY(marked().isEmpty());
+    }
+
+    // The menu "問題"'s new items through the real window: the code on the clipboard, the code
+    // typed into the box opening the same puzzle, today's result not yet solved.
+    void puzzleCodeMenu() {
+        auto trigger = [&](const char* name) {
+            w->window().findChild<QAction*>(QString::fromLatin1(name))->trigger();
+            settle();
+        };
+        auto* message = w->window().findChild<QLabel*>(QStringLiteral("LabelMsg"));
+        trigger("menuCopyCode");
+        QCOMPARE(message->text(), QStringLiteral("コピーできる問題がありません"));
+        trigger("menuCopyResult");
+        QCOMPARE(message->text(), QStringLiteral("今日の問題はまだ解いていません"));
+
+        trigger("menuHard");
+        QVERIFY(w->app->game.puzzle().active());
+        const std::uint16_t given = w->app->game.puzzle().given;
+        const auto cells = w->form().ImageBase;
+        QApplication::clipboard()->clear();
+        trigger("menuCopyCode");
+        const QString code = QApplication::clipboard()->text();
+        QVERIFY(!code.isEmpty());
+        QCOMPARE(message->text(), QStringLiteral("問題のコードをコピーしました：") + code);
+
+        // A mistyped code is refused; nothing is asked and the puzzle stays.
+        QString prompt;
+        {
+            vuxa::qt::test::ModalScript typed(
+                {vuxa::qt::test::type(code.left(code.size() - 1), &prompt)});
+            trigger("menuOpenCode");
+            QVERIFY(typed.finished());
+        }
+        settle();
+        QCOMPARE(prompt, QStringLiteral("問題のコードを入力してください"));
+        QCOMPARE(message->text(),
+                 QStringLiteral("問題のコードが読めません。打ち間違いがないか確かめてください"));
+        QCOMPARE(w->app->game.puzzle().given, given);
+
+        w->clickWidget("ComFix");  // a piece of the player's, which the code does not carry
+        QString asked;
+        {
+            vuxa::qt::test::ModalScript typed({vuxa::qt::test::type(code.toLower()),
+                                               vuxa::qt::test::press(QMessageBox::Yes, &asked)});
+            trigger("menuOpenCode");
+            QVERIFY(typed.finished());
+        }
+        settle();
+        QCOMPARE(asked, QStringLiteral("ゲームを再スタートしますか"));
+        QCOMPARE(w->app->game.puzzle().given, given);
+        QCOMPARE(w->form().ImageBase, cells);
+        auto* label1 = w->window().findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label1->text(), QStringLiteral("共有の問題"));
+        QVERIFY(label1->sizeHint().width() <= label1->width());
     }
 
     void collectionThroughTheMenu() {

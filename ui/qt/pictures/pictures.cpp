@@ -589,6 +589,22 @@ void paintLetter(QPainter& p, const QRectF& cell, char letter, const LetterLook&
     p.restore();
 }
 
+void paintGuideMark(QPainter& p, int piece) {
+    if (piece < 0 || piece >= kPieceCount)
+        return;
+    const GuideShape shape = guideShape(piece);
+    const int width = kGuideUnit * shape.columns;
+    const int height = kGuideUnit * shape.rows;
+    const QRectF around(QRectF((kTile - width) / 2, (kTile - height) / 2, width, height)
+                            .adjusted(-3.5, -3.5, 3.5, 3.5));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kGuideMarkColor, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(around, 3, 3);
+    p.restore();
+}
+
 QPixmap guide(int piece, qreal dpr) {
     if (piece < 0 || piece >= kPieceCount)
         return flat(kWhite, dpr);

@@ -21,6 +21,11 @@ namespace vuxa::pictures {
 // The 32 x 32 guide picture of piece 0..11 (F U P N X V I L Y Z W T): orientation 0 of the
 // piece table.
 QPixmap guide(int piece, qreal dpr);
+// The mark of the guide picture whose piece a hint named: a vermilion ring round the piece as
+// guide() draws it, painted in the picture's 32 x 32 logical square (and up to 2 px past it,
+// over its neighbours, so it is drawn after them).
+void paintGuideMark(QPainter& p, int piece);
+inline const QColor kGuideMarkColor(213, 94, 0);
 
 // The colours the board is drawn in: as designed, or a palette whose looks a reader with a
 // colour-vision deficiency still tells apart (Okabe and Ito's hues, in steps of lightness).
