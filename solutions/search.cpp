@@ -367,7 +367,7 @@ SearchOrder::SearchOrder(const Board& board) {
             }
             const int row = board.rowOf(cell);
             const int column = board.columnOf(cell);
-            for (const auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                 if (board.onBoard(row + dr, column + dc)) {
                     const std::uint8_t bit = bitOf[board.cellAt(row + dr, column + dc)];
                     if (bit != kNoBit) {
