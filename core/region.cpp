@@ -125,6 +125,8 @@ std::optional<Board> regionFromRows(const std::vector<std::string>& rows, std::s
         }
         return std::nullopt;
     };
+    // Only the columns from the first cell to the last count: gaps around are no part of the box.
+    std::size_t left = std::string::npos;
     std::size_t width = 0;
     for (const std::string& row : rows) {
         for (const char c : row) {
@@ -132,12 +134,16 @@ std::optional<Board> regionFromRows(const std::vector<std::string>& rows, std::s
                 return refuse("a character other than '#' and '.'");
             }
         }
-        // Only the columns up to the last cell count: trailing gaps are no part of the box.
-        const std::size_t last = row.find_last_of('#');
-        if (last != std::string::npos) {
-            width = std::max(width, last + 1);
+        const std::size_t first = row.find('#');
+        if (first != std::string::npos) {
+            left = std::min(left, first);
+            width = std::max(width, row.find_last_of('#') + 1);
         }
     }
+    if (left == std::string::npos) {
+        return Board(0, 0);
+    }
+    width -= left;
     std::size_t first = 0;
     std::size_t end = rows.size();
     while (first < end && rows[first].find('#') == std::string::npos) {
@@ -153,9 +159,9 @@ std::optional<Board> regionFromRows(const std::vector<std::string>& rows, std::s
     const int columns = static_cast<int>(width);
     CellSet cells;
     for (std::size_t r = first; r < end; ++r) {
-        for (std::size_t c = 0; c < rows[r].size() && c < width; ++c) {
+        for (std::size_t c = left; c < rows[r].size() && c < left + width; ++c) {
             if (rows[r][c] == '#') {
-                cells.set(static_cast<int>(r - first) * columns + static_cast<int>(c));
+                cells.set(static_cast<int>(r - first) * columns + static_cast<int>(c - left));
             }
         }
     }
