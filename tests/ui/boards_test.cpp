@@ -30,7 +30,7 @@ protected:
     void fixTiling(const Solutions& s, int tiling) {
         const Placements places = s.placements(tiling);
         for (int p = 0; p < kPieceCount; ++p) {
-            w.run([&] { w.fix(p, places[p], places[p + 12]); });
+            w.run([&] { w.fix(p, places.code(p), places.orientation(p)); });
         }
     }
 
@@ -176,7 +176,7 @@ TEST_F(BoardsTest, EachBoardKeepsItsOwnScoresAndRegister) {
     const Solutions& s8 = Solutions::shared(kBoard8x8);
     const Placements shown = s8.placements(s8.tilingCount() - 1);
     for (int p = 0; p < kPieceCount; ++p) {
-        EXPECT_EQ(w.g.Placement[p], shown[p]);
+        EXPECT_EQ(w.g.Placement.code(p), shown.code(p));
     }
 }
 
