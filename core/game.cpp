@@ -204,7 +204,7 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup, const B
         return std::nullopt;  // no piece given is no puzzle; all given leaves nothing to do
     }
     std::uint16_t pieces = 0;
-    std::uint64_t cells = 0;
+    CellSet cells;
     for (const GivenPiece& given : setup.given) {
         if (!validPiece(given.piece) || !validOrientation(given.orientation) ||
             (pieces >> given.piece & 1U) != 0 ||
@@ -214,11 +214,11 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup, const B
         pieces |= static_cast<std::uint16_t>(1U << given.piece);
         for (int i = 0; i < kBoxCells; ++i) {
             if (tables().covers(given.piece, given.orientation, i)) {
-                const std::uint64_t bit = std::uint64_t{1} << board.boxCellAt(given.position, i);
-                if ((cells & bit) != 0) {
+                const int cell = board.boxCellAt(given.position, i);
+                if (cells.contains(cell)) {
                     return std::nullopt;
                 }
-                cells |= bit;
+                cells.set(cell);
             }
         }
     }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/cell_set.h"
+
 namespace vuxa {
 
 inline constexpr int kPieceCount = 12;
@@ -12,8 +14,6 @@ inline constexpr int kBoxCells = 25;
 // Box cell i lies in row i / kBoxSide and column i % kBoxSide of the 5 x 5 cursor box.
 inline constexpr int kBoxSide = 5;
 inline constexpr int kBoardCells = 60;
-// The cells of the largest board (the 8 x 8): the length of everything indexed by cell.
-inline constexpr int kMaxBoardCells = 64;
 inline constexpr int kTargetCount = 12;
 
 // Piece letters in piece-number order.

@@ -32,7 +32,7 @@ std::optional<Placements> parseRecord(std::string_view line, const Tables& table
         if (!cells) {
             return std::nullopt;
         }
-        if (tilingOnly && (*cells & (covered | board.blocked())) != 0) {
+        if (tilingOnly && (*cells & (covered | board.blocked())).any()) {
             return std::nullopt;
         }
         covered |= *cells;

@@ -116,8 +116,7 @@ std::optional<std::pair<int, CellSet>> placeByFirstCell(const Board& board, int 
     }
     const int code = board.code(row, column);
     const std::optional<CellSet> cells = board.pieceCells(tables, piece, orientation, code);
-    if (!cells || *cells == 0 || std::countr_zero(*cells) != cell ||
-        (*cells & board.blocked()) != 0) {
+    if (!cells || cells->none() || cells->first() != cell || (*cells & board.blocked()).any()) {
         return std::nullopt;
     }
     return std::pair{code, *cells};
@@ -159,12 +158,12 @@ std::string puzzleCode(const Board& board, std::span<const GivenPiece> given) {
         }
         const std::optional<CellSet> cells =
             board.pieceCells(sharedTables(), p->piece, p->orientation, p->position);
-        if (!cells || *cells == 0) {
+        if (!cells || cells->none()) {
             return {};
         }
         bits.put(static_cast<unsigned>(canonicalOrientation(p->piece, p->orientation)),
                  kOrientationBits);
-        bits.put(static_cast<unsigned>(std::countr_zero(*cells)), cellBits(board));
+        bits.put(static_cast<unsigned>(cells->first()), cellBits(board));
     }
     std::string code(1,
                      kCodeAlphabet[static_cast<std::size_t>(choice - std::begin(kBoardChoices))]);
@@ -225,7 +224,7 @@ PuzzleCodeRead readPuzzleCode(std::string_view text) {
             return {};
         }
         const auto placed = placeByFirstCell(board, p, orientation, cell);
-        if (!placed || (placed->second & covered) != 0) {
+        if (!placed || (placed->second & covered).any()) {
             return {};
         }
         covered |= placed->second;

@@ -71,7 +71,7 @@ TEST_F(GameFlowTest, EveryFirstPlaceFixesAtOnce) {
             EXPECT_EQ(w.g.Placement.code(p), *board.firstPlace(w.tables, p, 0));
             // The guide's piece, once the one fixed is taken off again.
             w.game.imageBase_Click(static_cast<std::int16_t>(
-                std::countr_zero(*board.pieceCells(w.tables, p, 0, w.g.Placement.code(p)))));
+                board.pieceCells(w.tables, p, 0, w.g.Placement.code(p))->first()));
             const int other = (p + 5) % kPieceCount;
             w.game.imageGaid_Click(static_cast<std::int16_t>(other));
             ASSERT_EQ(w.g.CurPiece, other);

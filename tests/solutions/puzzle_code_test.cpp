@@ -111,7 +111,7 @@ TEST(PuzzleCodeTest, EveryLevelsPuzzlesRoundTripOnEveryBoard) {
             const auto cells = cellsOf(board, given);
             for (std::size_t i = 0; i < given.size(); ++i) {
                 bits.piece(canonicalOrientation(given[i].piece, given[i].orientation),
-                           std::countr_zero(cells[i].second));
+                           cells[i].second.first());
             }
             EXPECT_EQ(code, codeOf(code[0], bits));
             EXPECT_EQ(code[0], kCodeAlphabet[static_cast<std::size_t>(&choice - kBoardChoices)]);

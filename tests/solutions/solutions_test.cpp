@@ -17,7 +17,7 @@ namespace vuxa {
 namespace {
 
 constexpr int kPieces = 12;
-constexpr CellSet kBoard = (CellSet{1} << 60) - 1;
+constexpr CellSet kBoard = CellSet::firstCells(60);
 constexpr const char* kLetters = "FUPNXVILYZWT";
 
 // A tiling drawn as six rows of ten piece letters.
@@ -161,7 +161,7 @@ TEST_F(SolutionsTest, EveryTilingCoversEachCellOnceWithEachPieceOnce) {
         CellSet covered = 0;
         for (int p = 0; p < kPieces; ++p) {
             const CellSet cells = s.cellsOf(t, p);
-            ASSERT_EQ(std::popcount(cells), 5) << t;
+            ASSERT_EQ(cells.count(), 5) << t;
             ASSERT_EQ(cells & covered, 0u) << t;
             covered |= cells;
             // The piece really is that piece, in a canonical orientation, where its code says.
@@ -549,7 +549,7 @@ TEST(BoardsTest, CountsAndHintsOnTheThreeByTwenty) {
             kBoard3x20.pieceCells(sharedTables(), hint->piece, hint->orientation, hint->position),
             cells)
             << c.what;
-        EXPECT_NE(cells >> std::countr_one(covered) & 1, 0u) << c.what;
+        EXPECT_TRUE(cells.contains(covered.firstMissing())) << c.what;
     }
 }
 
@@ -561,7 +561,7 @@ TEST(BoardsTest, TheHintPassesOverBlockedCells) {
     int last = -1;
     for (int t = 0; t < s.tilingCount() && last < 0; ++t) {
         for (int p = 0; p < kPieces && last < 0; ++p) {
-            if (std::countr_zero(s.cellsOf(t, p)) > 36) {
+            if (s.cellsOf(t, p).first() > 36) {
                 tiling = t;
                 last = p;
             }

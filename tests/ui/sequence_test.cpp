@@ -55,7 +55,7 @@ std::uint64_t rectangleCells(const Board& b) {
 }
 // The cells a tiling of the board covers.
 std::uint64_t wholeBoard(const Board& b) {
-    return rectangleCells(b) & ~b.blocked();
+    return rectangleCells(b) & ~b.blocked().low();
 }
 
 // The box's top-left cell for a position code: its column in -2..columns - 3, and its row.
