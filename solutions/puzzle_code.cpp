@@ -1,5 +1,7 @@
 #include "solutions/puzzle_code.h"
 
+#include "core/region.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -136,7 +138,13 @@ char codeCheckDigit(std::string_view digits) {
 std::string puzzleCode(const Board& board, std::span<const GivenPiece> given) {
     const auto* choice = std::find_if(std::begin(kBoardChoices), std::end(kBoardChoices),
                                       [&](const BoardChoice& c) { return *c.board == board; });
-    if (choice == std::end(kBoardChoices)) {
+    std::string code;
+    if (choice != std::end(kBoardChoices)) {
+        code = kCodeAlphabet[static_cast<std::size_t>(choice - std::begin(kBoardChoices))];
+    } else if (board.freeCellCount() == kBoardCells && regionIdentity(board) == board) {
+        // The cells are numbered in the identity's box, which the region's code gives back.
+        code = kRegionKind + regionCode(board);
+    } else {
         return {};
     }
     std::array<std::optional<GivenPiece>, kPieceCount> byPiece;
@@ -165,8 +173,6 @@ std::string puzzleCode(const Board& board, std::span<const GivenPiece> given) {
                  kOrientationBits);
         bits.put(static_cast<unsigned>(cells->first()), cellBits(board));
     }
-    std::string code(1,
-                     kCodeAlphabet[static_cast<std::size_t>(choice - std::begin(kBoardChoices))]);
     code += bits.digits();
     code += codeCheckDigit(code);
     return code;
@@ -196,11 +202,35 @@ PuzzleCodeRead readPuzzleCode(std::string_view text) {
         return {};
     }
     const int kind = digits.front();
-    if (kind >= static_cast<int>(std::size(kBoardChoices))) {
+    Board board = kStandardBoard;
+    std::size_t pieces = 1;  // where the pieces' digits begin
+    if (kind < static_cast<int>(std::size(kBoardChoices))) {
+        board = *kBoardChoices[kind].board;
+    } else if (kind == digitValue(kRegionKind)) {
+        // The region's code: its box's columns and rows less one, its cells, its own check.
+        if (digits.size() < 3 || digits[1] >= kMaxRegionSide || digits[2] >= kMaxRegionSide) {
+            return {};
+        }
+        const std::size_t length =
+            2 + static_cast<std::size_t>(digitsFor((digits[1] + 1) * (digits[2] + 1))) + 1;
+        if (digits.size() < 1 + length + 1) {
+            return {};
+        }
+        std::string region;
+        for (std::size_t i = 1; i <= length; ++i) {
+            region += kCodeAlphabet[static_cast<std::size_t>(digits[i])];
+        }
+        const DecodedRegion read = decodeRegionCode(region, true);
+        if (!read.region) {
+            return {};
+        }
+        board = *read.region;
+        pieces = 1 + length;
+    } else {
         return {std::nullopt, CodeRefusal::UnknownBoard};
     }
-    const Board& board = *kBoardChoices[kind].board;
-    const std::vector<int> payload(digits.begin() + 1, digits.end() - 1);
+    const std::vector<int> payload(digits.begin() + static_cast<std::ptrdiff_t>(pieces),
+                                   digits.end() - 1);
     BitReader bits(payload);
     unsigned mask = 0;
     for (int p = 0; p < kPieceCount; ++p) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/board_library.h"
+#include "core/region.h"
 #include "solutions/puzzles.h"
 
 namespace vuxa {
@@ -133,6 +135,67 @@ TEST(PuzzleCodeTest, EveryLevelsPuzzlesRoundTripOnEveryBoard) {
     }
 }
 
+// A board of the player's own travels with its puzzle: "R", the region's own code, the pieces
+// with their cells numbered in the region's box.
+TEST(PuzzleCodeTest, ARegionsPuzzlesRoundTripWithItsCode) {
+    // The square without its corners (pieces' cells in an 8 x 8 box) and the two 5 x 6 with a
+    // gap between (a 13 x 5 box: cells past 64).
+    for (const std::size_t which : {std::size_t{4}, std::size_t{8}}) {
+        const Board region = libraryBoard(libraryShapes()[which]);
+        SCOPED_TRACE(regionCode(region));
+        ASSERT_EQ(boardChoiceOf(region), nullptr);
+        const Solutions& solutions = Solutions::shared(region);
+        ASSERT_GT(solutions.tilingCount(), 0);
+        for (const PuzzleLevel level : {PuzzleLevel::Easy, PuzzleLevel::Hard}) {
+            const Puzzle puzzle = drawPuzzle(solutions, level, 5);
+            const std::vector<GivenPiece> given = givenPlacements(solutions, puzzle);
+            const std::string code = puzzleCode(region, given);
+            SCOPED_TRACE(code);
+            ASSERT_FALSE(code.empty());
+            const std::string regionPart = regionCode(region);
+            EXPECT_EQ(code.substr(0, 1 + regionPart.size()), "R" + regionPart);
+            CodeBits bits;
+            unsigned mask = 0;
+            for (const int p : puzzle.givenPieces) {
+                mask |= 1U << p;
+            }
+            bits.pieces(mask);
+            const auto cells = cellsOf(region, given);
+            const int cellBits = std::bit_width(static_cast<unsigned>(region.cellCount() - 1));
+            for (std::size_t i = 0; i < given.size(); ++i) {
+                bits.put(static_cast<unsigned>(
+                             canonicalOrientation(given[i].piece, given[i].orientation)),
+                         3);
+                bits.put(static_cast<unsigned>(cells[i].second.first()), cellBits);
+            }
+            EXPECT_EQ(code, withCheck("R" + regionPart + digitsOf(bits.bits)));
+            const PuzzleCodeRead read = readPuzzleCode(code);
+            ASSERT_TRUE(read.puzzle);
+            EXPECT_EQ(read.puzzle->board, region);
+            EXPECT_EQ(cellsOf(region, read.puzzle->given), cells);
+
+            // The region's code mistyped, its check and the whole's made to agree again: the
+            // region's own check refuses it.
+            std::string wrong = code.substr(0, code.size() - 1);
+            wrong[3] = wrong[3] == 'Z' ? 'Y' : 'Z';
+            EXPECT_FALSE(readPuzzleCode(withCheck(wrong)).puzzle);
+        }
+    }
+    // A region of another size than 60 cells has no puzzle, nor a board that is no region's
+    // identity.
+    EXPECT_EQ(puzzleCode(Board(7, 7), {}), "");
+    const Board region = libraryBoard(libraryShapes()[4]);
+    CodeBits oneX;
+    oneX.pieces(1U << 4);
+    oneX.piece(0, 1);
+    EXPECT_TRUE(readPuzzleCode(withCheck("R" + regionCode(region) + digitsOf(oneX.bits))).puzzle);
+    const std::string sevenBySeven = regionCode(Board(7, 7));
+    const PuzzleCodeRead other =
+        readPuzzleCode(withCheck("R" + sevenBySeven + digitsOf(oneX.bits)));
+    EXPECT_FALSE(other.puzzle);
+    EXPECT_EQ(other.refusal, CodeRefusal::Unreadable);
+}
+
 // The code of the same puzzle read as a player may type it: small letters, the look-alikes,
 // blanks and hyphens between groups.
 TEST(PuzzleCodeTest, ReadsTheCodeAsAPlayerTypesIt) {
@@ -234,8 +297,12 @@ TEST(PuzzleCodeTest, RefusesCodesThatAreNotOurs) {
         {"a U, in no alphabet", body.substr(0, 3) + "U" + body.substr(4), CodeRefusal::Unreadable},
         {"a star", body + "*", CodeRefusal::Unreadable},
         {"an unknown board", withCheck("7" + body.substr(1)), CodeRefusal::UnknownBoard},
-        {"a region's board, not read yet", withCheck("R" + body.substr(1)),
-         CodeRefusal::UnknownBoard},
+        {"a kind no board has yet", withCheck("S" + body.substr(1)), CodeRefusal::UnknownBoard},
+        {"a region's kind without a region's code", withCheck("R" + body.substr(1)),
+         CodeRefusal::Unreadable},
+        {"a region's code cut short",
+         withCheck("R" + regionCode(libraryBoard(libraryShapes()[4])).substr(0, 5)),
+         CodeRefusal::Unreadable},
         {"no piece given", codeOf('0', none), CodeRefusal::Unreadable},
         {"every piece given", codeOf('0', all), CodeRefusal::Unreadable},
         {"filling bits set", codeOf('0', paddedWrong), CodeRefusal::Unreadable},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/board_library.h"
 #include "solutions/puzzle_code.h"
 #include "solutions/puzzles.h"
 #include "tests/support/files.h"
@@ -275,13 +276,14 @@ TEST_F(PuzzleMenuTest, FinishingTodaysPuzzleKeepsItsBest) {
 // A puzzle's code copied and opened again gives the same puzzle, of the same board, as a shared
 // puzzle: the mode label names it so, and it is no date's puzzle.
 TEST_F(PuzzleMenuTest, ACopiedCodeOpensTheSamePuzzle) {
+    const Board noCorners = libraryBoard(libraryShapes()[4]);
     const std::pair<const Board*, PuzzleChoice> rows[] = {
-        {&kStandardBoard, PuzzleChoice::Today}, {&kStandardBoard, PuzzleChoice::Hard},
-        {&kBoard5x12, PuzzleChoice::Easy},      {&kBoard8x8, PuzzleChoice::Medium},
-        {&kBoard3x20, PuzzleChoice::Hard},
+        {&noCorners, PuzzleChoice::Easy},      {&kStandardBoard, PuzzleChoice::Today},
+        {&kStandardBoard, PuzzleChoice::Hard}, {&kBoard5x12, PuzzleChoice::Easy},
+        {&kBoard8x8, PuzzleChoice::Medium},    {&kBoard3x20, PuzzleChoice::Hard},
     };
     for (const auto& [board, choice] : rows) {
-        SCOPED_TRACE(boardName(*board));
+        SCOPED_TRACE(boardKey(*board));
         yesIfAsked();
         run([&] { w.form.menuBoard_Click(*board); });
         yesIfAsked();
@@ -327,7 +329,7 @@ TEST_F(PuzzleMenuTest, ACopiedCodeOpensTheSamePuzzle) {
         EXPECT_EQ(w.f.LabelMsg.text(),
                   Text(msg::kPuzzleStart).arg(w.game.puzzle().toPlace()).text())
             << "one completion, as the puzzle had";
-        EXPECT_EQ(w.records.patterns.file().filename(), Records::registerFileName(*board));
+        EXPECT_EQ(w.records.patterns.file(), w.dir.path() / Records::registerFileName(*board));
         EXPECT_TRUE(w.tk.copied.empty());
     }
     // Outside a puzzle there is nothing to copy.
