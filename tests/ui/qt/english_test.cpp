@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -243,6 +244,51 @@ private slots:
         QCOMPARE(said.back(),
                  english ? QStringLiteral("Overlapping") : QStringLiteral("重なっています"));
         QCOMPARE(w.state().PracticeCount, std::int16_t{1});
+    }
+
+    // Today's result goes to the clipboard as the player reads the game: the same line in
+    // English, and the shared puzzle's name fits its label.
+    void todaysResultAndASharedPuzzle_data() { language_data(); }
+    void todaysResultAndASharedPuzzle() {
+        QFETCH(bool, english);
+        installTranslations(english ? kEnglish : QLocale::c());
+        QtWorld w;
+        w.start();
+        const QDate today = QDate::currentDate();
+        QFile daily(QString::fromStdString(w.app->records.daily.file().string()));
+        QVERIFY(daily.open(QIODevice::WriteOnly));
+        daily.write(today.toString(QStringLiteral("yyyyMMdd")).toLatin1() + " 83\r\n");
+        daily.close();
+        action(w, "menuCopyResult")->trigger();
+        settle();
+        if (QDate::currentDate() != today) {
+            QSKIP("the date changed under the test");
+        }
+        const QString date = today.toString(QStringLiteral("yyyy-MM-dd"));
+        const QString line =
+            english ? QStringLiteral("VUXA_Quintet daily puzzle %1: 1 min 23 s, no hints")
+                    : QStringLiteral("VUXA_Quintet 今日の問題 %1 1分23秒 ヒントなし");
+        QCOMPARE(QApplication::clipboard()->text(), line.arg(date));
+        QCOMPARE(message(w), (english ? QStringLiteral("Today's result copied: %1")
+                                      : QStringLiteral("今日の結果をコピーしました：%1"))
+                                 .arg(line.arg(date)));
+
+        action(w, "menuEasy")->trigger();
+        settle();
+        action(w, "menuCopyCode")->trigger();
+        settle();
+        const QString code = QApplication::clipboard()->text();
+        {
+            ModalScript typed({type(code), press(QMessageBox::Yes)});
+            action(w, "menuOpenCode")->trigger();
+            QVERIFY(typed.finished());
+        }
+        settle();
+        auto* label = w.window().findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label->text(),
+                 english ? QStringLiteral("Shared Puzzle") : QStringLiteral("共有の問題"));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
     }
 };
 
