@@ -15,9 +15,8 @@ fail() {
 }
 
 # check NAME STATUS EXPECTED STDIN ARGS...: runs the program with STDIN on its standard input;
-# its exit status must be STATUS and its standard output exactly the lines EXPECTED. Status 2, or
-# a region of another size than 60, must also give exactly one line on standard error (which,
-# when ERROR_SAYS is set, holds that text).
+# its exit status must be STATUS and its standard output exactly the lines EXPECTED. Standard
+# error must be one line holding ERROR_SAYS when that is set, else empty.
 check() {
   local name=$1 status=$2 expected=$3 input=$4
   shift 4
@@ -29,15 +28,11 @@ check() {
 $actual
 not
 $expected"
-  local lines
-  lines=$(wc -l <"$scratch/err")
-  if [[ $status -eq 2 || $expected == *$'\ntilings 0\n'* ]]; then
-    [[ $lines -eq 1 ]] || fail "$name: $lines lines on standard error, not one: $(cat "$scratch/err")"
+  if [[ -n ${ERROR_SAYS:-} ]]; then
+    [[ $(wc -l <"$scratch/err") -eq 1 ]] && grep -qF -- "$ERROR_SAYS" "$scratch/err" ||
+      fail "$name: standard error is not one line saying '$ERROR_SAYS': $(cat "$scratch/err")"
   else
-    [[ $lines -eq 0 ]] || fail "$name: standard error: $(cat "$scratch/err")"
-  fi
-  if [[ -n ${ERROR_SAYS:-} ]] && ! grep -qF -- "$ERROR_SAYS" "$scratch/err"; then
-    fail "$name: standard error does not say '$ERROR_SAYS': $(cat "$scratch/err")"
+    [[ ! -s $scratch/err ]] || fail "$name: standard error: $(cat "$scratch/err")"
   fi
 }
 
@@ -81,7 +76,16 @@ check "holes from '-'" 0 "$holes_lines" "$holes" -
 check "holes by its code, typed loosely" 0 "$holes_lines" "" --code 77zz-zzfq-zvxz-zzyg
 check "6 x 10 upright with CRLF" 0 "$board_lines" "$upright"
 check "6 x 10 by its code" 0 "$board_lines" "" --code=95ZZZZZZZZZZZZK
-ERROR_SAYS="has 59" check "59 cells" 0 $'code 95ZZZZZZZZZZZY5\ncells 59\nsymmetries 1\ntilings 0\nclasses 0' "$short"
+# 60 cells without a tiling: parts of 57 and 3 cells say why (the first part in the code's
+# orientation); two 2 x 15 strips, whose parts are of fives but have no room for the F, T, V, W,
+# X or Z, are simply counted.
+three=$'###\n\n'"$(printf '##########\n%.0s' 1 2 3 4 5)"$'\n#######...\n'
+strips=$'###############\n###############\n\n###############\n###############\n'
+ERROR_SAYS="has 57 cells, not a multiple of 5" check "parts of 3 and 57 cells" 0 \
+  $'code 97ZRZZZZZZZZZZ00W06\ncells 60\nsymmetries 1\ntilings 0\nclasses 0' "$three"
+check "two strips" 0 $'code E4ZZZZZZ000ZZZZZZP\ncells 60\nsymmetries 4\ntilings 0\nclasses 0' "$strips"
+ERROR_SAYS="has 59" check "59 cells" 0 \
+  $'code 95ZZZZZZZZZZZY5\ncells 59\nsymmetries 1\ntilings 0\nclasses 0' "$short"
 
 ERROR_SAYS="standard input:2:3: 'x'" check "a bad character" 2 "" $'##\n##x#\n'
 ERROR_SAYS="byte 0x09" check "a tab inside a row" 2 "" $'#\t#\n'
@@ -151,6 +155,12 @@ fi
   fail "--tilings on the holes: $(grep -c '' "$scratch/tilings") lines"
 [[ $(sed -n 7,14p "$scratch/tilings" | tr -c '.\n' '#') == $(cat "$scratch/mirrored.txt") ]] ||
   fail "--tilings on the holes: the first tiling's gaps are not the region's"
+
+# Output that cannot be written is no success.
+"$program" --code 95ZZZZZZZZZZZZK >/dev/full 2>"$scratch/err"
+code=$?
+[[ $code -eq 1 && $(cat "$scratch/err") == *"cannot write"* ]] ||
+  fail "a full disk: status $code, $(cat "$scratch/err")"
 
 # --help and --version print and end well.
 "$program" --help | grep -q '^Usage: vuxa-count' || fail "--help prints no usage"
