@@ -20,10 +20,6 @@
 #include "core/region.h"
 #include "solutions/solutions.h"
 
-#ifndef VUXA_COUNT_VERSION
-#define VUXA_COUNT_VERSION "0"
-#endif
-
 namespace {
 
 using vuxa::Board;
@@ -286,6 +282,7 @@ int main(int argc, char** argv) {
         return std::cout.flush() ? 0 : kWriteFailed;
     }
     if (options->version) {
+        // The project's version, from the build.
         std::cout << kProgram << ' ' << VUXA_COUNT_VERSION << '\n';
         return std::cout.flush() ? 0 : kWriteFailed;
     }
