@@ -324,6 +324,7 @@ public:
         shape();
         cursor();
         board();
+        namedPiece();
         if (g_.InGame == 1 && g_.activeMode() == 0) {
             normalGame();
         } else if (g_.InGame == 1) {
@@ -373,6 +374,25 @@ private:
                "the elapsed-time box does not show the count");
     }
 
+    // A piece a hint named stays named only while the board's pieces are those it was named for:
+    // it is still the hint's piece, its guide picture shown, in a normal game.
+    void namedPiece() {
+        int marks = 0;
+        for (const ImageView& guide : f_.ImageGaid) {
+            marks += guide.Marked ? 1 : 0;
+        }
+        expect(marks <= 1, "more than one guide picture marked");
+        const int named = w_.game.namedPiece();
+        if (named < 0) {
+            return;
+        }
+        expect(g_.InGame == 1 && g_.activeMode() == 0, "a piece named outside a normal game");
+        expect(f_.ImageGaid[static_cast<std::size_t>(named)].Visible,
+               "the named piece's guide picture is hidden");
+        const std::optional<Hint> hint = hintFor(w_.game, Solutions::shared(b_));
+        expect(hint && hint->piece == named,
+               "the named piece is not the hint's for the board as it stands");
+    }
     void controls() {
         expect(f_.menuNormal.Checked == (g_.GameMode == 0) &&
                    f_.menuOmake.Checked == (g_.GameMode == 1),
@@ -754,6 +774,23 @@ private:
             postcondition_ = "a No to the restart question changed the game";
         }
     }
+    // "ピースの名前を教える": nothing moves; in a normal game that can be completed the hint's
+    // piece is named, else the mark stays as it was.
+    void nameHint() {
+        note("menuNameHint_Click");
+        const Position position = w_.game.position();
+        const GameState state = g();
+        const int before = w_.game.namedPiece();
+        const std::optional<Hint> hint = g().InGame == 1 && !g().isPractice() && !w_.game.paused()
+                                             ? hintFor(w_.game, Solutions::shared(w_.game.board()))
+                                             : std::nullopt;
+        w_.form.menuNameHint_Click();
+        if (w_.game.position() != position || g() != state) {
+            postcondition_ = "naming a piece moved something";
+        } else if (w_.game.namedPiece() != (hint ? hint->piece : before)) {
+            postcondition_ = "the piece named is not the hint's";
+        }
+    }
     // A puzzle from the menu: a normal game with pieces given and exactly one tiling left.
     void puzzle(PuzzleChoice choice, Answer answer) {
         w_.tk.answers.push_back(answer);
@@ -980,10 +1017,13 @@ private:
                 break;
             }
             case 10:
-                // A hidden button takes no click.
+                // A hidden button takes no click: outside the viewer the hint names a piece
+                // instead (drawing nothing, so that the sequences stay those they were).
                 if (f().ComPatern.Visible) {
                     note("ComPatern_Click");
                     w_.form.ComPatern_Click();
+                } else {
+                    nameHint();
                 }
                 break;
             case 11:
