@@ -47,7 +47,7 @@ shoot() {  # scale name actions...
   local X Y WIDTH HEIGHT; eval "$(echo "$geo" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
   # Actions are "click x y [button]" in the main window's logical pixels at 100 % (menu bar
   # included; ZOOM, the window's size in percent, scales them),
-  # "wait s", "key k", or "shot TITLE" for the window with that title.
+  # "wait s", "key k", "type text" (no blanks), or "shot TITLE" for the window with that title.
   local title='^VUXA_Quintet( .+)?$'
   for action in "$@"; do
     read -r verb a b c <<<"$action"
@@ -56,6 +56,7 @@ shoot() {  # scale name actions...
                $((Y + b * scale * zoom / 100)) click "${c:-1}"; sleep 0.4 ;;
       wait) sleep "$a" ;;
       key) DISPLAY=$disp xdotool key "$a"; sleep 0.4 ;;
+      type) DISPLAY=$disp xdotool type --delay 30 "$a"; sleep 0.4 ;;
       shot) title=$a ;;
     esac
   done
@@ -92,20 +93,25 @@ for scale in 1 2; do
   shoot "$scale" "version-$s" "click 197 9" "click 200 48" "shot ^ﾊﾞｰｼﾞｮﾝ情報$"
   # The menu "ヒント": the count on, a start, a fix, then one piece shown by a hint.
   shoot "$scale" "hint-$s" "click 116 9" "click 118 28" "click 424 256" "$fix" \
-    "click 116 9" "click 118 48" "wait 1"
+    "click 116 9" "click 118 68" "wait 1"
   # The menu "問題": today's puzzle, one piece laid by a hint and fixed, a second hint shown.
-  hint="click 116 9" hintPiece="click 118 48"
+  hint="click 116 9" hintPiece="click 118 68"
   shoot "$scale" "puzzle-$s" "click 156 9" "click 160 28" "$hint" "$hintPiece" "$fix" \
     "$hint" "$hintPiece" "wait 1.5"
   if [[ $scale == 1 ]]; then  # the given pieces hide the background, the player's reveal it
     PLAY=1 shoot 1 "puzzle-background-1x" "click 156 9" "click 160 68" "$hint" "$hintPiece" \
       "$fix" "$hint" "$hintPiece" "$fix" "$hint" "$hintPiece" "wait 1.5"
   fi
+  if [[ $scale == 1 ]]; then  # a piece named by the hint; a puzzle opened from its code
+    shoot 1 "named-hint-1x" "click 424 256" "click 116 9" "click 118 48" "wait 1"
+    shoot 1 "shared-puzzle-1x" "click 156 9" "click 160 135" "type 055F-FH5T-6A90-R4" \
+      "key Return" "wait 1"
+  fi
   if [[ $scale == 1 ]]; then  # the same game under an English locale
     SHOT_LOCALE=en_US.UTF-8 SHOT_LANGUAGE=en shoot 1 "main-english-1x" "click 424 256" \
       "click 424 58" "click 424 94" "click 168 256" "click 424 166" "click 388 94" "wait 1.5"
   fi
-  SEED=3 shoot "$scale" "collection-$s" "click 116 9" "click 118 68" "wait 2" "shot ^解の一覧$"
+  SEED=3 shoot "$scale" "collection-$s" "click 116 9" "click 118 88" "wait 2" "shot ^解の一覧$"
 done
 
 # The window at 200 % on a 1x screen: a game, and the same game paused.
@@ -132,6 +138,6 @@ looks=("key F2" "key l" "key Left" "key Left" "key Left" "key Left" "key Return"
 for scale in 1 2; do
   LETTERS=1 PALETTE=1 shoot "$scale" "letters-palette-${scale}x" "${looks[@]}" "wait 1"
   LETTERS=1 PALETTE=1 SEED=3 shoot "$scale" "collection-letters-palette-${scale}x" \
-    "click 116 9" "click 158 68" "wait 2" "shot ^解の一覧$"
+    "click 116 9" "click 158 88" "wait 2" "shot ^解の一覧$"
 done
 LETTERS=1 PALETTE=1 PLAY=1 shoot 1 "letters-palette-background-1x" "${looks[@]}" "wait 1"
