@@ -1,6 +1,7 @@
 // The other boards through the real window: the menu, the frame, whole games by hints and by
 // the buttons, the files they leave, the left-out centre, drags to the far edges, the setting.
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
@@ -462,6 +463,38 @@ private slots:
         }
         settle();
         QCOMPARE(label1->text(), QStringLiteral("VUXA_Quintet"));
+    }
+
+    // A puzzle's code copied on the 8 x 8 and opened on the 6 x 10: the restart question, then
+    // the 8 x 8 chosen and laid out, its menu item ticked, the puzzle named a shared one.
+    void aCodeOpensItsPuzzleOnItsBoard() {
+        choose(kBoard8x8);
+        action(QStringLiteral("menuHard"))->trigger();
+        settle();
+        const auto cells = w->form().ImageBase;
+        action(QStringLiteral("menuCopyCode"))->trigger();
+        settle();
+        const QString code = QApplication::clipboard()->text();
+        QVERIFY(code.startsWith(QLatin1Char('4')));
+        choose(kStandardBoard);  // a new game begins there, given up for the puzzle
+        QCOMPARE(int(w->state().InGame), 1);
+        QString asked;
+        {
+            ModalScript typed(
+                {vuxa::qt::test::type(code), vuxa::qt::test::press(QMessageBox::Yes, &asked)});
+            action(QStringLiteral("menuOpenCode"))->trigger();
+            QVERIFY(typed.finished());
+        }
+        settle();
+        QCOMPARE(asked, QStringLiteral("ゲームを再スタートしますか"));
+        QCOMPARE(w->app->game.board(), kBoard8x8);
+        QVERIFY(boardItem(kBoard8x8)->isChecked());
+        QVERIFY(!boardItem(kStandardBoard)->isChecked());
+        QCOMPARE(w->form().ImageBase, cells);
+        QCOMPARE(w->window().findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("共有の問題"));
+        QCOMPARE(message(), QStringLiteral("問題：残り %1 個のピースで完成させてください")
+                                .arg(w->app->game.puzzle().toPlace()));
     }
 
     // "残りの解の数を表示" ticked during a game counts at once; under the completion box the
