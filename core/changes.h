@@ -28,9 +28,9 @@ enum class GameEvent : std::uint16_t {
     Fixed = 1 << 1,         // a piece was fixed
     PickedUp = 1 << 2,      // a fixed piece went back into the cursor
     Completed = 1 << 3,     // the last free cell was covered
-    HintUsed = 1 << 4,      // a hint put its piece in the cursor
+    HintUsed = 1 << 4,      // a hint was given: its piece put in the cursor, or named
     BoardChanged = 1 << 5,  // another board is played on: its records, its tilings
-    PieceNamed = 1 << 6,    // a hint named a piece, marking its guide picture
+    PieceNamed = 1 << 6,    // ... named, its guide picture marked, nothing moved
 };
 
 // A set of the bits of one of the enums above.

@@ -170,6 +170,7 @@ void Game::nameHint(std::int16_t piece) {
     unmarkGuide();
     f_.ImageGaid[piece].Marked = true;
     hintUsed_ = true;
+    happened(GameEvent::HintUsed);  // a hint as the other, for whatever counts them
     happened(GameEvent::PieceNamed);
 }
 

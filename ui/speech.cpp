@@ -111,7 +111,8 @@ std::optional<Text> commandPhrase(const Game& game, const SpokenCommand& command
                                 .arg(board.columnOf(shownCell) + 1)
                           : Text(msg::kSaidStartedEmpty);
     }
-    if (events.has(GameEvent::HintUsed) && pieceShown) {
+    // A piece named is said as the message line shows it; the cursor's piece is not the hint's.
+    if (events.has(GameEvent::HintUsed) && !events.has(GameEvent::PieceNamed) && pieceShown) {
         return Text(msg::kSaidHint)
             .arg(letterOf(g.CurPiece))
             .arg(board.rowOf(shownCell) + 1)
