@@ -23,6 +23,7 @@ struct DateTime {
     int day = 1;
     int hour = 0;  // 0..23
     int minute = 0;
+    friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
 // Why a picture did not load: it claims more than decoding it may cost, or it is no picture

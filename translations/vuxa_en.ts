@@ -667,6 +667,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>残りの解の数を表示</source>
         <translation>Show Solutions Left</translation>
     </message>
+    <message>
+        <source>ゲームの記録を保存できませんでした（HISTORY.log に書き込めません）</source>
+        <translation>The game could not be added to the history (HISTORY.log cannot be written).</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::MainWindow</name>
