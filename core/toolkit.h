@@ -15,7 +15,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // The windows other than the main one, plus the main one itself for show/bring-to-front.
-enum class Window { Main, Startup, Gaid, Version, Sucor, Collection, Keys };
+enum class Window { Main, Startup, Gaid, Version, Sucor, Collection, Keys, Statistics };
 
 struct DateTime {
     int year = 2000;  // four digits

@@ -75,6 +75,7 @@ void FormMain::ComEnd_Click() {
     if (tk_.messageBox(msg::kEndQuestion, std::nullopt, Buttons::YesNo) != Answer::Yes) {
         return;
     }
+    endGame(HistoryEnd::EndCommand);
     Settings now = settings_;
     now.Game = game_.state().GameMode;
     now.Play = game_.state().PlayStyle;
@@ -112,6 +113,7 @@ void FormMain::menuPic_Click() {
 }
 
 void FormMain::menuBoard_Click(const Board& board) {
+    endCause_ = HistoryEnd::BoardChoice;
     if (game_.chooseBoard(board)) {
         settings_.markUsed("Board");
     }
@@ -242,6 +244,9 @@ void FormMain::stepThrough(bool (Game::*step)(), const char* said) {
     if (!(game_.*step)()) {
         return;
     }
+    if (step == &Game::menuUndo_Click && playing_) {
+        ++playing_->line.undos;
+    }
     if (const std::optional<Text> phrase = stepPhrase(game_, before, game_.position())) {
         stepPhrase_ = Text(said).arg(*phrase);
     }
@@ -252,6 +257,7 @@ void FormMain::afterEvent() {
     if (events.has(GameEvent::BoardChanged)) {
         followBoard();
     }
+    followGame(events);
     const MessageLine& line = game_.form().LabelMsg;
     const bool written = line.writes() != seenWrites_;
     seenWrites_ = line.writes();
@@ -260,6 +266,51 @@ void FormMain::afterEvent() {
     // The next handler is a new step: its first phrase may cut this one's off.
     stepSpoken_ = false;
     commandSpoken_ = false;
+}
+
+void FormMain::followGame(GameEvents events) {
+    const HistoryEnd cause = std::exchange(endCause_, HistoryEnd::NewStart);
+    const GameState& g = game_.state();
+    if (events.has(GameEvent::Started)) {
+        // The game given up for this one, at its time as the last handler left it.
+        endGame(cause);
+        const PuzzleState& puzzle = game_.puzzle();
+        HistoryLine line;
+        line.start = tk_.now();
+        line.board = boardName(game_.board());
+        line.kind = g.isPractice()     ? HistoryKind::Practice
+                    : !puzzle.active() ? HistoryKind::Normal
+                    : puzzle.date != 0 ? HistoryKind::Daily
+                                       : HistoryKind::Level;
+        playing_ = Playing{std::move(line)};
+        return;
+    }
+    if (!playing_) {
+        return;
+    }
+    playing_->line.seconds = g.ElapsedSec;
+    playing_->fixed = playing_->fixed || events.has(GameEvent::Fixed);
+    if (events.has(GameEvent::HintUsed)) {
+        ++playing_->line.hints;
+    }
+    if (events.has(GameEvent::Completed)) {
+        endGame(HistoryEnd::Completed);
+    } else if (g.InGame == 0) {
+        endGame(cause);  // the viewer
+    }
+}
+
+void FormMain::endGame(HistoryEnd end) {
+    if (!playing_) {
+        return;
+    }
+    Playing ended = std::move(*playing_);
+    playing_.reset();
+    if (!ended.fixed) {
+        return;  // a game in which nothing was played is none
+    }
+    ended.line.end = end;
+    records_.history.append(ended.line);
 }
 
 void FormMain::speakSoFar() {

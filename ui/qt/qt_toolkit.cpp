@@ -494,6 +494,8 @@ QWidget* QtToolkit::create(Window window) {
         case Window::Keys:
             w = new FrmKeys();
             break;
+        case Window::Statistics:
+            return nullptr;
         case Window::Main:
             return main_;
     }
