@@ -20,7 +20,7 @@ std::optional<CellSet> Board::pieceCells(const Tables& tables, int piece, int or
         if (!onBoard(row + i / 5, column + i % 5)) {
             return std::nullopt;
         }
-        cells |= CellSet{1} << cellAt(row + i / 5, column + i % 5);
+        cells.set(cellAt(row + i / 5, column + i % 5));
     }
     return cells;
 }
@@ -40,7 +40,7 @@ std::optional<int> Board::firstPlace(const Tables& tables, int piece, int orient
         for (int column = -2; column <= columns_ - 3; ++column) {
             const std::optional<CellSet> cells =
                 pieceCells(tables, piece, orientation, code(row, column));
-            if (!cells || (*cells & blocked_) != 0) {
+            if (!cells || (*cells & blocked_).any()) {
                 continue;
             }
             const int distance =
@@ -82,11 +82,42 @@ int Board::mapCell(int cell, int symmetry) const {
 }
 
 CellSet Board::mapCells(CellSet cells, int symmetry) const {
-    CellSet out = 0;
-    for (; cells != 0; cells &= cells - 1) {
-        out |= CellSet{1} << mapCell(std::countr_zero(cells), symmetry);
+    CellSet out;
+    for (const int cell : cells) {
+        out.set(mapCell(cell, symmetry));
     }
     return out;
+}
+
+bool Board::keptBy(int symmetry) const {
+    if (symmetry < 0 || symmetry >= kMaxSymmetries ||
+        ((symmetry & kTranspose) != 0 && columns_ != rows_)) {
+        return false;
+    }
+    const CellSet free = freeCells();
+    for (const int cell : free) {
+        if (!free.contains(mapCell(cell, symmetry))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Board::symmetryCount() const {
+    int n = 0;
+    for (int s = 0; s < kMaxSymmetries; ++s) {
+        n += keptBy(s) ? 1 : 0;
+    }
+    return n;
+}
+
+int Board::symmetry(int k) const {
+    for (int s = 0; s < kMaxSymmetries; ++s) {
+        if (keptBy(s) && k-- == 0) {
+            return s;
+        }
+    }
+    return kIdentity;
 }
 
 int Board::compose(int a, int b) {
@@ -112,6 +143,15 @@ const char* boardName(const Board& board) {
         }
     }
     return kBoardChoices[0].name;
+}
+
+bool isListedBoard(const Board& board) {
+    for (const BoardChoice& choice : kBoardChoices) {
+        if (*choice.board == board) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const Board& boardNamed(std::string_view name) {

@@ -11,9 +11,6 @@
 
 namespace vuxa {
 
-// Board cells as bits: bit k is cell k (row * columns + column, row 0 at the top).
-using CellSet = std::uint64_t;
-
 // The shape of a board: a rectangle of columns by rows, some of whose cells may be left out.
 // Every formula that depends on the board asks this value: the cells, the position codes, the
 // cells a piece covers at a code, and the board's symmetries. The 6 x 10 game is kStandardBoard;
@@ -45,13 +42,10 @@ public:
     // Cells of the rectangle, blocked ones included: the size of anything indexed by cell.
     constexpr int cellCount() const { return columns_ * rows_; }
     constexpr CellSet blocked() const { return blocked_; }
-    constexpr bool isBlocked(int cell) const { return (blocked_ >> cell & 1U) != 0; }
+    constexpr bool isBlocked(int cell) const { return blocked_.contains(cell); }
     // The cells a tiling covers.
-    constexpr CellSet freeCells() const {
-        const CellSet all = cellCount() == 64 ? ~CellSet{0} : (CellSet{1} << cellCount()) - 1;
-        return all & ~blocked_;
-    }
-    constexpr int freeCellCount() const { return std::popcount(freeCells()); }
+    constexpr CellSet freeCells() const { return CellSet::firstCells(cellCount()) & ~blocked_; }
+    constexpr int freeCellCount() const { return freeCells().count(); }
 
     constexpr int cellAt(int row, int column) const { return row * columns_ + column; }
     constexpr int rowOf(int cell) const { return cell / columns_; }
@@ -95,9 +89,14 @@ public:
     // them, as the 6 x 10's does. No value for an orientation the board has no room for.
     std::optional<int> firstPlace(const Tables& tables, int piece, int orientation) const;
 
-    // How many symmetries the board has: 4 for a rectangle, 8 for a square. (The blocked cells
-    // of the boards here lie symmetrically.)
-    constexpr int symmetryCount() const { return columns_ == rows_ ? 8 : 4; }
+    // The symmetries that keep the board's free cells: the identity and those of the eight (the
+    // last four only on a square) that take every free cell to a free cell, 1, 2, 4 or 8 of
+    // them. symmetry(k) is the k-th in ascending order: on a rectangle with its left-out cells
+    // placed symmetrically (the five boards) symmetry(k) is k, four on a rectangle and eight on
+    // a square.
+    int symmetryCount() const;
+    int symmetry(int k) const;
+    bool keptBy(int symmetry) const;
     // The cell that `cell` goes to under symmetry s.
     int mapCell(int cell, int symmetry) const;
     CellSet mapCells(CellSet cells, int symmetry) const;
@@ -122,8 +121,7 @@ inline constexpr Board kBoard5x12{12, 5};
 inline constexpr Board kBoard4x15{15, 4};
 inline constexpr Board kBoard3x20{20, 3};
 // The 8 x 8 square without its centre 2 x 2 (cells 27, 28, 35 and 36).
-inline constexpr Board kBoard8x8{
-    8, 8, CellSet{1} << 27 | CellSet{1} << 28 | CellSet{1} << 35 | CellSet{1} << 36};
+inline constexpr Board kBoard8x8{8, 8, CellSet{0x0000001818000000}};
 
 // The boards a game can be played on, in the menu's order, each with its name as rows x columns
 // ("6x10"), which is also its setting's value and the end of its data files' names, and its
@@ -140,6 +138,7 @@ inline constexpr BoardChoice kBoardChoices[] = {
 };
 // The name of a board of the list ("6x10" for any other).
 const char* boardName(const Board& board);
+bool isListedBoard(const Board& board);
 // The board of a name of the list, else the 6 x 10.
 const Board& boardNamed(std::string_view name);
 

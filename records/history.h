@@ -48,8 +48,9 @@ struct HistoryLine {
 
 // The highest count a line holds of the seconds, the hints and the undos: more is written as it.
 inline constexpr int kMaxHistoryCount = 999999;
-// A board's token: letters and digits (a name's "x" among them), at most this long.
-inline constexpr std::size_t kMaxBoardToken = 32;
+// A board's token: letters and digits (a name's "x" among them), at most this long (a code
+// of the largest region is 83).
+inline constexpr std::size_t kMaxBoardToken = 96;
 
 // "2027-01-03T09:15 6x10 normal 83 0 2 completed": the start, the board, the kind, the seconds,
 // the hints, the undos and the end, one blank between fields.

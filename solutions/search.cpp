@@ -7,6 +7,7 @@
 #include <latch>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace vuxa {
 namespace {
@@ -42,6 +43,41 @@ template <int Across>
     // Two cells that each have only the other as an empty neighbour.
     return (single & (single << 1) & up) != 0 || (single & (single << Across) & left) != 0;
 }
+
+// The hole test of a board laid out as a grid of lines `Across` bits long.
+template <int Across>
+struct GridHoles {
+    [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t /*placed*/) const {
+        return hasSmallHole<Across>(filled);
+    }
+};
+
+// The hole test of any board, from each cell's neighbours: only the empty neighbours of the cells
+// just filled can have been walled in, the node before having had no hole.
+struct NeighbourHoles {
+    const std::array<std::uint64_t, 64>* neighbours;
+
+    [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t placed) const {
+        const std::array<std::uint64_t, 64>& next = *neighbours;
+        std::uint64_t around = 0;
+        for (std::uint64_t m = placed; m != 0; m &= m - 1) {
+            around |= next[std::countr_zero(m)];
+        }
+        for (around &= ~filled; around != 0; around &= around - 1) {
+            const int cell = std::countr_zero(around);
+            const std::uint64_t open = next[cell] & ~filled;
+            if (open == 0) {
+                return true;
+            }
+            // One open neighbour whose only open neighbour is this cell: a hole of two.
+            if ((open & (open - 1)) == 0 &&
+                (next[std::countr_zero(open)] & ~filled) == std::uint64_t{1} << cell) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 // Nodes already searched to the end without a tiling, by their filled cells and free pieces.
 // Different pieces can fill the same cells in several ways (an L and a Y, say, lie two ways in
@@ -96,10 +132,10 @@ private:
     std::uint64_t* slots_;
 };
 
-template <int Across>
+template <typename Holes>
 class Search {
 public:
-    explicit Search(const MoveTable& table) : table_(table) {}
+    Search(const MoveTable& table, Holes holes) : table_(table), holes_(holes) {}
 
     // Every tiling that extends the node, appended to `out`; true when there is one.
     bool solve(std::uint64_t filled, unsigned freePieces, PieceIds& ids, std::vector<PieceIds>& out,
@@ -143,7 +179,7 @@ private:
             const std::uint64_t next = filled | m.cells;
             dead.prefetch(next, freePieces & ~(1u << m.piece));
             kids[kidCount] = fits[k];
-            kidCount += static_cast<int>(!hasSmallHole<Across>(next));
+            kidCount += static_cast<int>(!holes_(next, m.cells));
         }
         bool any = false;
         for (int k = 0; k < kidCount; ++k) {
@@ -173,7 +209,7 @@ public:
         for (int k = 0; k < count; ++k) {
             const Move& m = moves[fits[k]];
             const std::uint64_t next = filled | m.cells;
-            if (hasSmallHole<Across>(next)) {
+            if (holes_(next, m.cells)) {
                 continue;
             }
             ids[m.piece] = m.id;
@@ -183,6 +219,7 @@ public:
 
 private:
     const MoveTable& table_;
+    Holes holes_;
 };
 
 // Three pieces below the X give some thousands of tasks, none more than a few per cent of the
@@ -192,10 +229,11 @@ constexpr int kSplitDepth = 3;
 // Every tiling that extends one of the roots. The roots are split into tasks by the threads
 // themselves, then the tasks are shared out one at a time; `alongside` runs on the calling
 // thread while the others start.
-template <int Across>
-std::vector<PieceIds> searchAll(const MoveTable& table, std::span<const SearchNode> roots,
-                                unsigned threads, const std::function<void()>& alongside) {
-    const Search<Across> search(table);
+template <typename Holes>
+std::vector<PieceIds> searchAll(Holes holes, const MoveTable& table,
+                                std::span<const SearchNode> roots, unsigned threads,
+                                const std::function<void()>& alongside) {
+    const Search<Holes> search(table, holes);
     std::vector<std::vector<SearchNode>> tasks(roots.size());
     std::atomic<std::size_t> nextRoot{0};
     std::atomic<std::size_t> nextTask{0};
@@ -255,56 +293,103 @@ std::vector<PieceIds> searchAll(const MoveTable& table, std::span<const SearchNo
     return all;
 }
 
-using SearchAll = std::vector<PieceIds> (*)(const MoveTable&, std::span<const SearchNode>, unsigned,
-                                            const std::function<void()>&);
-
-// The search compiled for the board's line length (a board of at most 64 cells has a side of
-// at most 8).
-SearchAll searchFor(int across) {
-    switch (across) {
+// The search compiled for the board's line length (a grid of at most 64 cells has lines of at
+// most 8), or for any board by its cells' neighbours.
+std::vector<PieceIds> searchFor(const SearchOrder& order, const MoveTable& table,
+                                std::span<const SearchNode> roots, unsigned threads,
+                                const std::function<void()>& alongside) {
+    switch (order.across) {
         case 1:
-            return searchAll<1>;
+            return searchAll(GridHoles<1>{}, table, roots, threads, alongside);
         case 2:
-            return searchAll<2>;
+            return searchAll(GridHoles<2>{}, table, roots, threads, alongside);
         case 3:
-            return searchAll<3>;
+            return searchAll(GridHoles<3>{}, table, roots, threads, alongside);
         case 4:
-            return searchAll<4>;
+            return searchAll(GridHoles<4>{}, table, roots, threads, alongside);
         case 5:
-            return searchAll<5>;
+            return searchAll(GridHoles<5>{}, table, roots, threads, alongside);
         case 6:
-            return searchAll<6>;
+            return searchAll(GridHoles<6>{}, table, roots, threads, alongside);
         case 7:
-            return searchAll<7>;
+            return searchAll(GridHoles<7>{}, table, roots, threads, alongside);
+        case 8:
+            return searchAll(GridHoles<8>{}, table, roots, threads, alongside);
         default:
-            return searchAll<8>;
+            return searchAll(NeighbourHoles{&order.neighbours}, table, roots, threads, alongside);
     }
 }
 
 }  // namespace
 
 SearchOrder::SearchOrder(const Board& board) {
+    bitOf.fill(kNoBit);
     const bool byColumns = board.rows() <= board.columns();
-    across = byColumns ? board.rows() : board.columns();
-    for (int cell = 0; cell < board.cellCount(); ++cell) {
-        const int row = board.rowOf(cell);
-        const int column = board.columnOf(cell);
-        bitOf[cell] =
-            static_cast<std::uint8_t>(byColumns ? column * across + row : row * across + column);
+    const int lineLength = byColumns ? board.rows() : board.columns();
+    const int lineCount = byColumns ? board.columns() : board.rows();
+    const auto cellOf = [&](int line, int at) {
+        return byColumns ? board.cellAt(at, line) : board.cellAt(line, at);
+    };
+    // Lines without a free cell are left out of a grid: their neighbours across them then look
+    // like neighbours to the hole test, which only makes it find fewer holes, never a false one.
+    std::vector<int> lines;
+    for (int line = 0; line < lineCount; ++line) {
+        bool any = false;
+        for (int at = 0; at < lineLength; ++at) {
+            any = any || !board.isBlocked(cellOf(line, at));
+        }
+        if (any) {
+            lines.push_back(line);
+        }
+    }
+    if (lineLength <= 8 && lineLength * static_cast<int>(lines.size()) <= 64) {
+        across = lineLength;
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            for (int at = 0; at < lineLength; ++at) {
+                bitOf[cellOf(lines[l], at)] = static_cast<std::uint8_t>(l * lineLength + at);
+            }
+        }
+        bitCount = lineLength * static_cast<int>(lines.size());
+    } else {
+        // Too large for a grid: the free cells alone, in the same order.
+        across = 0;
+        for (const int line : lines) {
+            for (int at = 0; at < lineLength; ++at) {
+                const int cell = cellOf(line, at);
+                if (!board.isBlocked(cell) && bitCount < 64) {
+                    bitOf[cell] = static_cast<std::uint8_t>(bitCount++);
+                }
+            }
+        }
+        for (int cell = 0; cell < board.cellCount(); ++cell) {
+            if (bitOf[cell] == kNoBit) {
+                continue;
+            }
+            const int row = board.rowOf(cell);
+            const int column = board.columnOf(cell);
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                if (board.onBoard(row + dr, column + dc)) {
+                    const std::uint8_t bit = bitOf[board.cellAt(row + dr, column + dc)];
+                    if (bit != kNoBit) {
+                        neighbours[bitOf[cell]] |= std::uint64_t{1} << bit;
+                    }
+                }
+            }
+        }
     }
     outside = ~bits(board.freeCells());
 }
 
 std::uint64_t SearchOrder::bits(CellSet cells) const {
     std::uint64_t out = 0;
-    for (; cells != 0; cells &= cells - 1) {
-        out |= std::uint64_t{1} << bitOf[std::countr_zero(cells)];
+    for (const int cell : cells) {
+        out |= std::uint64_t{1} << bitOf[cell];
     }
     return out;
 }
 
 MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
-    std::vector<Move> byFirst[Board::kMaxCells];
+    std::vector<Move> byFirst[64];
     for (const Move& m : placements) {
         byFirst[std::countr_zero(m.cells)].push_back(m);
     }
@@ -335,10 +420,10 @@ MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
     return table;
 }
 
-std::vector<PieceIds> searchTilings(int across, const MoveTable& table,
+std::vector<PieceIds> searchTilings(const SearchOrder& order, const MoveTable& table,
                                     std::span<const SearchNode> roots, unsigned threads,
                                     const std::function<void()>& alongside) {
-    return searchFor(across)(table, roots, threads, alongside);
+    return searchFor(order, table, roots, threads, alongside);
 }
 
 }  // namespace vuxa

@@ -18,13 +18,22 @@ namespace vuxa {
 using PieceIds = std::array<std::uint16_t, kPieceCount>;
 
 // The search fills the board along its short side, line by line: the open front stays small and
-// dead ends show early. Bit b of a search set is cell b % across of line b / across (on the
-// five boards, row b % rows of column b / rows).
+// dead ends show early. Where the board's lines (those with a free cell) fit 64 bits, bit b of a
+// search set is cell b % across of the b / across-th line (on the five boards, row b % rows of
+// column b / rows) and the hole test works by shifts; on a larger board the bits are the free
+// cells alone, in the same order, and the hole test asks each cell's neighbours.
 struct SearchOrder {
+    static constexpr std::uint8_t kNoBit = 0xFF;
+    // The grid's line length, or 0 for a board searched by its cells' neighbours.
     int across = 0;
+    // The bits in use: 0..bitCount - 1.
+    int bitCount = 0;
+    // A board cell's bit, kNoBit for a cell outside the search (a blocked cell off the grid).
     std::array<std::uint8_t, Board::kMaxCells> bitOf{};
     // Blocked cells and the bits past the board, set in every search set from the start.
     std::uint64_t outside = 0;
+    // With across 0, bit b's neighbours (the free cells beside it).
+    std::array<std::uint64_t, 64> neighbours{};
 
     explicit SearchOrder(const Board& board);
     // Board cells as a search set.
@@ -67,10 +76,10 @@ struct SearchNode {
     PieceIds ids;
 };
 
-// Every tiling that extends one of the roots, on a board whose lines are `across` cells long
-// (SearchOrder::across), over `threads` threads. `alongside` runs on the calling thread while
+// Every tiling that extends one of the roots, on a board in the search order, over `threads`
+// threads. `alongside` runs on the calling thread while
 // the others start.
-std::vector<PieceIds> searchTilings(int across, const MoveTable& table,
+std::vector<PieceIds> searchTilings(const SearchOrder& order, const MoveTable& table,
                                     std::span<const SearchNode> roots, unsigned threads,
                                     const std::function<void()>& alongside);
 

@@ -22,19 +22,41 @@ Solutions::Solutions(const Board& board, unsigned threads)
     : board_(board),
       symmetryCount_(board.symmetryCount()),
       symmetryShift_(std::countr_zero(static_cast<unsigned>(board.symmetryCount()))) {
+    // Image k is the board's k-th symmetry; the symmetries that keep a board form a group, so
+    // each composition is one of them.
+    for (int s = 0; s < symmetryCount_; ++s) {
+        symmetries_[s] = static_cast<std::uint8_t>(board.symmetry(s));
+    }
     for (int s = 0; s < symmetryCount_; ++s) {
         for (int t = 0; t < symmetryCount_; ++t) {
-            compose_[s][t] = static_cast<std::uint8_t>(Board::compose(s, t));
+            const int both = Board::compose(symmetries_[s], symmetries_[t]);
+            for (int u = 0; u < symmetryCount_; ++u) {
+                if (symmetries_[u] == both) {
+                    compose_[s][t] = static_cast<std::uint8_t>(u);
+                }
+            }
             if (compose_[s][t] == kIdentity) {
                 inverse_[s] = static_cast<std::uint8_t>(t);
             }
         }
         for (int cell = 0; cell < board_.cellCount(); ++cell) {
-            cellImages_[s][cell] = static_cast<std::uint8_t>(board_.mapCell(cell, s));
+            cellImages_[s][cell] = static_cast<std::uint16_t>(board_.mapCell(cell, symmetries_[s]));
         }
     }
     listPlacements();
+    std::vector<std::uint16_t> fieldRank;
+    std::vector<PieceIds> found;
+    // Twelve pieces cover 60 cells: no other board has a tiling (nor a search order in 64 bits).
+    if (board_.freeCellCount() == kBoardCells) {
+        found = search(threads, fieldRank);
+    } else {
+        fieldRank = linkImagesAndRankFields();
+    }
+    numberClasses(found, fieldRank);
+    buildIndex();
+}
 
+std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint16_t>& fieldRank) {
     const SearchOrder order(board_);
     std::vector<Move> moves;
     moves.reserve(placements_.size());
@@ -42,7 +64,7 @@ Solutions::Solutions(const Board& board, unsigned threads)
         moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
                          static_cast<std::uint16_t>(placements_[id].piece)});
     }
-    const MoveTable table = MoveTable::of(moves, board_.cellCount());
+    const MoveTable table = MoveTable::of(moves, order.bitCount);
 
     // One place of the X from each orbit of the board's symmetries (the least id): every class
     // has a member with the X there. Where the X's centre lies on a mirror line (odd sides, a
@@ -69,11 +91,8 @@ Solutions::Solutions(const Board& board, unsigned threads)
     if (threads == 0) {
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
-    std::vector<std::uint16_t> fieldRank;
-    const std::vector<PieceIds> found = searchTilings(
-        order.across, table, roots, threads, [&] { fieldRank = linkImagesAndRankFields(); });
-    numberClasses(found, fieldRank);
-    buildIndex();
+    return searchTilings(order, table, roots, threads,
+                         [&] { fieldRank = linkImagesAndRankFields(); });
 }
 
 void Solutions::listPlacements() {
@@ -94,7 +113,7 @@ void Solutions::listPlacements() {
                     const int code = board_.code(row, column);
                     const std::optional<CellSet> cells = board_.pieceCells(tables, p, d, code);
                     // Blocked cells are never covered.
-                    if (!cells || (*cells & board_.blocked()) != 0) {
+                    if (!cells || (*cells & board_.blocked()).any()) {
                         continue;
                     }
                     Placement pl;
@@ -229,9 +248,9 @@ int Solutions::placementId(int piece, CellSet cells) const {
 }
 
 CellSet Solutions::cellsUnder(CellSet cells, int symmetry) const {
-    CellSet out = 0;
-    for (; cells != 0; cells &= cells - 1) {
-        out |= CellSet{1} << cellImages_[symmetry][std::countr_zero(cells)];
+    CellSet out;
+    for (const int cell : cells) {
+        out.set(cellImages_[symmetry][cell]);
     }
     return out;
 }
@@ -245,8 +264,7 @@ Placements Solutions::placements(int tiling) const {
     Placements out{};
     for (int p = 0; p < kPieceCount; ++p) {
         const Placement& pl = placements_[placementOf(tiling, p)];
-        out[p] = pl.code;
-        out[p + kPieceCount] = pl.orientation;
+        out.set(p, pl.code, pl.orientation);
     }
     return out;
 }
@@ -258,10 +276,10 @@ CellSet Solutions::cellsOf(int tiling, int piece) const {
 int Solutions::pieceAt(int tiling, int cell) const {
     // Tiling k of a class is its representative under k: the cell is where k's inverse takes it.
     const int k = tiling & (symmetryCount_ - 1);
-    const CellSet there = CellSet{1} << cellImages_[inverse_[k]][cell];
+    const int there = cellImages_[inverse_[k]][cell];
     const PieceIds& representative = representatives_[tiling >> symmetryShift_];
     for (int p = 0; p < kPieceCount; ++p) {
-        if ((placements_[representative[p]].cells & there) != 0) {
+        if (placements_[representative[p]].cells.contains(there)) {
             return p;
         }
     }
@@ -275,11 +293,11 @@ std::optional<int> Solutions::find(std::string_view recordLine) const {
     }
     const Tables& tables = sharedTables();
     std::array<PlacedPiece, kPieceCount> pieces;
-    CellSet covered = 0;
+    CellSet covered;
     for (int p = 0; p < kPieceCount; ++p) {
         const std::optional<CellSet> cells =
-            board_.pieceCells(tables, p, (*fields)[p + kPieceCount], (*fields)[p]);
-        if (!cells || (*cells & covered) != 0) {
+            board_.pieceCells(tables, p, fields->orientation(p), fields->code(p));
+        if (!cells || (*cells & covered).any()) {
             return std::nullopt;
         }
         covered |= *cells;
@@ -392,7 +410,7 @@ std::optional<Hint> Solutions::hint(std::span<const PlacedPiece> fixed) const {
     if (!tiling || (covered & rectangle) == rectangle) {
         return std::nullopt;
     }
-    const int piece = pieceAt(*tiling, std::countr_one(covered));
+    const int piece = pieceAt(*tiling, covered.firstMissing());
     const Placement& pl = placements_[placementOf(*tiling, piece)];
     return Hint{*tiling, piece, pl.code, pl.orientation};
 }

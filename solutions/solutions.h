@@ -81,9 +81,8 @@ public:
     explicit Solutions(unsigned threads = 0) : Solutions(kStandardBoard, threads) {}
     explicit Solutions(const Board& board, unsigned threads = 0);
 
-    // One table of each board of kBoardChoices for the program (the 10 x 6 unless another is
-    // named; a board not in the list is the 10 x 6), built by the first caller; concurrent
-    // callers wait for it.
+    // One table of each board for the program (the 10 x 6 unless another is named), built by
+    // the first caller; concurrent callers wait for it. Kept until the program ends.
     static const Solutions& shared(const Board& board = kStandardBoard);
     // Starts building a board's shared table on a worker thread unless that has been started;
     // returns at once. The worker is joined when the program ends.
@@ -92,7 +91,10 @@ public:
     static const Solutions* sharedIfReady(const Board& board = kStandardBoard);
 
     const Board& board() const { return board_; }
+    // The images of a tiling: symmetryCount() of them, image k under the board's symmetry
+    // symmetryOf(k) (Board's numbering; on the five boards symmetryOf(k) is k).
     int symmetryCount() const { return symmetryCount_; }
+    int symmetryOf(int image) const { return symmetries_[image]; }
     int classCount() const { return static_cast<int>(representatives_.size()); }
     // kTilingCount for the 10 x 6; anything else would be a fault of the enumeration.
     int tilingCount() const { return symmetryCount_ * classCount(); }
@@ -166,6 +168,9 @@ private:
 
     // Steps of the constructor.
     void listPlacements();
+    // Every tiling's placement ids, found over `threads` threads, with the fields' ranks made
+    // alongside.
+    std::vector<PieceIds> search(unsigned threads, std::vector<std::uint16_t>& fieldRank);
     std::vector<std::uint16_t> linkImagesAndRankFields();
     CellSet cellsUnder(CellSet cells, int symmetry) const;
     void numberClasses(const std::vector<PieceIds>& found,
@@ -185,7 +190,9 @@ private:
     // cellImages_[s][k]: where s takes cell k.
     std::array<std::array<std::uint8_t, Board::kMaxSymmetries>, Board::kMaxSymmetries> compose_{};
     std::array<std::uint8_t, Board::kMaxSymmetries> inverse_{};
-    std::array<std::array<std::uint8_t, Board::kMaxCells>, Board::kMaxSymmetries> cellImages_{};
+    // The board's symmetry of each image (Board's numbering).
+    std::array<std::uint8_t, Board::kMaxSymmetries> symmetries_{};
+    std::array<std::array<std::uint16_t, Board::kMaxCells>, Board::kMaxSymmetries> cellImages_{};
     int symmetricClasses_ = 0;
     std::vector<Placement> placements_;
     // Per piece, (cells, placement id) sorted by cells.

@@ -668,6 +668,94 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <translation>Show Solutions Left</translation>
     </message>
     <message>
+        <source>8×8 穴 (1,1) (1,6) (6,1) (6,6)</source>
+        <translation>8×8, holes (1,1) (1,6) (6,1) (6,6)</translation>
+    </message>
+    <message>
+        <source>8×8 穴 (2,2) (2,5) (5,2) (5,5)</source>
+        <translation>8×8, holes (2,2) (2,5) (5,2) (5,5)</translation>
+    </message>
+    <message>
+        <source>8×8 穴 (2,3) (3,5) (4,2) (5,4)</source>
+        <translation>8×8, holes (2,3) (3,5) (4,2) (5,4)</translation>
+    </message>
+    <message>
+        <source>8×8 穴 (2,2) (3,3) (4,4) (5,5)</source>
+        <translation>8×8, holes (2,2) (3,3) (4,4) (5,5)</translation>
+    </message>
+    <message>
+        <source>8×8 角なし</source>
+        <translation>8×8 without corners</translation>
+    </message>
+    <message>
+        <source>8×8 角に 2×2 の穴</source>
+        <translation>8×8, a 2×2 hole in a corner</translation>
+    </message>
+    <message>
+        <source>8×8 穴 (2,2) (2,3) (3,2) (3,3)</source>
+        <translation>8×8, holes (2,2) (2,3) (3,2) (3,3)</translation>
+    </message>
+    <message>
+        <source>8×8 穴 (0,3) (3,7) (4,0) (7,4)</source>
+        <translation>8×8, holes (0,3) (3,7) (4,0) (7,4)</translation>
+    </message>
+    <message>
+        <source>5×6 が２つ</source>
+        <translation>Two 5×6</translation>
+    </message>
+    <message>
+        <source>6×12 の角を切る</source>
+        <translation>6×12 with cut corners</translation>
+    </message>
+    <message>
+        <source>6×11 の角と中央に穴</source>
+        <translation>6×11, holes at the corners and the centre</translation>
+    </message>
+    <message>
+        <source>5×5 と 5×7</source>
+        <translation>5×5 and 5×7</translation>
+    </message>
+    <message>
+        <source>7×9 穴３つ</source>
+        <translation>7×9, three holes</translation>
+    </message>
+    <message>
+        <source>4×16 角なし</source>
+        <translation>4×16 without corners</translation>
+    </message>
+    <message>
+        <source>十字（幅 3）</source>
+        <translation>Cross (width 3)</translation>
+    </message>
+    <message>
+        <source>十字（幅 4）</source>
+        <translation>Cross (width 4)</translation>
+    </message>
+    <message>
+        <source>六角形</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>階段</source>
+        <translation>Staircase</translation>
+    </message>
+    <message>
+        <source>階段（３段ずつ）</source>
+        <translation>Staircase (steps of three)</translation>
+    </message>
+    <message>
+        <source>凹字</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>Ｔ字</source>
+        <translation>T shape</translation>
+    </message>
+    <message>
+        <source>Ｌ字</source>
+        <translation>L shape</translation>
+    </message>
+    <message>
         <source>ゲームの記録を保存できませんでした（HISTORY.log に書き込めません）</source>
         <translation>The game could not be added to the history (HISTORY.log cannot be written).</translation>
     </message>

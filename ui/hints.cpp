@@ -10,12 +10,12 @@ std::vector<PlacedPiece> fixedPieces(const Game& game) {
     for (int k = 0; k < game.board().cellCount(); ++k) {
         const std::int16_t tag = f.ImageBase[k].Tag;
         if (tag >= 0 && tag < kPieceCount) {
-            cells[tag] |= CellSet{1} << k;
+            cells[tag].set(k);
         }
     }
     std::vector<PlacedPiece> fixed;
     for (int p = 0; p < kPieceCount; ++p) {
-        if (cells[p] != 0) {
+        if (cells[p].any()) {
             fixed.push_back({p, cells[p]});
         }
     }

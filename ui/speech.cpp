@@ -72,7 +72,7 @@ bool cursorShown(const Game& game) {
 int firstCellOf(const Game& game, int piece, int orientation, int code) {
     const std::optional<CellSet> cells =
         game.board().pieceCells(game.tables(), piece, orientation, code);
-    return cells && *cells != 0 ? std::countr_zero(*cells) : -1;
+    return cells && cells->any() ? cells->first() : -1;
 }
 
 std::optional<Text> commandPhrase(const Game& game, const SpokenCommand& command, GameEvents events,

@@ -160,7 +160,7 @@ TEST(Geometry, FiveBoardsOfSixtyCells) {
                                           {lastRow - 1, lastColumn - 1}}) {
             const std::optional<CellSet> x = b.pieceCells(tables, 4, 0, b.code(row, column));
             ASSERT_TRUE(x) << row << " " << column;
-            EXPECT_EQ(std::popcount(*x), 5);
+            EXPECT_EQ(x->count(), 5);
             const int outRow = row < 0 ? row - 1 : row + 1;
             const int outColumn = column < 0 ? column - 1 : column + 1;
             EXPECT_FALSE(b.pieceCells(tables, 4, 0, b.code(outRow, column)));

@@ -60,7 +60,7 @@ TEST(HistoryLineTest, EveryKindAndEndReadsBackAsWritten) {
 }
 
 TEST(HistoryLineTest, LinesThatAreNotOursAreRefused) {
-    const char* const bad[] = {
+    const std::string bad[] = {
         "",
         "2027-01-03T09:05 6x10 normal 83 1 2",              // a field short
         "2027-01-03T09:05 6x10 normal 83 1 2 completed x",  // a field more
@@ -77,21 +77,21 @@ TEST(HistoryLineTest, LinesThatAreNotOursAreRefused) {
         "0999-01-03T09:05 6x10 normal 83 1 2 completed",    // a year of three digits
         "2027-01-03T09:05 6-10 normal 83 1 2 completed",    // a board of other characters
         "2027-01-03T09:05 6×10 normal 83 1 2 completed",    // the menu's caption
-        "2027-01-03T09:05 abcdefghijklmnopqrstuvwxyz0123456 normal 83 1 2 completed",  // 33
-        "2027-01-03T09:05 6x10 Normal 83 1 2 completed",       // a kind not ours
-        "2027-01-03T09:05 6x10 normal -83 1 2 completed",      // a negative time
-        "2027-01-03T09:05 6x10 normal 083 1 2 completed",      // a leading zero
+        "2027-01-03T09:05 " + std::string(97, 'b') + " normal 83 1 2 completed",  // too long
+        "2027-01-03T09:05 6x10 Normal 83 1 2 completed",                          // a kind not ours
+        "2027-01-03T09:05 6x10 normal -83 1 2 completed",                         // a negative time
+        "2027-01-03T09:05 6x10 normal 083 1 2 completed",                         // a leading zero
         "2027-01-03T09:05 6x10 normal 1000000 1 2 completed",  // past the count's bound
         "2027-01-03T09:05 6x10 normal 83 1 2x completed",      // not a number
         "2027-01-03T09:05 6x10 normal 83 1 2 complete",        // an end not ours
         "VUXA.log line                 83 270103 0905",        // another file's line
     };
-    for (const char* line : bad) {
+    for (const std::string& line : bad) {
         EXPECT_EQ(readHistoryLine(line), std::nullopt) << line;
     }
     // The longest board token is taken.
-    EXPECT_TRUE(readHistoryLine(
-        "2027-01-03T09:05 abcdefghijklmnopqrstuvwxyz012345 normal 83 1 2 completed"));
+    EXPECT_TRUE(
+        readHistoryLine("2027-01-03T09:05 " + std::string(96, 'b') + " normal 83 1 2 completed"));
 }
 
 class HistoryFileTest : public ::testing::Test {

@@ -17,7 +17,7 @@ namespace vuxa {
 namespace {
 
 constexpr int kPieces = 12;
-constexpr CellSet kBoard = (CellSet{1} << 60) - 1;
+constexpr CellSet kBoard = CellSet::firstCells(60);
 constexpr const char* kLetters = "FUPNXVILYZWT";
 
 // A tiling drawn as six rows of ten piece letters.
@@ -61,8 +61,8 @@ std::string recordOf(const Grid& grid) {
         for (int d = 0; d < 8 && !found; ++d) {
             for (int code = -22; code <= 37 && !found; ++code) {
                 if (placementCells(p, d, code) == want) {
-                    placements[p] = static_cast<std::int16_t>(code);
-                    placements[p + kPieces] = static_cast<std::int16_t>(d);
+                    placements.set(p, static_cast<std::int16_t>(code),
+                                   static_cast<std::int16_t>(d));
                     found = true;
                 }
             }
@@ -161,13 +161,13 @@ TEST_F(SolutionsTest, EveryTilingCoversEachCellOnceWithEachPieceOnce) {
         CellSet covered = 0;
         for (int p = 0; p < kPieces; ++p) {
             const CellSet cells = s.cellsOf(t, p);
-            ASSERT_EQ(std::popcount(cells), 5) << t;
+            ASSERT_EQ(cells.count(), 5) << t;
             ASSERT_EQ(cells & covered, 0u) << t;
             covered |= cells;
             // The piece really is that piece, in a canonical orientation, where its code says.
-            ASSERT_EQ(placementCells(p, pl[p + kPieces], pl[p]), cells) << t << " " << p;
-            ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl[p + kPieces]),
-                      pl[p + kPieces]);
+            ASSERT_EQ(placementCells(p, pl.orientation(p), pl.code(p)), cells) << t << " " << p;
+            ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl.orientation(p)),
+                      pl.orientation(p));
         }
         ASSERT_EQ(covered, kBoard) << t;
         records.insert(s.record(t));
@@ -453,9 +453,9 @@ TEST(BoardsTest, EveryTilingFoundCoversTheFreeCellsOnceAndItsRecordFindsIt) {
                 ASSERT_EQ(cells & covered, 0u) << t;
                 covered |= cells;
                 // The board's own position code and a canonical orientation give these cells.
-                ASSERT_EQ(c.board.pieceCells(tables, p, pl[p + kPieces], pl[p]), cells) << t;
-                ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl[p + kPieces]),
-                          pl[p + kPieces]);
+                ASSERT_EQ(c.board.pieceCells(tables, p, pl.orientation(p), pl.code(p)), cells) << t;
+                ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl.orientation(p)),
+                          pl.orientation(p));
             }
             ASSERT_EQ(covered, c.board.freeCells()) << t;
             // The record holds the board's codes: it reads back and finds this tiling.
@@ -549,7 +549,7 @@ TEST(BoardsTest, CountsAndHintsOnTheThreeByTwenty) {
             kBoard3x20.pieceCells(sharedTables(), hint->piece, hint->orientation, hint->position),
             cells)
             << c.what;
-        EXPECT_NE(cells >> std::countr_one(covered) & 1, 0u) << c.what;
+        EXPECT_TRUE(cells.contains(covered.firstMissing())) << c.what;
     }
 }
 
@@ -561,7 +561,7 @@ TEST(BoardsTest, TheHintPassesOverBlockedCells) {
     int last = -1;
     for (int t = 0; t < s.tilingCount() && last < 0; ++t) {
         for (int p = 0; p < kPieces && last < 0; ++p) {
-            if (std::countr_zero(s.cellsOf(t, p)) > 36) {
+            if (s.cellsOf(t, p).first() > 36) {
                 tiling = t;
                 last = p;
             }

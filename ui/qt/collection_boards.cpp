@@ -75,8 +75,8 @@ Cover coverOf(const Solutions& solutions, int tiling) {
     Cover cover;
     cover.fill(-1);
     for (int piece = 0; piece < kPieceCount; ++piece) {
-        for (CellSet cells = solutions.cellsOf(tiling, piece); cells != 0; cells &= cells - 1) {
-            cover[static_cast<std::size_t>(std::countr_zero(cells))] = piece;
+        for (const int cell : solutions.cellsOf(tiling, piece)) {
+            cover[static_cast<std::size_t>(cell)] = piece;
         }
     }
     return cover;

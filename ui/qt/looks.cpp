@@ -46,8 +46,7 @@ int letterCellOf(const Board& board, CellSet cells) {
     std::array<int, Board::kMaxCells> at;
     std::size_t n = 0;
     // Bit order is reading order.
-    for (; cells != 0; cells &= cells - 1) {
-        const int k = std::countr_zero(cells);
+    for (const int k : cells) {
         places[n] = QPoint(board.columnOf(k), board.rowOf(k));
         at[n++] = k;
     }

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/region.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/looks.h"
@@ -277,7 +278,7 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path historyFile, const Boar
                                    QDate today, QWidget* parent)
     : QWidget(parent, Qt::Window),
       file_(std::move(historyFile)),
-      preferred_(boardName(board)),
+      preferred_(boardKey(board)),
       today_(today) {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(tr("統計"));

@@ -497,17 +497,16 @@ private slots:
                                               .arg(kPieceLetters[piece])
                                               .arg(orientation)
                                               .arg(choice.name);
-                    QVERIFY2(letter >= 0 && (cells >> letter & 1) != 0, qPrintable(where));
+                    QVERIFY2(letter >= 0 && cells.contains(letter), qPrintable(where));
                     double row = 0, column = 0;
-                    for (CellSet c = cells; c != 0; c &= c - 1) {
-                        row += board.rowOf(std::countr_zero(c)) / 5.0;
-                        column += board.columnOf(std::countr_zero(c)) / 5.0;
+                    for (const int k : cells) {
+                        row += board.rowOf(k) / 5.0;
+                        column += board.columnOf(k) / 5.0;
                     }
                     const auto distance = [&](int k) {
                         return std::hypot(board.rowOf(k) - row, board.columnOf(k) - column);
                     };
-                    for (CellSet c = cells; c != 0; c &= c - 1) {
-                        const int k = std::countr_zero(c);
+                    for (const int k : cells) {
                         const double d = distance(k) - distance(letter);
                         QVERIFY2(d > -1e-9, qPrintable(where));
                         QVERIFY2(k >= letter || d > 1e-9, qPrintable(where));
