@@ -125,7 +125,13 @@ for scale in 1 2; do
       "click 424 58" "click 424 94" "click 168 256" "click 424 166" "click 388 94" "wait 1.5"
   fi
   SEED=3 shoot "$scale" "collection-$s" "click 116 9" "click 118 68" "wait 2" "shot ^解の一覧$"
+  # The statistics of six weeks of games, through the menu "Option".
+  SEED=4 shoot "$scale" "statistics-$s" "click 28 9" "click 70 68" "wait 1" "shot ^統計$"
 done
+# The statistics in English, and in the distinct palette.
+SEED=4 SHOT_LOCALE=en_US.UTF-8 SHOT_LANGUAGE=en shoot 1 "statistics-english-1x" "click 28 9" \
+  "click 70 68" "wait 1" "shot ^Statistics$"
+SEED=4 PALETTE=1 shoot 1 "statistics-palette-1x" "click 28 9" "click 70 68" "wait 1" "shot ^統計$"
 
 # The window at 200 % on a 1x screen: a game, and the same game paused.
 game=("click 424 256" "click 424 58" "click 424 94" "click 168 256" "click 424 166" "click 388 94")
