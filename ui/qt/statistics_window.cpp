@@ -181,6 +181,13 @@ void styleAxis(QAbstractAxis* axis, const QString& title, const QWidget* window)
     axis->setLabelsFont(window->font());
 }
 
+// A view's chart replaced: the view lets the old one go without deleting it.
+void replaceChart(QChartView* view, QChart* chart) {
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
 QChartView* newChartView(QWidget* parent, const char* name) {
     auto* view = new QChartView(parent);
     view->setObjectName(QString::fromLatin1(name));
@@ -469,8 +476,8 @@ void StatisticsWindow::showBoard(int index) {
     histogramModel_->setHistogram(histogram);
     if (b.times.empty()) {
         timesPage_->setCurrentWidget(noTimes_);
-        timesChart_->setChart(newChart(this));
-        histogramChart_->setChart(newChart(this));
+        replaceChart(timesChart_, newChart(this));
+        replaceChart(histogramChart_, newChart(this));
         return;
     }
     timesPage_->setCurrentIndex(0);
@@ -508,7 +515,7 @@ void StatisticsWindow::showBoard(int index) {
         s->attachAxis(seconds);
     }
     chart->legend()->setAlignment(Qt::AlignTop);
-    timesChart_->setChart(chart);
+    replaceChart(timesChart_, chart);
 
     // How many games took each time.
     QChart* bars = newChart(this);
@@ -540,7 +547,7 @@ void StatisticsWindow::showBoard(int index) {
     series->attachAxis(bins);
     series->attachAxis(count);
     bars->legend()->hide();
-    histogramChart_->setChart(bars);
+    replaceChart(histogramChart_, bars);
 }
 
 void StatisticsWindow::showDaily() {
