@@ -1443,5 +1443,21 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>項目</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>月の切り替え</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>前の月</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>次の月</source>
+        <translation>Next month</translation>
+    </message>
 </context>
 </TS>

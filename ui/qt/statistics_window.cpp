@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/region.h"
 #include "ui/qt/accessibility.h"
@@ -194,6 +195,7 @@ QChartView* newChartView(QWidget* parent, const char* name) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(zoomed(420), zoomed(220));
     setAccessibleRole(view, QAccessible::Chart);
+    setAccessibleRole(view->viewport(), QAccessible::Graphic);
     return view;
 }
 
@@ -294,6 +296,7 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path historyFile, const Boar
     resize(zoomed(980), zoomed(660));
 
     pages_ = new QStackedWidget(this);
+    pages_->setAccessibleName(windowTitle());
     empty_ = new QLabel(pages_);
     empty_->setObjectName(QStringLiteral("lblNoHistory"));
     empty_->setFont(msPGothic(12, true));
@@ -301,6 +304,7 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path historyFile, const Boar
     pages_->addWidget(empty_);
 
     auto* content = new QWidget(pages_);
+    setAccessibleRole(content, QAccessible::Grouping);
     pages_->addWidget(content);
 
     auto* boardLabel = new QLabel(tr("盤の形："), content);
@@ -315,11 +319,14 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path historyFile, const Boar
     counts_->setFont(msPGothic(10, true));
 
     auto* figuresCaption = new QLabel(tr("ふつうのゲームの完成時間"), content);
-    figures_ = new QTableWidget(4, 2, content);
+    // The rows' names a column of their own: a vertical header's corner is read as a pane with
+    // no name.
+    figures_ = new QTableWidget(4, 3, content);
     figures_->setObjectName(QStringLiteral("tblFigures"));
     figures_->setAccessibleName(figuresCaption->text());
-    figures_->setHorizontalHeaderLabels({tr("ヒントなし"), tr("ヒントあり")});
-    figures_->setVerticalHeaderLabels({tr("完成したゲーム"), tr("最高"), tr("中央値"), tr("平均")});
+    figures_->setHorizontalHeaderLabels({tr("項目"), tr("ヒントなし"), tr("ヒントあり")});
+    figures_->verticalHeader()->hide();
+    const QString rowNames[] = {tr("完成したゲーム"), tr("最高"), tr("中央値"), tr("平均")};
     figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     figures_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -327,7 +334,8 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path historyFile, const Boar
     figures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 2; ++c) {
+        figures_->setItem(r, 0, new QTableWidgetItem(rowNames[r]));
+        for (int c = 1; c < 3; ++c) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             figures_->setItem(r, c, item);
@@ -347,20 +355,45 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path historyFile, const Boar
     // The month and the weekdays in the interface's language, whatever the locale says.
     calendar_->setLocale(englishInterface() ? QLocale(QLocale::English, QLocale::UnitedStates)
                                             : QLocale(QLocale::Japanese, QLocale::Japan));
+    // Its bar of month buttons is a plain widget, read as a filler unless given its role.
+    if (auto* bar = calendar_->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
+        setAccessibleRole(bar, QAccessible::ToolBar);
+        bar->setAccessibleName(tr("月の切り替え"));
+    }
+    // Its buttons show arrows only, its grid no name.
+    const std::pair<const char*, QString> parts[] = {
+        {"qt_calendar_prevmonth", tr("前の月")},
+        {"qt_calendar_nextmonth", tr("次の月")},
+        {"qt_calendar_calendarview", calendar_->accessibleName()},
+    };
+    for (const auto& [name, caption] : parts) {
+        if (auto* part = calendar_->findChild<QWidget*>(QString::fromLatin1(name))) {
+            part->setAccessibleName(caption);
+        }
+    }
     connect(calendar_, &QCalendarWidget::currentPageChanged, this,
             [this](int, int) { describeMonth(); });
 
     tabs_ = new QTabWidget(content);
+    setAccessibleRole(tabs_, QAccessible::Grouping);  // Qt reads it as a filler
     tabs_->setObjectName(QStringLiteral("tabCharts"));
     tabs_->setAccessibleName(tr("完成時間のグラフと表"));
+    if (auto* stack =
+            tabs_->findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"))) {
+        stack->setAccessibleName(tabs_->accessibleName());
+    }
 
     timesPage_ = new QStackedWidget(tabs_);
+    timesPage_->setAccessibleName(tr("グラフ"));
     auto* charts = new QWidget(timesPage_);
+    setAccessibleRole(charts, QAccessible::Grouping);
     timesChart_ = newChartView(charts, "chtTimes");
     timesChart_->setAccessibleName(tr("完成時間の推移"));
+    timesChart_->viewport()->setAccessibleName(timesChart_->accessibleName());
     timesChart_->setAccessibleDescription(tr("同じ数字は「表」にあります"));
     histogramChart_ = newChartView(charts, "chtHistogram");
     histogramChart_->setAccessibleName(tr("完成時間の分布"));
+    histogramChart_->viewport()->setAccessibleName(histogramChart_->accessibleName());
     histogramChart_->setAccessibleDescription(timesChart_->accessibleDescription());
     auto* chartColumn = new QVBoxLayout(charts);
     chartColumn->setContentsMargins(0, 0, 0, 0);
@@ -375,6 +408,7 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path historyFile, const Boar
     tabs_->addTab(timesPage_, tr("グラフ"));
 
     auto* tables = new QWidget(tabs_);
+    setAccessibleRole(tables, QAccessible::Grouping);
     timesModel_ = new TimesModel(this);
     histogramModel_ = new HistogramModel(this);
     timesTable_ = newTable(tables, "tblTimes", timesModel_, timesChart_->accessibleName());
@@ -460,8 +494,8 @@ void StatisticsWindow::showBoard(int index) {
     const BoardStatistics& b = statistics_.boards[static_cast<std::size_t>(index)];
     counts_->setText(tr("始めたゲーム %1　完成したゲーム %2").arg(b.started).arg(b.completed));
     const TimeFigures* columns[] = {&b.withoutHints, &b.withHints};
-    for (int c = 0; c < 2; ++c) {
-        const TimeFigures& f = *columns[c];
+    for (int c = 1; c < 3; ++c) {
+        const TimeFigures& f = *columns[c - 1];
         const QString none = tr("なし");
         figures_->item(0, c)->setText(QString::number(f.games));
         figures_->item(1, c)->setText(f.best ? timeText(*f.best) : none);

@@ -129,8 +129,8 @@ private slots:
         const QStringList withoutHints{"3", "2分30秒", "3分00秒", "2分56.7秒"};
         const QStringList withHints{"1", "1分40秒", "1分40秒", "1分40秒"};
         for (int r = 0; r < 4; ++r) {
-            QCOMPARE(f->item(r, 0)->text(), withoutHints[r]);
-            QCOMPARE(f->item(r, 1)->text(), withHints[r]);
+            QCOMPARE(f->item(r, 1)->text(), withoutHints[r]);
+            QCOMPARE(f->item(r, 2)->text(), withHints[r]);
         }
 
         QChart* chart = window.timesChart()->chart();
@@ -164,9 +164,9 @@ private slots:
 
         // The player's own board: one game, no hint.
         window.boardChoice()->setCurrentIndex(1);
-        QCOMPARE(f->item(0, 0)->text(), QStringLiteral("1"));
-        QCOMPARE(f->item(1, 0)->text(), QStringLiteral("8分20秒"));
-        QCOMPARE(f->item(1, 1)->text(), QStringLiteral("なし"));
+        QCOMPARE(f->item(0, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(f->item(1, 1)->text(), QStringLiteral("8分20秒"));
+        QCOMPARE(f->item(1, 2)->text(), QStringLiteral("なし"));
         QCOMPARE(window.timesTable()->model()->rowCount(), 1);
     }
 
@@ -229,7 +229,14 @@ private slots:
                                        window.calendar(),
                                        window.tabs(),
                                        window.findChild<QPushButton*>("ComClose")};
-        for (QWidget* control : controls) {
+        // The calendar's own parts, which Qt leaves unnamed.
+        QList<QWidget*> all = controls;
+        for (const char* part : {"qt_calendar_prevmonth", "qt_calendar_nextmonth",
+                                 "qt_calendar_calendarview", "qt_calendar_navigationbar"}) {
+            all << window.calendar()->findChild<QWidget*>(QString::fromLatin1(part));
+        }
+        for (QWidget* control : all) {
+            QVERIFY(control != nullptr);
             QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(control->objectName()));
         }
         // The table's header names its columns, as the chart's axes do.
