@@ -287,7 +287,11 @@ TEST_F(BoardsTest, TheBoardIsStoredOnceChosen) {
 TEST_F(BoardsTest, AnyRegionOfSixtyCellsIsPlayedWithItsOwnRecords) {
     const Board cross = libraryBoard(libraryShapes()[15]);
     const Board twoParts = libraryBoard(libraryShapes()[8]);
-    for (const Board& shape : {cross, twoParts}) {
+    // A board of this test's own, kept only by the half turn.
+    const Board drawn = regionIdentity(*regionFromRows(
+        {".#########.", "###########", "####.######", "######.####", "###########", ".#########."},
+        nullptr));
+    for (const Board& shape : {drawn, cross, twoParts}) {
         const std::string code = regionCode(shape);
         SCOPED_TRACE(code);
         // Drawn turned a quarter: the same board.
