@@ -127,6 +127,64 @@ void ShowPatternLastRecord(benchmark::State& state) {
 }
 BENCHMARK(ShowPatternLastRecord);
 
+// HISTORY.log holding 100,000 games: a game's line appended, as every game's end writes it (under
+// the lock, with its fsync), and the rare rewrite that drops the oldest lines past the bound.
+HistoryLine benchGame(int n) {
+    HistoryLine line;
+    line.start = {2027, 1, 3, 9, n % 60};
+    line.board = "6x10";
+    line.seconds = 100 + n % 500;
+    line.hints = n % 3;
+    line.undos = n % 7;
+    return line;
+}
+
+std::string historyOf(std::uintmax_t atLeast) {
+    std::string text;
+    for (int n = 0; text.size() < atLeast; ++n) {
+        text += buildHistoryLine(benchGame(n)) + "\r\n";
+    }
+    return text;
+}
+
+void HistoryAppendAt100000Games(benchmark::State& state) {
+    Bench& b = bench();
+    std::string text;
+    for (int n = 0; n < 100000; ++n) {
+        text += buildHistoryLine(benchGame(n)) + "\r\n";
+    }
+    { std::ofstream(b.records.history.file(), std::ios::binary | std::ios::trunc) << text; }
+    int n = 0;
+    for (auto _ : state) {
+        if (b.records.history.append(benchGame(n)) != GameHistory::Saved::Appended) {
+            state.SkipWithError("not appended");
+            break;
+        }
+        if (++n % 10000 == 0) {  // back to 100,000 games, far from the bound
+            state.PauseTiming();
+            std::filesystem::resize_file(b.records.history.file(), text.size());
+            state.ResumeTiming();
+        }
+    }
+    state.counters["file MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(HistoryAppendAt100000Games)->Unit(benchmark::kMicrosecond);
+
+void HistoryTrimAtTheBound(benchmark::State& state) {
+    Bench& b = bench();
+    const std::string full = historyOf(GameHistory::kMaxBytes - 40);
+    for (auto _ : state) {
+        state.PauseTiming();
+        { std::ofstream(b.records.history.file(), std::ios::binary | std::ios::trunc) << full; }
+        state.ResumeTiming();
+        if (b.records.history.append(benchGame(1)) != GameHistory::Saved::Trimmed) {
+            state.SkipWithError("not trimmed");
+            break;
+        }
+    }
+}
+BENCHMARK(HistoryTrimAtTheBound)->Unit(benchmark::kMillisecond);
+
 void MoveCommandRound(benchmark::State& state) {
     Bench& b = bench();
     b.game.putInCursor(0, 13, 0);

@@ -15,7 +15,7 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // The windows other than the main one, plus the main one itself for show/bring-to-front.
-enum class Window { Main, Startup, Gaid, Version, Sucor, Collection, Keys };
+enum class Window { Main, Startup, Gaid, Version, Sucor, Collection, Keys, Statistics };
 
 struct DateTime {
     int year = 2000;  // four digits
@@ -23,6 +23,7 @@ struct DateTime {
     int day = 1;
     int hour = 0;  // 0..23
     int minute = 0;
+    friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
 // Why a picture did not load: it claims more than decoding it may cost, or it is no picture

@@ -489,6 +489,14 @@ bool LockedFile::append(std::string_view line) {
     return locked() && fileLetsWrite(fd_) && appendTo(fd_, line);
 }
 
+std::optional<std::uintmax_t> LockedFile::size() const {
+    struct stat st {};
+    if (!locked() || ::fstat(fd_, &st) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uintmax_t>(st.st_size);
+}
+
 Rewrite rewriteLines(const std::filesystem::path& path, const LockWait& waitLonger,
                      const LineLimits& limits, const std::function<bool(LineReader&)>& read,
                      const std::function<std::optional<std::vector<std::string>>()>& lines) {

@@ -141,6 +141,8 @@ public:
     bool replace(std::string_view content);
     // Appends as appendLine does.
     bool append(std::string_view line);
+    // The locked file's length in bytes; no value when it is not locked or cannot be asked.
+    std::optional<std::uintmax_t> size() const;
 
 private:
     // One try without blocking: true when it is settled (locked, or no file to wait for), false

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "records/daily.h"
 #include "records/data_file.h"
+#include "records/history.h"
 #include "records/patterns.h"
 #include "records/scores.h"
 
@@ -29,7 +30,8 @@ public:
           dataDir_(dataDir),
           scores(game, toolkit, dataDir / kScoreFileName),
           patterns(game, toolkit, dataDir / kRegisterFileName),
-          daily(game, toolkit, dataDir / kDailyFileName) {}
+          daily(game, toolkit, dataDir / kDailyFileName),
+          history(game, toolkit, dataDir / kHistoryFileName) {}
 
     // The score table and register of a board: the 6 x 10's "VUXA.log" and "PATERN.log",
     // another of the menu's with its name after an underscore ("VUXA_5x12.log",
@@ -77,6 +79,8 @@ public:
     Scores scores;
     Patterns patterns;
     DailyBest daily;
+    // Every game that ended, one line each, for the statistics (one file for every board).
+    GameHistory history;
 };
 
 inline std::string Records::scoreFileName(const Board& board) {

@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-base-private-dev
+  qt6-charts-dev
   libicu-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libx11-dev xvfb

@@ -68,7 +68,7 @@ done
 
 # Qt and ICU come from the linked libraries; the fonts are found by name, so they are declared.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libicu fonts-ipafont-gothic; do
+for package in libqt6widgets6 libqt6charts6 libicu fonts-ipafont-gothic; do
   [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
 for family in IPAGothic IPAPGothic; do

@@ -34,6 +34,25 @@ shoot() {  # scale name actions...
       "P -44 153-121-162  20 201-190 356 175  04 233 193" \
       "P 260  53 185 346 120-102 310-152  71 100 -70-113" >"$copy/PATERN.log"
   fi
+  if [[ ${SEED:-0} == 4 ]]; then  # six weeks of games up to today, as HISTORY.log keeps them
+    local d n t kind end hints
+    for d in $(seq 41 -1 0); do
+      for n in 0 1; do
+        t=$(( 260 - (41 - d) * 3 + (d * 53 + n * 31) % 70 ))
+        kind=normal end=completed hints=0
+        (( (d + n) % 7 == 3 )) && hints=1
+        (( (d * 3 + n) % 11 == 5 )) && end=new-start
+        printf '%sT%02d:%02d 6x10 %s %d %d %d %s\r\n' "$(date -d "-$d days" +%F)" $((19 + n)) \
+          $(( (d * 7) % 60 )) "$kind" "$t" "$hints" $((d % 3)) "$end" >>"$copy/HISTORY.log"
+      done
+      if (( d != 9 && d != 23 && d != 24 )); then  # today's puzzle, but for three days
+        printf '%sT08:%02d 6x10 daily %d 0 0 completed\r\n' "$(date -d "-$d days" +%F)" \
+          $(( d % 60 )) $(( 40 + d % 25 )) >>"$copy/HISTORY.log"
+      fi
+      (( d % 5 == 0 )) && printf '%sT21:00 5x12 normal %d 0 0 completed\r\n' \
+        "$(date -d "-$d days" +%F)" $(( 300 + d * 4 )) >>"$copy/HISTORY.log"
+    done
+  fi
   HOME=$home XDG_CONFIG_HOME=$home/.config DISPLAY=$disp QT_SCALE_FACTOR=$scale \
     LC_ALL=${SHOT_LOCALE:-C.UTF-8} LANG=${SHOT_LOCALE:-C.UTF-8} LANGUAGE=${SHOT_LANGUAGE:-} \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$copy/$(basename "$program")" >/dev/null 2>&1 & local ppid=$!
@@ -112,7 +131,13 @@ for scale in 1 2; do
       "click 424 58" "click 424 94" "click 168 256" "click 424 166" "click 388 94" "wait 1.5"
   fi
   SEED=3 shoot "$scale" "collection-$s" "click 116 9" "click 118 88" "wait 2" "shot ^解の一覧$"
+  # The statistics of six weeks of games, through the menu "Option".
+  SEED=4 shoot "$scale" "statistics-$s" "click 28 9" "click 70 68" "wait 1" "shot ^統計$"
 done
+# The statistics in English, and in the distinct palette.
+SEED=4 SHOT_LOCALE=en_US.UTF-8 SHOT_LANGUAGE=en shoot 1 "statistics-english-1x" "click 28 9" \
+  "click 70 68" "wait 1" "shot ^Statistics$"
+SEED=4 PALETTE=1 shoot 1 "statistics-palette-1x" "click 28 9" "click 70 68" "wait 1" "shot ^統計$"
 
 # The window at 200 % on a 1x screen: a game, and the same game paused.
 game=("click 424 256" "click 424 58" "click 424 94" "click 168 256" "click 424 166" "click 388 94")

@@ -828,6 +828,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <translation>L shape</translation>
     </message>
     <message>
+        <source>ゲームの記録を保存できませんでした（HISTORY.log に書き込めません）</source>
+        <translation>The game could not be added to the history (HISTORY.log cannot be written).</translation>
+    </message>
+    <message>
         <source>ヒント：左上の空きには %1 が入ります（ヒントを使った問題は記録に残りません）</source>
         <translation>Hint: the %1 goes in the first empty square from the top left (puzzles solved with a hint keep no best time).</translation>
     </message>
@@ -1054,6 +1058,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>コードから問題を開く…</source>
         <translation>Open Puzzle from Code…</translation>
+    </message>
+    <message>
+        <source>統計の表示</source>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>今日の結果をコピー</source>
@@ -1367,6 +1375,185 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>音声合成エンジンに接続できません</source>
         <translation>The speech engine cannot be reached</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::StatisticsWindow</name>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>完成時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>それまでの最高</source>
+        <translation>Best so far</translation>
+    </message>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>ゲーム数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>盤の形：</source>
+        <translation>Board:</translation>
+    </message>
+    <message>
+        <source>盤の形</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>ふつうのゲームの完成時間</source>
+        <translation>Times of completed normal games</translation>
+    </message>
+    <message>
+        <source>ヒントなし</source>
+        <translation>No hints</translation>
+    </message>
+    <message>
+        <source>ヒントあり</source>
+        <translation>With hints</translation>
+    </message>
+    <message>
+        <source>完成したゲーム</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>今日の問題</source>
+        <translation>Today&apos;s Puzzle</translation>
+    </message>
+    <message>
+        <source>今日の問題を解いた日</source>
+        <translation>Days today&apos;s puzzle was solved</translation>
+    </message>
+    <message>
+        <source>完成時間のグラフと表</source>
+        <translation>Charts and tables of the times</translation>
+    </message>
+    <message>
+        <source>完成時間の推移</source>
+        <translation>Times in the order played</translation>
+    </message>
+    <message>
+        <source>同じ数字は「表」にあります</source>
+        <translation>The same figures are under “Tables”</translation>
+    </message>
+    <message>
+        <source>完成時間の分布</source>
+        <translation>How the times spread</translation>
+    </message>
+    <message>
+        <source>この盤で完成したふつうのゲームはまだありません</source>
+        <translation>No normal game has been completed on this board yet</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>表</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1を閉じます</source>
+        <translation>Closes %1</translation>
+    </message>
+    <message>
+        <source>記録（HISTORY.log）を読めませんでした</source>
+        <translation>The history (HISTORY.log) could not be read</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません</source>
+        <translation>No games played yet</translation>
+    </message>
+    <message>
+        <source>始めたゲーム %1&#x3000;完成したゲーム %2</source>
+        <translation>Games started: %1   Completed: %2</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>ゲーム（遊んだ順）</source>
+        <translation>Game (in the order played)</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>完成時間（分:秒、各区間の始まり）</source>
+        <translation>Time (min:s, where each range starts)</translation>
+    </message>
+    <message>
+        <source>連続して解いた日数：いま %1 日、最長 %2 日</source>
+        <translation>Days in a row solved: %1 now, %2 at most</translation>
+    </message>
+    <message>
+        <source>%1日</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1年%2月に解いた日はありません</source>
+        <translation>None solved in %2/%1</translation>
+    </message>
+    <message>
+        <source>%1年%2月に解いた日：%3</source>
+        <translation>Solved in %2/%1: days %3</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>月の切り替え</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>前の月</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>次の月</source>
+        <translation>Next month</translation>
     </message>
 </context>
 </TS>

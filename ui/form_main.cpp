@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/region.h"
 #include "solutions/puzzle_code.h"
 #include "solutions/puzzles.h"
 #include "ui/hints.h"
@@ -77,6 +78,7 @@ void FormMain::ComEnd_Click() {
     if (tk_.messageBox(msg::kEndQuestion, std::nullopt, Buttons::YesNo) != Answer::Yes) {
         return;
     }
+    endGame(HistoryEnd::EndCommand);
     Settings now = settings_;
     now.Game = game_.state().GameMode;
     now.Play = game_.state().PlayStyle;
@@ -114,6 +116,7 @@ void FormMain::menuPic_Click() {
 }
 
 void FormMain::menuBoard_Click(const Board& board) {
+    endCause_ = HistoryEnd::BoardChoice;
     if (game_.chooseBoard(board)) {
         settings_.markUsed("Board");
     }
@@ -375,6 +378,9 @@ void FormMain::stepThrough(bool (Game::*step)(), const char* said) {
     if (!(game_.*step)()) {
         return;
     }
+    if (step == &Game::menuUndo_Click && playing_) {
+        ++playing_->line.undos;
+    }
     if (const std::optional<Text> phrase = stepPhrase(game_, before, game_.position())) {
         stepPhrase_ = Text(said).arg(*phrase);
     }
@@ -385,6 +391,7 @@ void FormMain::afterEvent() {
     if (events.has(GameEvent::BoardChanged)) {
         followBoard();
     }
+    followGame(events);
     if (events.has(GameEvent::Completed) && game_.puzzle().date != 0) {
         const DayResult done{game_.puzzle().date, game_.state().ElapsedSec, game_.hintUsed()};
         // The better of the run's: without a hint first, then the quicker.
@@ -402,6 +409,53 @@ void FormMain::afterEvent() {
     // The next handler is a new step: its first phrase may cut this one's off.
     stepSpoken_ = false;
     commandSpoken_ = false;
+}
+
+void FormMain::followGame(GameEvents events) {
+    const HistoryEnd cause = std::exchange(endCause_, HistoryEnd::NewStart);
+    const GameState& g = game_.state();
+    if (events.has(GameEvent::Started)) {
+        // The game given up for this one, at its time as the last handler left it.
+        endGame(cause);
+        const PuzzleState& puzzle = game_.puzzle();
+        HistoryLine line;
+        line.start = tk_.now();
+        line.board = boardKey(game_.board());
+        // A puzzle opened from its code is named so on the mode label.
+        line.kind = g.isPractice()                                ? HistoryKind::Practice
+                    : !puzzle.active()                            ? HistoryKind::Normal
+                    : puzzle.date != 0                            ? HistoryKind::Daily
+                    : puzzle.caption == Text(msg::kSharedCaption) ? HistoryKind::Shared
+                                                                  : HistoryKind::Level;
+        playing_ = Playing{std::move(line)};
+        return;
+    }
+    if (!playing_) {
+        return;
+    }
+    playing_->line.seconds = g.ElapsedSec;
+    playing_->fixed = playing_->fixed || events.has(GameEvent::Fixed);
+    if (events.has(GameEvent::HintUsed)) {
+        ++playing_->line.hints;
+    }
+    if (events.has(GameEvent::Completed)) {
+        endGame(HistoryEnd::Completed);
+    } else if (g.InGame == 0) {
+        endGame(cause);  // the viewer
+    }
+}
+
+void FormMain::endGame(HistoryEnd end) {
+    if (!playing_) {
+        return;
+    }
+    Playing ended = std::move(*playing_);
+    playing_.reset();
+    if (!ended.fixed) {
+        return;  // a game in which nothing was played is none
+    }
+    ended.line.end = end;
+    records_.history.append(ended.line);
 }
 
 void FormMain::speakSoFar() {

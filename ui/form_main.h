@@ -74,7 +74,10 @@ public:
     // steps; the game that runs on keeps its own.
     void menuNormal_Click() { game_.menuNormal_Click(); }
     // Practice is played on the 6 x 10: from another board it asks, as a board choice does.
-    void menuOmake_Click() { game_.menuOmake_Click(); }
+    void menuOmake_Click() {
+        endCause_ = HistoryEnd::BoardChoice;
+        game_.menuOmake_Click();
+    }
     // "盤の形": the board the next games are played on (asking while a game runs); its own
     // score table and register, its tilings for the count, the hint and the puzzles. Stored
     // under "Board" once chosen.
@@ -94,7 +97,10 @@ public:
     void menuKeys_Click() { tk_.showWindow(Window::Keys); }
     void menuScor_Click() { records_.scores.ShowScores(); }
     // The viewer ends the game and its history; a No to its question keeps both.
-    void menuPatern_Click() { records_.patterns.menuPatern_Click(); }
+    void menuPatern_Click() {
+        endCause_ = HistoryEnd::Viewer;
+        records_.patterns.menuPatern_Click();
+    }
     void ComPatern_Click() { records_.patterns.ComPatern_Click(); }
     void menuPic_Click();
 
@@ -106,6 +112,8 @@ public:
     // marked in the guide, nothing moved; a hint as the other is (the game no longer ranked).
     void menuNameHint_Click();
     void menuCollection_Click() { tk_.showWindow(Window::Collection); }
+    // "統計の表示": the statistics of every game HISTORY.log keeps, read as the window opens.
+    void menuStatistics_Click() { tk_.showWindow(Window::Statistics); }
     // The menu "問題": a puzzle game, drawn from today's date or at random for a level.
     void menuPuzzle_Click(PuzzleChoice choice);
     // "問題のコードをコピー": the puzzle the board was last set up for (its board and its given
@@ -146,9 +154,9 @@ public:
     bool canUndo() const { return game_.canUndo(); }
     bool canRedo() const { return game_.canRedo(); }
     bool canPause() const { return game_.canPause(); }
-    // Runs after every handler, on what the game reports of it: the count line after a start, a
-    // fix or a pick-up, and again after a command that cleared the line without a message of
-    // its own.
+    // Runs after every handler, on what the game reports of it: the game's line in the history
+    // when it ended, the count line after a start, a fix or a pick-up, and again after a command
+    // that cleared the line without a message of its own.
     void afterEvent();
     // Says what the command under way did so far, once: run before a box it opens, so that the
     // step's phrase comes before the box's text and is never cut off by it.
@@ -249,6 +257,11 @@ private:
     void countAfter(GameEvents events, bool written);
     // Another board is played on (GameEvent::BoardChanged): its records and its tilings.
     void followBoard();
+    // The game under way as the history will keep it: begun at a start, its time and counts
+    // followed after each handler (the clock's included), written when it ends.
+    void followGame(GameEvents events);
+    // The game under way ended so: its line goes into the history when a piece was fixed in it.
+    void endGame(HistoryEnd end);
     // The chosen board's tilings, built when first wanted.
     const Solutions& solutions() const { return Solutions::shared(game_.board()); }
     // Loads PhotoPath into the photo (an empty one clears it); why not, when the toolkit refused.
@@ -285,6 +298,15 @@ private:
     std::optional<Text> stepPhrase_;  // what a command of the front did (undo, redo, pause)
     // The message line's writes as afterEvent saw them last, to tell a command's own message.
     std::uint32_t seenWrites_ = 0;
+    // The game under way, for the history; none outside a game and after its end.
+    struct Playing {
+        HistoryLine line;
+        bool fixed = false;  // a piece was fixed in it (a given piece is not)
+    };
+    std::optional<Playing> playing_;
+    // How a game that ends in the handler under way was given up: the handler says when it is
+    // not a new start.
+    HistoryEnd endCause_ = HistoryEnd::NewStart;
     // Today's puzzle as last completed in this run: its date, its time, whether a hint was used.
     struct DayResult {
         int date = 0;

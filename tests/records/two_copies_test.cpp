@@ -21,6 +21,7 @@
 
 #include "records/daily.h"
 #include "records/data_file.h"
+#include "records/history.h"
 #include "records/patterns.h"
 #include "records/scores.h"
 #include "tests/records/file_faults.h"
@@ -131,6 +132,19 @@ std::string rtrim(std::string s) {
     return s;
 }
 
+// The history's games of each round, each side's told apart by its board's token; and the bound
+// of the rounds that trim, which five lines pass.
+constexpr int kHistoryGames = 6;
+constexpr std::uintmax_t kSmallHistory = 300;
+constexpr std::uintmax_t kSmallHistoryKept = 200;
+
+HistoryLine historyGame(Side side, int i) {
+    HistoryLine line;
+    line.board = side == Side::Parent ? "parent" : "child";
+    line.seconds = i;
+    return line;
+}
+
 // Each side's part of the rounds. Anything that went wrong on this side is counted in `faults`.
 class Copy {
 public:
@@ -192,6 +206,19 @@ public:
                 return false;
             }
         }
+        // The history: each side's games appended at once; every third round near the bound, so
+        // that both trim while the other appends.
+        const bool trimming = round % 3 == 2;
+        GameHistory history(historyGame_, historyTk_, dir / kHistoryFileName,
+                            trimming ? kSmallHistory : GameHistory::kMaxBytes,
+                            trimming ? kSmallHistoryKept : GameHistory::kKeepBytes);
+        for (int i = 0; i < kHistoryGames; ++i) {
+            history.append(historyGame(side_, i));
+            noteMessage(historyGame_, {msg::kHistoryNotSaved});
+        }
+        if (!partner_.meet()) {
+            return false;
+        }
         char theirs = 0;
         if (!partner_.exchange(static_cast<char>(announced), theirs)) {
             return false;
@@ -225,6 +252,8 @@ private:
     Game scoreGame_{scoresTk_};
     test::FakeToolkit dailyTk_;
     Game dailyGame_{dailyTk_};
+    test::FakeToolkit historyTk_;
+    Game historyGame_{historyTk_};
     Tiling example_{test::kExample};
     Tiling mirror_{test::mirrored(test::kExample)};
     Tiling halfTurn_{test::halfTurned(test::kExample)};
@@ -232,7 +261,7 @@ private:
 
 // What the parent finds after each round, counted over all rounds.
 struct Losses {
-    int scores = 0, dailyBest = 0, dailyDates = 0, register_ = 0, announcements = 0;
+    int scores = 0, dailyBest = 0, dailyDates = 0, register_ = 0, announcements = 0, history = 0;
 };
 
 TEST(TwoCopiesTest, NothingEitherCopyWritesIsLost) {
@@ -305,6 +334,30 @@ TEST(TwoCopiesTest, NothingEitherCopyWritesIsLost) {
         lost.register_ += stored != records;
         // Each announcement is a line that landed: the shared tiling is announced once.
         lost.announcements += announced != 3;
+
+        // Every game of both, each once. Where trimmed, the newest lines of all: of each side's
+        // games those after the oldest kept, in order; no line cut, the file within its bound
+        // and holding what a trim keeps.
+        const std::string history = test::readAll(round / kHistoryFileName);
+        const bool trimmed = r % 3 == 2;
+        const std::vector<std::string> lines = linesOf(history);
+        bool whole = !trimmed || (history.size() <= kSmallHistory && lines.size() >= 4);
+        for (const Side side : {Side::Parent, Side::Child}) {
+            std::vector<int> kept;
+            for (const std::string& line : lines) {
+                const std::optional<HistoryLine> read = readHistoryLine(line);
+                whole = whole && read.has_value();
+                if (read && read->board == historyGame(side, 0).board) {
+                    kept.push_back(read->seconds);
+                }
+            }
+            const int first = kHistoryGames - static_cast<int>(kept.size());
+            whole = whole && (trimmed || first == 0);
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                whole = whole && kept[k] == first + static_cast<int>(k);
+            }
+        }
+        lost.history += !whole;
     }
     int status = 0;
     if (!inStep) {
@@ -323,10 +376,12 @@ TEST(TwoCopiesTest, NothingEitherCopyWritesIsLost) {
                                  << of;
     EXPECT_EQ(lost.announcements, 0)
         << "new patterns announced other than appended in " << lost.announcements << of;
+    EXPECT_EQ(lost.history, 0) << "history games lost or out of order in " << lost.history << of;
     std::printf(
         "two copies: %d rounds; lost: scores %d, daily best %d, daily dates %d, "
-        "register %d, announcements %d\n",
-        rounds, lost.scores, lost.dailyBest, lost.dailyDates, lost.register_, lost.announcements);
+        "register %d, announcements %d, history %d\n",
+        rounds, lost.scores, lost.dailyBest, lost.dailyDates, lost.register_, lost.announcements,
+        lost.history);
 }
 
 // A save whose file another program holds, for each file a save writes: what is there before,
@@ -372,6 +427,14 @@ std::vector<HeldFile> heldFiles() {
              test::fixTilingBut(w.game, test::kExample, -1);
          },
          msg::kPatternNotSaved, record + "\r\n"},
+        // The holder's game and ours, both.
+        {"history", kHistoryFileName, buildHistoryLine(historyGame(Side::Child, 0)) + "\r\n",
+         [](LockedFile& held) { held.append(buildHistoryLine(historyGame(Side::Child, 1))); },
+         [](test::RecordsWorld& w) { w.records.history.append(historyGame(Side::Parent, 0)); },
+         msg::kHistoryNotSaved,
+         buildHistoryLine(historyGame(Side::Child, 0)) + "\r\n" +
+             buildHistoryLine(historyGame(Side::Child, 1)) + "\r\n" +
+             buildHistoryLine(historyGame(Side::Parent, 0)) + "\r\n"},
     };
 }
 
@@ -393,7 +456,8 @@ TEST(TwoCopiesTest, AHeldFileIsWaitedForTillThePlayerGivesUp) {
                          std::to_string(static_cast<int>(player)));
             test::RecordsWorld w;
             w.load();
-            for (const char* name : {kScoreFileName, kDailyFileName, kRegisterFileName}) {
+            for (const char* name :
+                 {kScoreFileName, kDailyFileName, kRegisterFileName, kHistoryFileName}) {
                 test::writeAll(w.dir.path() / name, name == c.file ? c.before : "");
             }
             const fs::path file = w.dir.path() / c.file;
@@ -446,9 +510,9 @@ TEST(TwoCopiesTest, AHeldFileIsWaitedForTillThePlayerGivesUp) {
                 EXPECT_NE(w.f.LabelMsg.text(), c.notSaved);
                 EXPECT_EQ(test::readAll(file), c.after);
             }
-            EXPECT_EQ(
-                test::entriesOf(w.dir.path()),
-                (std::vector<std::string>{kDailyFileName, kRegisterFileName, kScoreFileName}));
+            EXPECT_EQ(test::entriesOf(w.dir.path()),
+                      (std::vector<std::string>{kDailyFileName, kHistoryFileName, kRegisterFileName,
+                                                kScoreFileName}));
         }
     }
 }

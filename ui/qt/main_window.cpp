@@ -407,6 +407,7 @@ void MainWindow::buildMenus() {
     };
     item(option, "menuScor", tr("スコアの表示"), [this] { form_.menuScor_Click(); });
     item(option, "menuPatern", tr("パターンの表示"), [this] { form_.menuPatern_Click(); });
+    item(option, "menuStatistics", tr("統計の表示"), [this] { form_.menuStatistics_Click(); });
     option->addSeparator();
     QMenu* syurui = option->addMenu(tr("ゲームの種類"));
     syurui->setObjectName(QStringLiteral("menuSyurui"));

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_toolkit.h"
 
 #include "ui/qt/collection_window.h"
+#include "ui/qt/statistics_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -495,6 +496,13 @@ QWidget* QtToolkit::create(Window window) {
         case Window::Keys:
             w = new FrmKeys();
             break;
+        case Window::Statistics: {
+            const DateTime at = now();
+            w = new StatisticsWindow(
+                records_ != nullptr ? records_->history.file() : std::filesystem::path(),
+                playedBoard(), QDate(at.year, at.month, at.day));
+            break;
+        }
         case Window::Main:
             return main_;
     }
@@ -526,6 +534,8 @@ void QtToolkit::boardChanged() {
 }
 
 void QtToolkit::looksChanged() {
+    // The charts' and the calendar's colours are set as they are built.
+    rebuild([](Window which) { return which == Window::Statistics; });
     if (QWidget* collection = window(Window::Collection)) {
         collection->update();
         for (QWidget* child : collection->findChildren<QWidget*>()) {
@@ -565,6 +575,8 @@ void QtToolkit::showWindow(Window which) {
     const bool fresh = w == nullptr;
     if (fresh) {
         w = create(which);
+    } else if (auto* statistics = qobject_cast<StatisticsWindow*>(w)) {
+        statistics->refresh();  // the games played since it opened
     }
     if (w == nullptr) {
         return;

@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("version") << Window::Version;
         QTest::newRow("score list") << Window::Sucor;
         QTest::newRow("collection") << Window::Collection;
+        QTest::newRow("statistics") << Window::Statistics;
         // Sized by its layout only when shown.
         QTest::newRow("keys") << Window::Keys;
     }

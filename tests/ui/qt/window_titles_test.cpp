@@ -72,6 +72,7 @@ private slots:
         QTest::newRow("version") << "menuVer" << int(Window::Version) << "ﾊﾞｰｼﾞｮﾝ情報";
         QTest::newRow("keys") << "menuKeys" << int(Window::Keys) << "キー操作";
         QTest::newRow("collection") << "menuCollection" << int(Window::Collection) << "";
+        QTest::newRow("statistics") << "menuStatistics" << int(Window::Statistics) << "統計";
     }
     void theSecondaryWindowsTitlesAreTheirOwn() {
         QFETCH(QString, item);
