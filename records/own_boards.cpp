@@ -119,9 +119,8 @@ std::optional<OwnBoard> readOwnBoardLine(const std::string& line) {
         return std::nullopt;
     }
     OwnBoard board{line.substr(0, blank), line.substr(blank + 1)};
-    const DecodedRegion decoded = decodeRegionCode(board.code, false);
-    if (!decoded.region || decoded.region->freeCellCount() == 0 ||
-        regionCode(*decoded.region) != board.code) {
+    const DecodedRegion decoded = decodeRegionCode(board.code);
+    if (!decoded.region || regionCode(*decoded.region) != board.code) {
         return std::nullopt;
     }
     if (board.name.empty() || boardNameKept(board.name) != board.name) {

@@ -42,8 +42,8 @@ std::string boardNameKept(std::string_view name);
 
 // A line "code name": the code as regionCode writes it, one blank, the name.
 std::string buildOwnBoardLine(const OwnBoard& board);
-// A line of ours: a code that decodes (to a region of any size: a board without a tiling may be
-// kept) written as regionCode writes it, one blank, a name that boardNameKept keeps as it is.
+// A line of ours: the code of a board (60 cells; it may have no tiling) as regionCode writes it,
+// one blank, a name that boardNameKept keeps as it is.
 // No value for anything else.
 std::optional<OwnBoard> readOwnBoardLine(const std::string& line);
 

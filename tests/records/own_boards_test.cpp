@@ -73,9 +73,8 @@ TEST_F(OwnBoardsTest, OnlyOurLinesAreRead) {
             EXPECT_EQ(buildOwnBoardLine(*read), line);
         }
     }
-    // A board of another size than 60 may be kept: it is drawn, just not played.
-    const Board small(3, 2);
-    EXPECT_TRUE(readOwnBoardLine(regionCode(small) + " small"));
+    // A region of another size is no board: the editor keeps none.
+    EXPECT_FALSE(readOwnBoardLine(regionCode(Board(3, 2)) + " small"));
 }
 
 TEST_F(OwnBoardsTest, NamesAreKeptAsAPlayerTypesThem) {
@@ -183,15 +182,19 @@ TEST_F(OwnBoardsTest, AnUnreadableFileIsNeverReplaced) {
     }
 }
 
-// Distinct regions, the same in every process: random cells in a 6 x 6 box.
+// Distinct boards, the same in every process: an 8 x 8 without four cells drawn at random.
 std::vector<Board> distinctRegions(int count) {
     std::vector<Board> out;
     std::set<std::string> codes;
     std::uint64_t x = 12345;
     while (static_cast<int>(out.size()) < count) {
         x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        const Board region = croppedRegion(Board(6, 6, CellSet{x >> 28} & CellSet::firstCells(36)));
-        if (region.freeCellCount() > 0 && codes.insert(regionCode(region)).second) {
+        CellSet holes;
+        for (int k = 0; k < 4; ++k) {
+            holes.set(static_cast<int>(x >> (8 * k + 20) & 63));
+        }
+        const Board region = croppedRegion(Board(8, 8, holes));
+        if (region.freeCellCount() == 60 && codes.insert(regionCode(region)).second) {
             out.push_back(region);
         }
     }
