@@ -49,6 +49,8 @@ public:
     QPushButton* copyButton() const { return copy_; }
     QPushButton* openButton() const { return open_; }
     QPushButton* clearButton() const { return clear_; }
+    // How long a count runs before the busy sign shows (kBusyAfterMs unless set).
+    void setBusyDelay(int ms) { busyTimer_.setInterval(ms); }
     // True while a count runs.
     bool counting() const { return running_ != nullptr; }
 
