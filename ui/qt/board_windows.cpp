@@ -1,5 +1,7 @@
 #include "ui/qt/board_windows.h"
 
+#include <QScreen>
+
 #include "records/file_busy.h"
 #include "ui/qt/editor_window.h"
 #include "ui/qt/library_window.h"
@@ -28,7 +30,15 @@ BoardHooks forwarding(BoardWindows* windows) {
             }};
 }
 
-void bringUp(QWidget* window) {
+void bringUp(QWidget* window, bool first) {
+    if (first) {
+        // A window larger than the screen (the editor at 2x on a small one) is cut to it; its
+        // grid and lists take what room is left.
+        if (const QScreen* screen = window->screen()) {
+            const QSize room = screen->availableGeometry().size() * 9 / 10;
+            window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+        }
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -36,18 +46,20 @@ void bringUp(QWidget* window) {
 }  // namespace
 
 LibraryWindow* BoardWindows::openLibrary() {
-    if (!library_) {
+    const bool first = !library_;
+    if (first) {
         library_ = new LibraryWindow(boards_, forwarding(this));
         library_->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         library_->refresh();
     }
-    bringUp(library_);
+    bringUp(library_, first);
     return library_;
 }
 
 EditorWindow* BoardWindows::openEditor() {
-    if (!editor_) {
+    const bool first = !editor_;
+    if (first) {
         editor_ = new EditorWindow(boards_, forwarding(this));
         editor_->setAttribute(Qt::WA_DeleteOnClose);
         connect(editor_, &EditorWindow::boardsChanged, this, [this] {
@@ -56,7 +68,7 @@ EditorWindow* BoardWindows::openEditor() {
             }
         });
     }
-    bringUp(editor_);
+    bringUp(editor_, first);
     return editor_;
 }
 
