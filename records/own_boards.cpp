@@ -92,19 +92,18 @@ std::string boardNameKept(std::string_view name) {
         }
         ++characters;
     }
-    const auto blank = [](char ch) { return ch == ' '; };
-    while (!out.empty() && blank(out.back())) {
-        out.pop_back();
-    }
-    const auto first = std::find_if_not(out.begin(), out.end(), blank);
-    out.erase(out.begin(), first);
-    // The ideographic space is a blank too.
+    // Blanks at either end, the ideographic space among them, in any mix.
     static constexpr std::string_view kWide = "\xE3\x80\x80";
-    while (out.starts_with(kWide)) {
-        out.erase(0, kWide.size());
-    }
-    while (out.ends_with(kWide)) {
-        out.erase(out.size() - kWide.size());
+    for (bool cut = true; cut;) {
+        cut = false;
+        if (out.ends_with(' ') || out.ends_with(kWide)) {
+            out.erase(out.size() - (out.back() == ' ' ? 1 : kWide.size()));
+            cut = true;
+        }
+        if (out.starts_with(' ') || out.starts_with(kWide)) {
+            out.erase(0, out.front() == ' ' ? 1 : kWide.size());
+            cut = true;
+        }
     }
     return out;
 }

@@ -86,6 +86,8 @@ TEST_F(OwnBoardsTest, NamesAreKeptAsAPlayerTypesThem) {
         {"bad\xffpart", "bad\xEF\xBF\xBDpart"},
         {std::string(70, 'y'), std::string(60, 'y')},
         {"del\x7f", "del"},
+        {"a\x03\xe3\x80\x80", "a"},  // a control before a wide blank: both go
+        {"\xe3\x80\x80 \xe3\x80\x80" "b", "b"},
         {"\t\n", ""},
     };
     for (const auto& [typed, kept] : rows) {
