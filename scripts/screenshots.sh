@@ -47,7 +47,7 @@ shoot() {  # scale name actions...
   local X Y WIDTH HEIGHT; eval "$(echo "$geo" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
   # Actions are "click x y [button]" in the main window's logical pixels at 100 % (menu bar
   # included; ZOOM, the window's size in percent, scales them),
-  # "wait s", "key k", or "shot TITLE" for the window with that title.
+  # "wait s", "key k", "type text", or "shot TITLE" for the window with that title.
   local title='^VUXA_Quintet( .+)?$'
   for action in "$@"; do
     read -r verb a b c <<<"$action"
@@ -56,6 +56,7 @@ shoot() {  # scale name actions...
                $((Y + b * scale * zoom / 100)) click "${c:-1}"; sleep 0.4 ;;
       wait) sleep "$a" ;;
       key) DISPLAY=$disp xdotool key "$a"; sleep 0.4 ;;
+      type) DISPLAY=$disp xdotool type "$a"; sleep 0.4 ;;
       shot) title=$a ;;
     esac
   done
@@ -106,6 +107,17 @@ for scale in 1 2; do
       "click 424 58" "click 424 94" "click 168 256" "click 424 166" "click 388 94" "wait 1.5"
   fi
   SEED=3 shoot "$scale" "collection-$s" "click 116 9" "click 118 68" "wait 2" "shot ^解の一覧$"
+done
+
+# "盤の形" by the keys: "盤の一覧…" lists the shapes with their counts; "盤を作る…" opens a
+# pasted code (the hexagon; the fourth button after the grid) and counts its tilings.
+shape=("click 28 9" "key Down" "key Down" "key Down" "key Down" "key Right" "key Down" "key Down"
+       "key Down" "key Down" "key Down")
+for scale in 1 2; do
+  shoot "$scale" "library-${scale}x" "${shape[@]}" "key Return" "wait 4" "shot ^盤の一覧$"
+  shoot "$scale" "editor-${scale}x" "${shape[@]}" "key Down" "key Return" "wait 1" "key Tab" \
+    "key Tab" "key Tab" "key Tab" "key space" "key ctrl+a" "type B63Y1ZRZZFZXZY7Z0ZG9" \
+    "key Return" "wait 2" "shot ^盤を作る$"
 done
 
 # The window at 200 % on a 1x screen: a game, and the same game paused.
