@@ -106,12 +106,12 @@ EditorWindow::EditorWindow(OwnBoards& boards, BoardHooks hooks, QWidget* parent)
     cells_ = new QLabel(this);
     cells_->setObjectName(QStringLiteral("lblCells"));
     cells_->setFont(msPGothic(12, true));
-    cells_->setAccessibleName(editorText(kCellsName));
+    cells_->setAccessibleDescription(editorText(kCellsName));
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("lblCount"));
     count_->setFont(msPGothic(12));
     count_->setWordWrap(true);
-    count_->setAccessibleName(editorText(kCountName));
+    count_->setAccessibleDescription(editorText(kCountName));
     busy_ = new QProgressBar(this);
     busy_->setObjectName(QStringLiteral("barCounting"));
     busy_->setAccessibleName(editorText(kBusy));
@@ -125,7 +125,7 @@ EditorWindow::EditorWindow(OwnBoards& boards, BoardHooks hooks, QWidget* parent)
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("lblMessage"));
     message_->setWordWrap(true);
-    message_->setAccessibleName(editorText(kMessageName));
+    message_->setAccessibleDescription(editorText(kMessageName));
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setMinimumHeight(2 * message_->fontMetrics().height());
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -218,7 +218,15 @@ void EditorWindow::edited() {
 
 void EditorWindow::showState() {
     cells_->setText(shown(editor_.cellsText()));
-    count_->setText(shown(editor_.countText()));
+    const QString count = shown(editor_.countText());
+    if (count != count_->text()) {
+        count_->setText(count);
+        // The count comes while the pen is elsewhere: a screen reader is told it.
+        if (QAccessible::isActive() && !count.isEmpty()) {
+            QAccessibleEvent changed(count_, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
     if (!counting()) {
         busy_->hide();
     }

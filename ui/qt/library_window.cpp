@@ -178,7 +178,7 @@ LibraryWindow::LibraryWindow(OwnBoards& boards, BoardHooks hooks, QWidget* paren
     ownHeading_->setBuddy(own_);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("lblMessage"));
-    message_->setAccessibleName(libraryText(kMessageName));
+    message_->setAccessibleDescription(libraryText(kMessageName));
     message_->setWordWrap(true);
 
     play_ = makeButton(this, "ComPlay", kPlay, kPlayDescription);

@@ -158,6 +158,10 @@ private slots:
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("空き"));
         QCOMPARE(table->cellAt(19, 19)->text(QAccessible::Description),
                  QStringLiteral("20 行 20 列"));
+        // The labels read their text.
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(editor->cellsLabel())->text(QAccessible::Name),
+            QStringLiteral("1 マス：あと 59 マス"));
     }
 
     void drawingByMouseAndKeysCountsTheTilings() {
