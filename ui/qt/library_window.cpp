@@ -346,8 +346,9 @@ void LibraryWindow::countMissing() {
             if (!count) {
                 return;
             }
+            // Checked on the window's thread: the window may be gone by then.
             QMetaObject::invokeMethod(
-                self.data(),
+                QCoreApplication::instance(),
                 [self, code = regionCode(board), count = *count] {
                     if (self) {
                         self->showCount(code, count);

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "core/board_library.h"
@@ -405,6 +406,25 @@ private slots:
         editor->playButton()->click();
         QCOMPARE(played.size(), 3u);
         QCOMPARE(played[2].first, kBoard4x15);
+    }
+
+    // Windows closed while they count: the counts stop and report to nothing.
+    void aWindowClosedMidCountLeavesNothingBehind() {
+        for (int round = 0; round < 3; ++round) {
+            LibraryWindow* library = openLibrary();
+            QVERIFY(library->counting());
+            EditorWindow* editor = openEditor();
+            editor->openBoard(libraryBoard(libraryShapes()[5]));
+            QVERIFY(editor->counting());
+            library->close();
+            editor->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_VERIFY(w->app->boardWindows->library() == nullptr &&
+                        w->app->boardWindows->editor() == nullptr);
+            QTest::qWait(20 * round);
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        settle();
     }
 
     // Each shape's counts come in off the window's thread; the best time is the game's.
