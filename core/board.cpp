@@ -145,6 +145,15 @@ const char* boardName(const Board& board) {
     return kBoardChoices[0].name;
 }
 
+bool isListedBoard(const Board& board) {
+    for (const BoardChoice& choice : kBoardChoices) {
+        if (*choice.board == board) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const Board& boardNamed(std::string_view name) {
     for (const BoardChoice& choice : kBoardChoices) {
         if (name == choice.name) {

@@ -138,6 +138,7 @@ inline constexpr BoardChoice kBoardChoices[] = {
 };
 // The name of a board of the list ("6x10" for any other).
 const char* boardName(const Board& board);
+bool isListedBoard(const Board& board);
 // The board of a name of the list, else the 6 x 10.
 const Board& boardNamed(std::string_view name);
 

@@ -1,9 +1,7 @@
 #include "core/game.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -12,26 +10,6 @@ namespace {
 
 constexpr std::int16_t kFree = kFreeTag;
 constexpr std::int16_t kBlocked = kBlockedTag;
-
-// A twips place held to 16 bits, as the toolkit keeps control places.
-float held16(double v) {
-    return static_cast<float>(std::clamp(v, -32768.0, 32767.0));
-}
-
-// Stores v when it fits 16 bits; otherwise the old value stays (no overflow, no wrap).
-void storeIfFits(std::int16_t& target, int v) {
-    if (v >= std::numeric_limits<std::int16_t>::min() &&
-        v <= std::numeric_limits<std::int16_t>::max()) {
-        target = static_cast<std::int16_t>(v);
-    }
-}
-
-bool validPiece(int p) {
-    return p >= 0 && p < kPieceCount;
-}
-bool validDir(int d) {
-    return d >= 0 && d < kOrientationCount;
-}
 
 }  // namespace
 
@@ -61,16 +39,6 @@ BorderLines computeBorderLines(const Board& board, const MainForm& form) {
 
 void Game::InitTables() {
     sharedTables();
-}
-
-CursorCell Game::cursorCell(int i) const {
-    const CursorBox& box = f_.PicturePeace;
-    CursorCell cell;
-    cell.Left = held16(static_cast<double>(box.Left) + (i % 5) * kTwipsPerCell);
-    cell.Top = held16(static_cast<double>(box.Top) + (i / 5) * kTwipsPerCell);
-    cell.Visible = box.Shown && i >= 0 && i < kBoxCells && validPiece(g_.CurPiece) &&
-                   validDir(g_.CurDir) && tables().covers(g_.CurPiece, g_.CurDir, i);
-    return cell;
 }
 
 Changes Game::takeChanges() {
@@ -125,246 +93,6 @@ Changes Game::takeChanges() {
     reportedForm_ = f_;
     reportedState_ = g_;
     return c;
-}
-
-// ---- Board, cursor and move checking ----
-
-void Game::ShowPiece() {
-    if (g_.CurPiece < 0) {
-        f_.LabelMsg = msg::kNoPiece;
-        return;
-    }
-    f_.LabelMsg = "";
-    HidePiece();
-    g_.MoveBlocked = 0;
-    if (!placementFits(board_, tables(), g_.CurPiece, g_.CurDir, g_.CurPos)) {
-        g_.MoveBlocked = 1;
-    }
-    if (g_.MoveBlocked == 1) {
-        f_.LabelMsg = msg::kCannotMove;
-        g_.CurDir = g_.OldDir;
-        g_.CurPos = g_.OldPos;
-    }
-    PlacePiece();
-}
-
-void Game::PlacePiece() {
-    const int code = g_.CurPos;
-    const int row = board_.boxRow(code);
-    placeBox(static_cast<float>((code - board_.columns() * row) * kTwipsPerCell),
-             static_cast<float>(row * kTwipsPerCell));
-    f_.PicturePeace.Shown = true;  // the cells that show follow from CurPiece and CurDir
-}
-
-void Game::placeBox(float left, float top) {
-    f_.PicturePeace.Left = left;
-    f_.PicturePeace.Top = top;
-}
-
-void Game::HidePiece() {
-    f_.PicturePeace.Shown = false;
-}
-
-void Game::ComMove1_Click(std::int16_t index) {
-    if (index < code(MoveDirection::Up) || index > code(MoveDirection::Down) ||
-        !beginPlacementStep()) {
-        return;
-    }
-    const int columns = board_.columns();
-    switch (static_cast<MoveDirection>(index)) {
-        case MoveDirection::Up:
-            storeIfFits(g_.CurPos, g_.CurPos - columns);
-            break;
-        case MoveDirection::Left:
-            // The one step that would wrap the box from the top row's left end to the right.
-            if (g_.CurPos != board_.code(1, -2)) {
-                storeIfFits(g_.CurPos, g_.CurPos - 1);
-            }
-            break;
-        case MoveDirection::Right:
-            if (g_.CurPos != board_.code(0, columns - 3)) {
-                storeIfFits(g_.CurPos, g_.CurPos + 1);
-            }
-            break;
-        case MoveDirection::Down:
-            storeIfFits(g_.CurPos, g_.CurPos + columns);
-            break;
-    }
-    ShowPiece();
-}
-
-void Game::ComMove2_Click(std::int16_t index) {
-    if (index < 0 || index > 1 || !beginPlacementStep()) {
-        return;
-    }
-    turnOnce(index);
-    ShowPiece();
-}
-
-void Game::turnBack() {
-    if (!beginPlacementStep()) {
-        return;
-    }
-    // The rotations the board has room for form a cycle; three turns on are one back.
-    for (int turn = 0; turn < 3; ++turn) {
-        turnOnce(0);
-    }
-    ShowPiece();
-}
-
-bool Game::beginPlacementStep() {
-    if (paused()) {
-        return false;
-    }
-    g_.OldPos = g_.CurPos;
-    g_.OldDir = g_.CurDir;
-    return true;
-}
-
-void Game::turnOnce(int index) {
-    if (validDir(g_.CurDir) && validPiece(g_.CurPiece)) {
-        g_.CurDir =
-            static_cast<std::int16_t>(board_.turned(tables(), g_.CurPiece, g_.CurDir, index));
-    } else if (validDir(g_.CurDir)) {
-        g_.CurDir = index == 0 ? rotateStep(g_.CurDir) : flipStep(g_.CurDir);
-    }
-}
-
-void Game::NormalizeOrientations() {
-    for (int p = 0; p < kPieceCount; ++p) {
-        g_.Placement[p + 12] =
-            canonicalOrientation(static_cast<std::int16_t>(p), g_.Placement[p + 12]);
-    }
-    g_.CurPiece = kPieceCount - 1;
-    g_.CurDir = g_.Placement[kPieceCount - 1 + 12];
-}
-
-void Game::restoreOldPlacement() {
-    g_.CurPos = g_.OldPos;
-    g_.CurDir = g_.OldDir;
-}
-
-void Game::putInCursor(std::int16_t piece, std::int16_t pos, std::int16_t dir) {
-    if (paused()) {
-        return;
-    }
-    g_.CurPiece = piece;
-    g_.CurPos = pos;
-    g_.CurDir = dir;
-    g_.OldPos = pos;
-    g_.OldDir = dir;
-    ShowPiece();
-}
-
-void Game::giveHint(std::int16_t piece, std::int16_t pos, std::int16_t dir) {
-    if (paused()) {
-        return;
-    }
-    putInCursor(piece, pos, dir);
-    hintUsed_ = true;
-    happened(GameEvent::HintUsed);
-}
-
-void Game::happened(GameEvent event) {
-    events_ |= event;
-    if (event == GameEvent::Started || event == GameEvent::Completed) {
-        history_.clear();
-    } else if (event == GameEvent::Fixed || event == GameEvent::PickedUp) {
-        history_.stepTaken(beforeLastStep_);
-    }
-}
-
-bool Game::menuUndo_Click() {
-    return stepThrough(&History::undo, msg::kNothingToUndo);
-}
-
-bool Game::menuRedo_Click() {
-    return stepThrough(&History::redo, msg::kNothingToRedo);
-}
-
-bool Game::stepThrough(std::optional<Position> (History::*step)(const Position&),
-                       const char* none) {
-    if (paused()) {
-        return false;
-    }
-    if (g_.InGame != 1) {
-        f_.LabelMsg = msg::kNotInGame;
-        return false;
-    }
-    const std::optional<Position> to = (history_.*step)(position());
-    if (!to) {
-        f_.LabelMsg = none;
-        return false;
-    }
-    setPosition(*to);
-    // The line clears as after a move, so that the count, when shown, follows the position.
-    f_.LabelMsg = "";
-    return true;
-}
-
-Position Game::position() const {
-    Position p;
-    p.tags.fill(kBlocked);  // the cells past the board's
-    for (int k = 0; k < board_.cellCount(); ++k) {
-        p.tags[k] = f_.ImageBase[k].Tag;
-    }
-    p.placement = g_.Placement;
-    p.given = puzzle_.given;
-    p.piece = g_.CurPiece;
-    p.code = g_.CurPos;
-    p.orientation = g_.CurDir;
-    p.cursorShown = f_.PicturePeace.Shown;
-    p.practiceCount = g_.PracticeCount;
-    return p;
-}
-
-void Game::setPosition(const Position& p) {
-    for (int k = 0; k < board_.cellCount(); ++k) {
-        // Only the cells that change take a picture, as a fix or a pick-up gives them.
-        if (f_.ImageBase[k].Tag != p.tags[k]) {
-            setCell(k, p.tags[k]);
-        }
-    }
-    g_.Placement = p.placement;
-    puzzle_.given = p.given;
-    g_.PracticeCount = p.practiceCount;
-    if (!g_.isPractice()) {
-        const auto cells = p.tags.begin() + board_.cellCount();
-        for (int piece = 0; piece < kPieceCount; ++piece) {
-            f_.ImageGaid[piece].Visible = std::find(p.tags.begin(), cells, piece) == cells;
-        }
-    }
-    g_.CurPiece = p.piece;
-    g_.CurPos = p.code;
-    g_.CurDir = p.orientation;
-    g_.OldPos = p.code;
-    g_.OldDir = p.orientation;
-    if (p.cursorShown && validPiece(p.piece)) {
-        PlacePiece();
-    } else {
-        HidePiece();
-    }
-}
-
-void Game::dragCursorTo(double left, double top) {
-    if (paused()) {
-        return;
-    }
-    // Far beyond any screen, so the box keeps its shape and the numbers stay finite.
-    placeBox(static_cast<float>(std::clamp(std::nearbyint(left), -1e6, 1e6)),
-             static_cast<float>(std::clamp(std::nearbyint(top), -1e6, 1e6)));
-}
-
-void Game::dropCursor() {
-    if (!beginPlacementStep()) {
-        return;
-    }
-    const CursorCell corner = cursorCell(0);
-    const double column = std::floor(corner.Left / double{kTwipsPerCell} + 0.5);
-    const double row = std::floor(corner.Top / double{kTwipsPerCell} + 0.5);
-    const double code = std::clamp(column + board_.columns() * row, -32768.0, 32767.0);
-    g_.CurPos = static_cast<std::int16_t>(code);
-    ShowPiece();
 }
 
 // ---- Cells and looks ----
@@ -476,9 +204,9 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup, const B
         return std::nullopt;  // no piece given is no puzzle; all given leaves nothing to do
     }
     std::uint16_t pieces = 0;
-    std::uint64_t cells = 0;
+    CellSet cells;
     for (const GivenPiece& given : setup.given) {
-        if (!validPiece(given.piece) || !validDir(given.orientation) ||
+        if (!validPiece(given.piece) || !validOrientation(given.orientation) ||
             (pieces >> given.piece & 1U) != 0 ||
             !placementFits(board, tables(), given.piece, given.orientation, given.position)) {
             return std::nullopt;
@@ -486,11 +214,11 @@ std::optional<std::uint16_t> Game::givenPieces(const PuzzleSetup& setup, const B
         pieces |= static_cast<std::uint16_t>(1U << given.piece);
         for (int i = 0; i < kBoxCells; ++i) {
             if (tables().covers(given.piece, given.orientation, i)) {
-                const std::uint64_t bit = std::uint64_t{1} << board.boxCellAt(given.position, i);
-                if ((cells & bit) != 0) {
+                const int cell = board.boxCellAt(given.position, i);
+                if (cells.contains(cell)) {
                     return std::nullopt;
                 }
-                cells |= bit;
+                cells.set(cell);
             }
         }
     }
@@ -535,8 +263,7 @@ void Game::beginGame(const std::vector<GivenPiece>& given) {
                 setCell(board_.boxCellAt(p.position, i), p.piece);
             }
         }
-        g_.Placement[p.piece] = p.position;
-        g_.Placement[p.piece + 12] = p.orientation;
+        g_.Placement.set(p.piece, p.position, p.orientation);
         f_.ImageGaid[p.piece].Visible = false;
     }
     HidePiece();
@@ -670,8 +397,7 @@ void Game::fixNormal() {
     }
     f_.ImageGaid[g_.CurPiece].Visible = false;
     HidePiece();
-    g_.Placement[g_.CurPiece] = g_.CurPos;
-    g_.Placement[g_.CurPiece + 12] = g_.CurDir;
+    g_.Placement.set(g_.CurPiece, g_.CurPos, g_.CurDir);
     g_.CurPiece = -1;
     happened(GameEvent::Fixed);
     if (!firstFreeCell()) {
@@ -726,8 +452,8 @@ void Game::imageBase_Click(std::int16_t index) {
             setCell(k, kFree);
         }
     }
-    g_.CurPos = g_.Placement[piece];
-    g_.CurDir = g_.Placement[piece + 12];
+    g_.CurPos = g_.Placement.code(piece);
+    g_.CurDir = g_.Placement.orientation(piece);
     g_.OldPos = g_.CurPos;
     g_.OldDir = g_.CurDir;
     ShowPiece();
@@ -859,7 +585,16 @@ void Game::loadBoard(std::int16_t gameMode, std::int16_t playStyle, const Board&
     f_.Timer.Enabled = true;
 }
 
-// ---- The pattern viewer ----
+// ---- The register and the pattern viewer ----
+
+void Game::NormalizeOrientations() {
+    for (int p = 0; p < kPieceCount; ++p) {
+        g_.Placement.setOrientation(
+            p, canonicalOrientation(static_cast<std::int16_t>(p), g_.Placement.orientation(p)));
+    }
+    g_.CurPiece = kPieceCount - 1;
+    g_.CurDir = g_.Placement.orientation(kPieceCount - 1);
+}
 
 void Game::stopGame() {
     history_.clear();  // the game is given up: the viewer, a board chosen
@@ -883,8 +618,8 @@ void Game::showTiling(const Placements& placements) {
     for (int p = 0; p < kPieceCount; ++p) {
         // Laid out through the cursor box, as each piece is shown; its cells are then tagged.
         g_.CurPiece = static_cast<std::int16_t>(p);
-        g_.CurPos = placements[p];
-        g_.CurDir = placements[p + 12];
+        g_.CurPos = placements.code(p);
+        g_.CurDir = placements.orientation(p);
         PlacePiece();
         for (int k = 0; k < kBoxCells; ++k) {
             if (!cursorCell(k).Visible) {

@@ -63,7 +63,7 @@ struct GameState {
     std::int16_t ElapsedSec = 0;
     std::int16_t Minutes = 0;
     std::int16_t Seconds = 0;
-    std::array<std::int16_t, 24> Placement{};
+    Placements Placement{};
     std::int16_t TargetNo = 0;
     std::int16_t PracticeCount = 0;
 

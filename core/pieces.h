@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/cell_set.h"
@@ -18,6 +19,14 @@ inline constexpr int kTargetCount = 12;
 // Piece letters in piece-number order.
 inline constexpr std::array<char, kPieceCount> kPieceLetters = {'F', 'U', 'P', 'N', 'X', 'V',
                                                                 'I', 'L', 'Y', 'Z', 'W', 'T'};
+
+// A piece's number (0..11) and an orientation's (0..7): the numbers that may index the tables.
+constexpr bool validPiece(int piece) {
+    return piece >= 0 && piece < kPieceCount;
+}
+constexpr bool validOrientation(int orientation) {
+    return orientation >= 0 && orientation < kOrientationCount;
+}
 
 // The two read-only tables, made once for the whole program (sharedTables).
 struct Tables {
@@ -48,9 +57,36 @@ struct BoxExtent {
 };
 BoxExtent boxExtent(const Tables& tables, int piece, int orientation);
 
-// A tiling's or a game's placements, as Placement holds them and the register writes them: entry
-// p (0..11) is the position code of piece p, entry 12 + p its orientation.
-using Placements = std::array<std::int16_t, 24>;
+// Where each of the twelve pieces of a tiling or a game lies: the position code of its box and
+// its orientation, as GameState::Placement holds them and the register writes them. Pieces are
+// numbered 0..11; nothing outside this type knows how the two lists are kept.
+class Placements {
+public:
+    constexpr Placements() = default;
+    constexpr Placements(const std::array<std::int16_t, kPieceCount>& codes,
+                         const std::array<std::int16_t, kPieceCount>& orientations)
+        : codes_(codes), orientations_(orientations) {}
+
+    constexpr std::int16_t code(int piece) const { return codes_[index(piece)]; }
+    constexpr std::int16_t orientation(int piece) const { return orientations_[index(piece)]; }
+
+    constexpr void setCode(int piece, std::int16_t code) { codes_[index(piece)] = code; }
+    constexpr void setOrientation(int piece, std::int16_t orientation) {
+        orientations_[index(piece)] = orientation;
+    }
+    constexpr void set(int piece, std::int16_t code, std::int16_t orientation) {
+        setCode(piece, code);
+        setOrientation(piece, orientation);
+    }
+
+    friend bool operator==(const Placements&, const Placements&) = default;
+
+private:
+    static constexpr std::size_t index(int piece) { return static_cast<std::size_t>(piece); }
+
+    std::array<std::int16_t, kPieceCount> codes_{};
+    std::array<std::int16_t, kPieceCount> orientations_{};
+};
 
 // A piece that a puzzle gives: fixed before the player starts, where the puzzle's one tiling has
 // it.

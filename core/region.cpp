@@ -118,6 +118,29 @@ const BoardChoice* boardChoiceOf(const Board& region) {
     return nullptr;
 }
 
+std::string boardKey(const Board& board) {
+    for (const BoardChoice& choice : kBoardChoices) {
+        if (*choice.board == board) {
+            return choice.name;
+        }
+    }
+    return regionCode(board);
+}
+
+Board boardOfKey(std::string_view key) {
+    for (const BoardChoice& choice : kBoardChoices) {
+        if (key == choice.name) {
+            return *choice.board;
+        }
+    }
+    const DecodedRegion decoded = decodeRegionCode(key);
+    if (!decoded.region) {
+        return kStandardBoard;
+    }
+    const BoardChoice* listed = boardChoiceOf(*decoded.region);
+    return listed != nullptr ? *listed->board : *decoded.region;
+}
+
 std::optional<Board> regionFromRows(const std::vector<std::string>& rows, std::string* why) {
     const auto refuse = [why](const char* reason) {
         if (why != nullptr) {

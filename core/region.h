@@ -31,6 +31,13 @@ Board regionIdentity(const Board& region);
 // The board of the menu's list a region is, if any: its identity equals the board's.
 const BoardChoice* boardChoiceOf(const Board& region);
 
+// The name a board is kept under (its setting's value and its files' names): a board of the
+// menu's list its name ("6x10"), any other its code.
+std::string boardKey(const Board& board);
+// The board of a key: a name of the list, or a code of 60 cells (as its identity); else the
+// 6 x 10, so that a key that no longer reads plays the first board.
+Board boardOfKey(std::string_view key);
+
 // A region read from rows of '#' (a cell) and '.' (none), shorter rows padded with gaps; cut to
 // its box. No value for another character, or a box over 20 x 20; `why` then says which.
 std::optional<Board> regionFromRows(const std::vector<std::string>& rows, std::string* why);

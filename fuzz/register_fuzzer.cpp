@@ -43,8 +43,8 @@ Tags expectedDrawing(const vuxa::Board& board, const vuxa::Tables& tables, const
     Tags tags = before;
     vuxa::CellSet covered = 0;
     for (int p = 0; p < vuxa::kPieceCount; ++p) {
-        const int code = placements[p];
-        const int dir = placements[p + 12];
+        const int code = placements.code(p);
+        const int dir = placements.orientation(p);
         check(dir >= 0 && dir < vuxa::kOrientationCount, "a drawn orientation is 0 to 7");
         int cells = 0;
         int rowShift = 0;

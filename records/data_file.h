@@ -15,6 +15,8 @@ namespace vuxa {
 
 inline constexpr const char* kScoreFileName = "VUXA.log";
 inline constexpr const char* kRegisterFileName = "PATERN.log";
+// The folder of the score tables and registers of boards outside the menu's list.
+inline constexpr const char* kBoardsFolder = "BOARDS";
 
 // Makes a write past the file-size limit (RLIMIT_FSIZE) fail with EFBIG, as a full disk fails
 // it, so that the save reports it and keeps the old file, rather than let SIGXFSZ end the

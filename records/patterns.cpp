@@ -28,7 +28,7 @@ std::optional<Placements> parseRecord(std::string_view line, const Tables& table
     CellSet covered = 0;
     for (int p = 0; p < kPieceCount; ++p) {
         const std::optional<CellSet> cells =
-            board.pieceCells(tables, p, (*placements)[p + 12], (*placements)[p]);
+            board.pieceCells(tables, p, placements->orientation(p), placements->code(p));
         if (!cells) {
             return std::nullopt;
         }

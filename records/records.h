@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/game.h"
+#include "core/region.h"
 #include "core/text.h"
 #include "records/daily.h"
 #include "records/data_file.h"
@@ -31,11 +32,18 @@ public:
           daily(game, toolkit, dataDir / kDailyFileName) {}
 
     // The score table and register of a board: the 6 x 10's "VUXA.log" and "PATERN.log",
-    // another's with its name after an underscore ("VUXA_5x12.log", "PATERN_5x12.log"). The
-    // date's puzzles are the 6 x 10's, so their file stays.
+    // another of the menu's with its name after an underscore ("VUXA_5x12.log",
+    // "PATERN_5x12.log"), any other with its code, in the folder "BOARDS" so that the boards a
+    // player draws do not crowd the data folder ("BOARDS/VUXA_77ZZ...log"). The date's puzzles
+    // are the 6 x 10's, so their file stays.
     static std::string scoreFileName(const Board& board);
     static std::string registerFileName(const Board& board);
     void setBoard(const Board& board) {
+        if (!isListedBoard(board)) {
+            // Made when first needed; if it cannot be, the first save says so.
+            std::error_code ignored;
+            std::filesystem::create_directory(dataDir_ / kBoardsFolder, ignored);
+        }
         scores.setFile(dataDir_ / scoreFileName(board));
         patterns.setFile(dataDir_ / registerFileName(board));
     }
@@ -73,12 +81,16 @@ public:
 
 inline std::string Records::scoreFileName(const Board& board) {
     return board == kStandardBoard ? kScoreFileName
-                                   : std::string("VUXA_") + boardName(board) + ".log";
+           : isListedBoard(board)
+               ? std::string("VUXA_") + boardName(board) + ".log"
+               : std::string(kBoardsFolder) + "/VUXA_" + boardKey(board) + ".log";
 }
 
 inline std::string Records::registerFileName(const Board& board) {
     return board == kStandardBoard ? kRegisterFileName
-                                   : std::string("PATERN_") + boardName(board) + ".log";
+           : isListedBoard(board)
+               ? std::string("PATERN_") + boardName(board) + ".log"
+               : std::string(kBoardsFolder) + "/PATERN_" + boardKey(board) + ".log";
 }
 
 }  // namespace vuxa

@@ -54,6 +54,20 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
+// Each code point of the text in order. A sequence that is no UTF-8 character comes as U+FFFD,
+// as the conversions above read it (one for each maximal part of a character that is cut off).
+template <typename Visit>
+void forEachCodePoint(std::string_view utf8, Visit visit) {
+    const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
+    const auto n = static_cast<int32_t>(utf8.size());
+    int32_t i = 0;
+    while (i < n) {
+        UChar32 c;
+        U8_NEXT(s, i, n, c);
+        visit(c < 0 ? 0xFFFD : c);
+    }
+}
+
 // One code point as UTF-8.
 void appendCodePoint(std::string& out, UChar32 c) {
     char buf[4];
@@ -215,14 +229,7 @@ std::string toUtf8(std::string_view bytes) {
 std::string mapLookAlikes(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    int32_t i = 0;
-    const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
-    const auto n = static_cast<int32_t>(utf8.size());
-    while (i < n) {
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        appendCodePoint(out, c < 0 ? 0xFFFD : lookAlike(c));
-    }
+    forEachCodePoint(utf8, [&](UChar32 c) { appendCodePoint(out, lookAlike(c)); });
     return out;
 }
 
@@ -232,16 +239,12 @@ std::string dropUnmappable(std::string_view utf8) {
     if (!conv) {
         return out;
     }
-    int32_t i = 0;
-    const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
-    const auto n = static_cast<int32_t>(utf8.size());
-    while (i < n) {
-        UChar32 c;
-        U8_NEXT(s, i, n, c);
-        if (c >= 0 && mappable(conv.get(), c)) {
+    // U+FFFD, which a malformed sequence reads as, has no code in code page 932: it is dropped.
+    forEachCodePoint(utf8, [&](UChar32 c) {
+        if (mappable(conv.get(), c)) {
             appendCodePoint(out, c);
         }
-    }
+    });
     return out;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails on an include that points up a layer. Every library is given the one source root as its
 # include path, so the compiler would take any of them; this is what keeps the layers apart:
-#   core <- solutions <- records <- ui <- ui/qt, and ui/qt/pictures on core alone;
-# only ui/qt and its pictures include Qt.
+#   core <- solutions <- records <- ui <- ui/qt, ui/qt/pictures on core alone, and the
+# command-line tools/count on core and solutions; only ui/qt and its pictures include Qt.
 #   scripts/check_layers.sh [ROOT]   (the project's root unless given)
 # Prints each wrong include as FILE:LINE: what it includes, and exits 1 when there is one.
 set -euo pipefail
@@ -18,6 +18,7 @@ layers=(
   "ui|core solutions records ui|no"
   "ui/qt/pictures|core ui/qt/pictures|yes"
   "ui/qt|core solutions records ui ui/qt ui/qt/pictures|yes"
+  "tools/count|core solutions tools/count|no"
 )
 
 status=0

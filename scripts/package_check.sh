@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the release preset, unpacks it into a scratch root and checks
-# what a player would get: lintian finds no error or warning and the program is hardened, the
-# metadata validates, the libraries and fonts it needs are declared, and the installed program
+# what a player would get: lintian finds no error or warning and the programs are hardened, the
+# metadata validates, the libraries and fonts it needs are declared, the installed program
 # starts offscreen, paints its main window with the IPA fonts and takes the per-user data
-# directory as an installed copy.
+# directory as an installed copy, and vuxa-count beside it counts a board.
 #   scripts/package_check.sh [BUILDDIR]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,11 +29,22 @@ dpkg -x "$deb" "$root"
 # Everything under /usr, nothing else.
 [[ $(ls "$root") == usr ]] || fail "the package installs outside /usr: $(ls "$root")"
 program=$root/usr/games/VUXA_Quintet
+counter=$root/usr/games/vuxa-count
 [[ -x $program ]] || fail "no /usr/games/VUXA_Quintet"
+[[ -x $counter ]] || fail "no /usr/games/vuxa-count"
 [[ ! -e $root/usr/bin ]] || fail "the package has a /usr/bin: $(ls "$root/usr/bin")"
-if readelf -d "$program" | grep -Eq 'R(UN)?PATH'; then
-  fail "the installed program carries a library search path: $(readelf -d "$program" | grep PATH)"
+for binary in "$program" "$counter"; do
+  if readelf -d "$binary" | grep -Eq 'R(UN)?PATH'; then
+    fail "$(basename "$binary") carries a library search path: $(readelf -d "$binary" | grep PATH)"
+  fi
+done
+[[ -s $root/usr/share/man/man1/vuxa-count.1.gz ]] || fail "vuxa-count has no manual page"
+# The counter is plain C++ on the core: no Qt, and it counts the 6 x 10 from its code.
+if readelf -d "$counter" | grep -q 'NEEDED.*Qt'; then
+  fail "vuxa-count links Qt: $(readelf -d "$counter" | grep 'NEEDED.*Qt')"
 fi
+[[ $(env -u LD_LIBRARY_PATH "$counter" --code 95ZZZZZZZZZZZZK) == *$'\ntilings 9356\nclasses 2339' ]] ||
+  fail "vuxa-count does not count the 6 x 10"
 
 # Lintian's exit status counts the levels asked for; the hardening tags are only information, so
 # they are looked for by name.
@@ -89,7 +100,8 @@ grep -q 'imageformats/libqjpeg.so" loaded library' "$scratch/log" ||
   fail "the JPEG reader that the built-in photo and stored pictures need was not loaded"
 # The menu entry under the same /usr marks an installed copy: data goes to the per-user directory.
 [[ -d $home/data/VUXA/VUXA ]] || fail "the installed copy did not take the per-user data directory"
-[[ -z $(ls "$root/usr/games" | grep -v '^VUXA_Quintet$') ]] || fail "the program wrote beside itself"
+[[ -z $(ls "$root/usr/games" | grep -v -e '^VUXA_Quintet$' -e '^vuxa-count$') ]] ||
+  fail "the program wrote beside itself"
 [[ $(find "$home/cache/VUXA" -mindepth 1 -printf '%P\n') == $'VUXA\nVUXA/splash@1x.pic' ]] ||
   fail "the program wrote in the cache directory: $(find "$home/cache/VUXA" -mindepth 1)"
 echo "package check: $(basename "$deb") passed"

@@ -136,7 +136,8 @@ std::vector<GivenPiece> givenPlacements(const Solutions& solutions, const Puzzle
     const Placements placements = solutions.placements(puzzle.tiling);
     std::vector<GivenPiece> given;
     for (const int p : puzzle.givenPieces) {
-        given.push_back({static_cast<std::int16_t>(p), placements[p], placements[kPieceCount + p]});
+        given.push_back(
+            {static_cast<std::int16_t>(p), placements.code(p), placements.orientation(p)});
     }
     return given;
 }

@@ -18,7 +18,7 @@ std::string recordText(const Placements& placements) {
     std::string record = "P";
     record.reserve(kRecordTextLength);
     for (int p = 0; p < kPieceCount; ++p) {
-        record += pieceFieldText(placements[p], placements[p + kPieceCount]);
+        record += pieceFieldText(placements.code(p), placements.orientation(p));
     }
     return record;
 }
@@ -34,8 +34,7 @@ std::optional<Placements> readRecordText(std::string_view line) {
         if (!pos || !dir) {
             return std::nullopt;
         }
-        placements[p] = static_cast<std::int16_t>(*pos);
-        placements[p + kPieceCount] = static_cast<std::int16_t>(*dir);
+        placements.set(p, static_cast<std::int16_t>(*pos), static_cast<std::int16_t>(*dir));
     }
     return placements;
 }

@@ -3,6 +3,7 @@
 #include "solutions/solutions.h"
 
 #include <atomic>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -12,6 +13,8 @@ namespace vuxa {
 namespace {
 
 struct SharedSlot {
+    explicit SharedSlot(const Board& b) : board(b) {}
+    const Board board;
     std::once_flag once;
     std::unique_ptr<Solutions> value;
     std::atomic<const Solutions*> ready{nullptr};
@@ -25,37 +28,40 @@ struct SharedSlot {
     }
 };
 
-constexpr std::size_t kSharedBoards = std::size(kBoardChoices);
+// The slots of the boards asked for: the five from the start, any other when first asked for
+// (a drawn board, a library shape). A slot, once made, stays where it is for the program's
+// life, so that the tables handed out stay valid.
+class SharedSlots {
+public:
+    SharedSlot& of(const Board& board) {
+        const std::lock_guard lock(mutex_);
+        for (SharedSlot& slot : slots_) {
+            if (slot.board == board) {
+                return slot;
+            }
+        }
+        return slots_.emplace_back(board);
+    }
 
-// The slot of a board of kBoardChoices (the 6 x 10's for any other).
+private:
+    std::mutex mutex_;
+    std::list<SharedSlot> slots_;
+};
+
 SharedSlot& sharedSlot(const Board& board) {
     // The piece tables first, so that they outlive the slots whose destructors wait for builds
     // that may still be reading them.
     sharedTables();
-    static SharedSlot slots[kSharedBoards];
-    for (std::size_t i = 0; i < kSharedBoards; ++i) {
-        if (*kBoardChoices[i].board == board) {
-            return slots[i];
-        }
-    }
-    return slots[0];
-}
-
-const Board& sharedBoard(const Board& board) {
-    for (const BoardChoice& choice : kBoardChoices) {
-        if (*choice.board == board) {
-            return *choice.board;
-        }
-    }
-    return kStandardBoard;
+    static SharedSlots slots;
+    return slots.of(board);
 }
 
 }  // namespace
 
 const Solutions& Solutions::shared(const Board& board) {
     SharedSlot& slot = sharedSlot(board);
-    std::call_once(slot.once, [&slot, &board] {
-        slot.value = std::make_unique<Solutions>(sharedBoard(board));
+    std::call_once(slot.once, [&slot] {
+        slot.value = std::make_unique<Solutions>(slot.board);
         slot.ready.store(slot.value.get(), std::memory_order_release);
     });
     return *slot.value;
@@ -68,8 +74,7 @@ void Solutions::startSharedBuild(const Board& board) {
         return;
     }
     try {
-        const Board* listed = &sharedBoard(board);
-        slot.worker = std::thread([listed] { shared(*listed); });
+        slot.worker = std::thread([&slot] { shared(slot.board); });
     } catch (const std::system_error&) {
         // Then the first call of shared() builds it.
     }

@@ -278,8 +278,7 @@ Placements Solutions::placements(int tiling) const {
     Placements out{};
     for (int p = 0; p < kPieceCount; ++p) {
         const Placement& pl = placements_[placementOf(tiling, p)];
-        out[p] = pl.code;
-        out[p + kPieceCount] = pl.orientation;
+        out.set(p, pl.code, pl.orientation);
     }
     return out;
 }
@@ -311,7 +310,7 @@ std::optional<int> Solutions::find(std::string_view recordLine) const {
     CellSet covered;
     for (int p = 0; p < kPieceCount; ++p) {
         const std::optional<CellSet> cells =
-            board_.pieceCells(tables, p, (*fields)[p + kPieceCount], (*fields)[p]);
+            board_.pieceCells(tables, p, fields->orientation(p), fields->code(p));
         if (!cells || (*cells & covered).any()) {
             return std::nullopt;
         }

@@ -85,9 +85,8 @@ public:
     // before the table is whole, between the search's tasks or between the setup's steps.
     Solutions(const Board& board, unsigned threads, SearchControl* control);
 
-    // One table of each board of kBoardChoices for the program (the 10 x 6 unless another is
-    // named; a board not in the list is the 10 x 6), built by the first caller; concurrent
-    // callers wait for it.
+    // One table of each board for the program (the 10 x 6 unless another is named), built by
+    // the first caller; concurrent callers wait for it. Kept until the program ends.
     static const Solutions& shared(const Board& board = kStandardBoard);
     // Starts building a board's shared table on a worker thread unless that has been started;
     // returns at once. The worker is joined when the program ends.

@@ -79,7 +79,15 @@ Text unreadableText(const Collection& collection) {
     return Text(msg::kUnreadableLines).arg(collection.unreadable);
 }
 
+const char* imageName(const Board& board, int image) {
+    return kImageNames[static_cast<std::size_t>(board.symmetry(image))];
+}
+
 Text foundImagesText(std::uint8_t images) {
+    return foundImagesText(images, Board(3, 3));
+}
+
+Text foundImagesText(std::uint8_t images, const Board& board) {
     if (images == 0) {
         return msg::kNoImageFound;
     }
@@ -87,7 +95,7 @@ Text foundImagesText(std::uint8_t images) {
     std::optional<Text> names;
     for (int k = Board::kMaxSymmetries - 1; k >= 0; --k) {
         if ((images >> k & 1) != 0) {
-            const Text name(kImageNames[k]);
+            const Text name(imageName(board, k));
             names = names ? Text(msg::kImageList).arg(name).arg(*names) : name;
         }
     }

@@ -27,8 +27,8 @@ inline constexpr const char* kUnreadableLines = VUXA_TR("読み取れない行�
 // four (the mirror in the main diagonal, the quarter turns right and left, the mirror in the
 // other diagonal).
 inline constexpr std::array<const char*, Board::kMaxSymmetries> kImageNames = {
-    VUXA_TR("そのまま"),     VUXA_TR("左右反転"),     VUXA_TR("上下反転"),
-    VUXA_TR("180度回転"),    VUXA_TR("対角線で反転"), VUXA_TR("右に90度回転"),
+    VUXA_TR("そのまま"),     VUXA_TR("左右反転"),      VUXA_TR("上下反転"),
+    VUXA_TR("180度回転"),    VUXA_TR("対角線で反転"),  VUXA_TR("右に90度回転"),
     VUXA_TR("左に90度回転"), VUXA_TR("逆対角線で反転")};
 }  // namespace msg
 using msg::kImageNames;
@@ -71,5 +71,10 @@ Text collectionHeading(const Collection& collection);
 Text unreadableText(const Collection& collection);
 // "登録済みの向き：そのまま・左右反転" for the images in the mask, in image order.
 Text foundImagesText(std::uint8_t images);
+// The same for a board whose image k is its symmetry board.symmetry(k) (a board kept by fewer
+// symmetries than its rectangle's).
+Text foundImagesText(std::uint8_t images, const Board& board);
+// The name of a board's image k.
+const char* imageName(const Board& board, int image);
 
 }  // namespace vuxa

@@ -56,7 +56,7 @@ void FormMain::Form_Load() {
             PhotoPath.clear();  // the stored value stays, so the next start tries it again
         }
     }
-    game_.loadBoard(settings_.Game, settings_.Play, boardNamed(settings_.Board));
+    game_.loadBoard(settings_.Game, settings_.Play, boardOfKey(settings_.Board));
     records_.setBoard(game_.board());
     game_.InitTables();
     game_.setCountChecked(settings_.Count != 0);
@@ -86,7 +86,7 @@ void FormMain::ComEnd_Click() {
     // Once used (chosen, or stored before), the board and the size in use; a value that was not
     // ours goes with it.
     if (settings_.isUsed("Board")) {
-        now.Board = boardName(game_.board());
+        now.Board = boardKey(game_.board());
     }
     if (settings_.isUsed("Zoom")) {
         now.Zoom = std::to_string(game_.form().Zoom);
@@ -115,6 +115,22 @@ void FormMain::menuBoard_Click(const Board& board) {
     if (game_.chooseBoard(board)) {
         settings_.markUsed("Board");
     }
+}
+
+void FormMain::playBoard(const Board& region, const std::string& name) {
+    const Board board = boardOfKey(boardKey(regionIdentity(region)));
+    if (board.freeCellCount() != kBoardCells || regionIdentity(region) != board) {
+        return;  // a region of another size has no game
+    }
+    menuBoard_Click(board);
+    if (game_.board() == board && !name.empty()) {
+        boardNames_[boardKey(board)] = name;
+    }
+}
+
+std::string FormMain::boardTitle() const {
+    const auto it = boardNames_.find(boardKey(game_.board()));
+    return it != boardNames_.end() ? it->second : std::string();
 }
 
 void FormMain::followBoard() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ public:
     // score table and register, its tilings for the count, the hint and the puzzles. Stored
     // under "Board" once chosen.
     void menuBoard_Click(const Board& board);
+    // A board from the library or the editor, any region of 60 cells (as its identity, which
+    // may be one of the menu's), asked as a board choice; `name` the player's name for it, shown
+    // in the title while it is played. A region of another size is not played.
+    void playBoard(const Board& region, const std::string& name = {});
+    // The player's name for the board played, as playBoard was told; empty when none.
+    std::string boardTitle() const;
     void menuchild_Click() { game_.menuchild_Click(); }
     void menuadlt_Click() { game_.menuadlt_Click(); }
     void ComEnd_Click();
@@ -222,6 +229,8 @@ private:
 
     Game& game_;
     Records& records_;
+    // The names playBoard was given, by board key.
+    std::map<std::string, std::string> boardNames_;
     Toolkit& tk_;
     std::string programDir_;
     std::string dialogPath_;  // the file name of the last use of the open dialog in this run

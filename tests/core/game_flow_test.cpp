@@ -68,10 +68,10 @@ TEST_F(GameFlowTest, EveryFirstPlaceFixesAtOnce) {
             EXPECT_EQ(w.g.CurPos, *board.firstPlace(w.tables, p, 0));
             w.game.comFix_Click();
             EXPECT_EQ(w.g.CurPiece, -1) << w.f.LabelMsg.text();
-            EXPECT_EQ(w.g.Placement[p], *board.firstPlace(w.tables, p, 0));
+            EXPECT_EQ(w.g.Placement.code(p), *board.firstPlace(w.tables, p, 0));
             // The guide's piece, once the one fixed is taken off again.
             w.game.imageBase_Click(static_cast<std::int16_t>(
-                board.pieceCells(w.tables, p, 0, w.g.Placement[p])->first()));
+                board.pieceCells(w.tables, p, 0, w.g.Placement.code(p))->first()));
             const int other = (p + 5) % kPieceCount;
             w.game.imageGaid_Click(static_cast<std::int16_t>(other));
             ASSERT_EQ(w.g.CurPiece, other);
@@ -123,7 +123,7 @@ TEST_F(GameFlowTest, FixRefusalsChangeNothing) {
     EXPECT_EQ(w.f.ImageBase[4].Tag, 6);
     EXPECT_FALSE(w.f.ImageGaid[6].Visible);
     EXPECT_EQ(w.g.CurPiece, -1);
-    EXPECT_EQ(w.g.Placement[6], -16);
+    EXPECT_EQ(w.g.Placement.code(6), -16);
     w.game.comFix_Click();
     EXPECT_EQ(w.f.LabelMsg.text(), msg::kNoPiece);
 

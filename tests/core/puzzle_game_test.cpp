@@ -61,8 +61,8 @@ TEST_F(PuzzleGameTest, StartFixesTheGivenPiecesInTheirOwnLook) {
         for (int p = 0; p < kPieceCount; ++p) {
             EXPECT_EQ(w.f.ImageGaid[p].Visible, !given(p)) << p;
             if (given(p)) {
-                EXPECT_EQ(w.g.Placement[p], places[p].code);
-                EXPECT_EQ(w.g.Placement[p + 12], places[p].dir);
+                EXPECT_EQ(w.g.Placement.code(p), places[p].code);
+                EXPECT_EQ(w.g.Placement.orientation(p), places[p].dir);
             }
         }
         // A style change keeps the look of the given pieces.

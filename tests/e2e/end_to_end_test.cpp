@@ -16,6 +16,7 @@
 
 using namespace vuxa;
 using namespace vuxa::qt;
+using vuxa::qt::test::designedTile;
 using vuxa::qt::test::QtWorld;
 
 class EndToEndTest : public QObject {
@@ -88,7 +89,7 @@ private slots:
                 }
             }
             QCOMPARE(int(w.state().CurPiece), -1);
-            QCOMPARE(int(w.state().Placement[p]), code);
+            QCOMPARE(int(w.state().Placement.code(p)), code);
         }
 
         QString completed, prompt, fresh;
@@ -159,7 +160,8 @@ private slots:
         const Solutions& solutions = Solutions::shared();
         const int tiling = dailyPuzzle(solutions, puzzle.date).tiling;
         const QImage board = w.window().board()->grab().toImage();
-        const QColor givenColour = vuxa::pictures::givenTile(1).toImage().pixelColor(4, 4);
+        const QColor givenColour =
+            designedTile(pictures::Tile::Given, 1).toImage().pixelColor(4, 4);
         std::set<int> underCursor;
         for (int i = 0; i < kBoxCells; ++i) {
             if (w.app->game.cursorCell(i).Visible) {
@@ -189,7 +191,7 @@ private slots:
         });
         for (int p = 0; p < kPieceCount; ++p) {
             if (!puzzle.isGiven(p)) {
-                steer(w, p, places[p], places[p + 12]);
+                steer(w, p, places.code(p), places.orientation(p));
                 w.clickWidget("ComFix");
             }
         }

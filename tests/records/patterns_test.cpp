@@ -48,10 +48,10 @@ TEST_F(PatternsTest, PieceFields) {
     }
     const auto parsed = parseRecord(kExampleRecord, w.tables);
     ASSERT_TRUE(parsed);
-    EXPECT_EQ((*parsed)[0], -11);
-    EXPECT_EQ((*parsed)[12], 2);
-    EXPECT_EQ((*parsed)[2], -3);
-    EXPECT_EQ((*parsed)[14], 7);
+    EXPECT_EQ(parsed->code(0), -11);
+    EXPECT_EQ(parsed->orientation(0), 2);
+    EXPECT_EQ(parsed->code(2), -3);
+    EXPECT_EQ(parsed->orientation(2), 7);
     EXPECT_EQ(buildRecord(*parsed), kExampleRecord) << "fields read back as written";
 }
 
@@ -137,10 +137,8 @@ TEST_F(PatternsTest, ViewerShowsRecordsOneByOne) {
     Placements pa{}, pb{};
     const auto b = test::placementsOf(w.tables, test::mirrored(test::kExample));
     for (int p = 0; p < kPieceCount; ++p) {
-        pa[p] = static_cast<std::int16_t>(a[p].code);
-        pa[p + 12] = static_cast<std::int16_t>(a[p].dir);
-        pb[p] = static_cast<std::int16_t>(b[p].code);
-        pb[p + 12] = static_cast<std::int16_t>(b[p].dir);
+        pa.set(p, static_cast<std::int16_t>(a[p].code), static_cast<std::int16_t>(a[p].dir));
+        pb.set(p, static_cast<std::int16_t>(b[p].code), static_cast<std::int16_t>(b[p].dir));
     }
     writeAll(file(),
              buildRecord(pa) + "\r\n" + buildRecord(pb) + "\r\n" + buildRecord(pa) + "\r\n");
@@ -223,10 +221,10 @@ TEST_F(PatternsTest, ViewerOfTheOtherBoardsShowsOnlyTilings) {
         const auto movedX = [&](bool ontoCentre) -> std::optional<std::string> {
             for (int code = -2 * board.columns() - 2; code < board.cellCount(); ++code) {
                 const std::optional<CellSet> cells = board.pieceCells(w.tables, 4, 0, code);
-                if (code != tiling[4] && cells && ((*cells & board.blocked()) != 0) == ontoCentre) {
+                if (code != tiling.code(4) && cells &&
+                    ((*cells & board.blocked()) != 0) == ontoCentre) {
                     Placements moved = tiling;
-                    moved[4] = static_cast<std::int16_t>(code);
-                    moved[12 + 4] = 0;
+                    moved.set(4, static_cast<std::int16_t>(code), 0);
                     return buildRecord(moved);
                 }
             }

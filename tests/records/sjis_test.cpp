@@ -88,5 +88,30 @@ TEST(SjisTest, OneWayMappingsAreRefused) {
     EXPECT_EQ(sjis::fromUtf8("№"), std::optional<std::string>("\x87\x82"));
 }
 
+// Text that is not UTF-8 (a stray continuation byte, a lead byte cut off, an overlong form, a
+// surrogate) reads as U+FFFD in the look-alike step, which the step that keeps what code page 932
+// can hold then drops; the characters around it are kept.
+TEST(SjisTest, MalformedUtf8ReadsAsReplacementAndIsDropped) {
+    const std::string kReplacement = "\uFFFD";
+    const struct {
+        const char* bytes;
+        int replacements;
+    } cases[] = {
+        {"\x80", 1},     {"\xFF", 1},         {"\xE3\x80", 1},
+        {"\xC0\xAF", 2}, {"\xED\xA0\x80", 3}, {"\xF4\x90\x80\x80", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::string replaced;
+        for (int i = 0; i < c.replacements; ++i) {
+            replaced += kReplacement;
+        }
+        const std::string text = std::string("太\u301C") + c.bytes + "郎";
+        EXPECT_EQ(sjis::mapLookAlikes(text), "太\uFF5E" + replaced + "郎");
+        EXPECT_EQ(sjis::dropUnmappable(sjis::mapLookAlikes(text)), "太\uFF5E郎");
+        EXPECT_EQ(sjis::dropUnmappable(text), "太郎") << "the wave dash is mapped only by its step";
+    }
+}
+
 }  // namespace
 }  // namespace vuxa

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kExample = "P-112 101 -37-194  30 250-160 300  83  50 222 261";
 
 // The example tiling's placements: position codes, then canonical orientations.
-constexpr Placements kExamplePlacements = {-11, 10, -3, -19, 3, 25, -16, 30, 8, 5, 22, 26,
-                                                 2,   1,  7,  4,   0, 0,  0,   0,  3, 0, 2,  1};
+constexpr Placements kExamplePlacements = {{-11, 10, -3, -19, 3, 25, -16, 30, 8, 5, 22, 26},
+                                           {2, 1, 7, 4, 0, 0, 0, 0, 3, 0, 2, 1}};
 
 TEST(RecordTextTest, FieldsWriteTheCodeWithASignPlaceAndTheOrientation) {
     struct Case {

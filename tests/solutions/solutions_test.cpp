@@ -61,8 +61,8 @@ std::string recordOf(const Grid& grid) {
         for (int d = 0; d < 8 && !found; ++d) {
             for (int code = -22; code <= 37 && !found; ++code) {
                 if (placementCells(p, d, code) == want) {
-                    placements[p] = static_cast<std::int16_t>(code);
-                    placements[p + kPieces] = static_cast<std::int16_t>(d);
+                    placements.set(p, static_cast<std::int16_t>(code),
+                                   static_cast<std::int16_t>(d));
                     found = true;
                 }
             }
@@ -165,9 +165,9 @@ TEST_F(SolutionsTest, EveryTilingCoversEachCellOnceWithEachPieceOnce) {
             ASSERT_EQ(cells & covered, 0u) << t;
             covered |= cells;
             // The piece really is that piece, in a canonical orientation, where its code says.
-            ASSERT_EQ(placementCells(p, pl[p + kPieces], pl[p]), cells) << t << " " << p;
-            ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl[p + kPieces]),
-                      pl[p + kPieces]);
+            ASSERT_EQ(placementCells(p, pl.orientation(p), pl.code(p)), cells) << t << " " << p;
+            ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl.orientation(p)),
+                      pl.orientation(p));
         }
         ASSERT_EQ(covered, kBoard) << t;
         records.insert(s.record(t));
@@ -453,9 +453,9 @@ TEST(BoardsTest, EveryTilingFoundCoversTheFreeCellsOnceAndItsRecordFindsIt) {
                 ASSERT_EQ(cells & covered, 0u) << t;
                 covered |= cells;
                 // The board's own position code and a canonical orientation give these cells.
-                ASSERT_EQ(c.board.pieceCells(tables, p, pl[p + kPieces], pl[p]), cells) << t;
-                ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl[p + kPieces]),
-                          pl[p + kPieces]);
+                ASSERT_EQ(c.board.pieceCells(tables, p, pl.orientation(p), pl.code(p)), cells) << t;
+                ASSERT_EQ(canonicalOrientation(static_cast<std::int16_t>(p), pl.orientation(p)),
+                          pl.orientation(p));
             }
             ASSERT_EQ(covered, c.board.freeCells()) << t;
             // The record holds the board's codes: it reads back and finds this tiling.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/board_library.h"
+#include "core/region.h"
 #include "solutions/puzzles.h"
 #include "tests/support/files.h"
 #include "tests/support/fixture.h"
@@ -30,7 +32,7 @@ protected:
     void fixTiling(const Solutions& s, int tiling) {
         const Placements places = s.placements(tiling);
         for (int p = 0; p < kPieceCount; ++p) {
-            w.run([&] { w.fix(p, places[p], places[p + 12]); });
+            w.run([&] { w.fix(p, places.code(p), places.orientation(p)); });
         }
     }
 
@@ -176,7 +178,7 @@ TEST_F(BoardsTest, EachBoardKeepsItsOwnScoresAndRegister) {
     const Solutions& s8 = Solutions::shared(kBoard8x8);
     const Placements shown = s8.placements(s8.tilingCount() - 1);
     for (int p = 0; p < kPieceCount; ++p) {
-        EXPECT_EQ(w.g.Placement[p], shown[p]);
+        EXPECT_EQ(w.g.Placement.code(p), shown.code(p));
     }
 }
 
@@ -277,6 +279,89 @@ TEST_F(BoardsTest, TheBoardIsStoredOnceChosen) {
     v.tk.settings["VUXA/Startup/Game"] = "1";
     v.load();
     EXPECT_EQ(v.game.board(), kStandardBoard);
+}
+
+// A board of any form (a library shape, a region drawn turned, one in several parts) is played
+// as the five are: its frame, its records in the folder of such boards, count, hint and
+// puzzles from its own tilings, and its code stored as the board played.
+TEST_F(BoardsTest, AnyRegionOfSixtyCellsIsPlayedWithItsOwnRecords) {
+    const Board cross = libraryBoard(libraryShapes()[15]);
+    const Board twoParts = libraryBoard(libraryShapes()[8]);
+    // A board of this test's own, kept only by the half turn.
+    const Board drawn = regionIdentity(*regionFromRows(
+        {".#########.", "###########", "####.######", "######.####", "###########", ".#########."},
+        nullptr));
+    for (const Board& shape : {drawn, cross, twoParts}) {
+        const std::string code = regionCode(shape);
+        SCOPED_TRACE(code);
+        // Drawn turned a quarter: the same board.
+        w.run([&] { w.form.playBoard(regionImage(shape, 5), "わたしの盤"); });
+        ASSERT_EQ(w.game.board(), shape);
+        EXPECT_EQ(w.form.boardTitle(), "わたしの盤");
+        int free = 0;
+        for (int k = 0; k < kMaxBoardCells; ++k) {
+            const bool onBoard = k < shape.cellCount() && !shape.isBlocked(k);
+            EXPECT_EQ(w.f.ImageBase[k].Tag, onBoard ? kFreeTag : kBlockedTag) << k;
+            free += onBoard ? 1 : 0;
+        }
+        EXPECT_EQ(free, 60);
+
+        const Solutions& s = Solutions::shared(shape);
+        ASSERT_GT(s.tilingCount(), 0);
+        start();
+        // The first place lies on free cells: a fix there is taken.
+        w.run([&] { w.form.comFix_Click(); });
+        EXPECT_EQ(fixedPieces(w.game).size(), 1u) << w.f.LabelMsg.text();
+        w.tk.answers.push_back(Answer::Yes);
+        start();
+        w.run([&] { w.game.Counter_Timer(); });
+        w.tk.inputs.push_back("はなこ");
+        fixTiling(s, s.tilingCount() - 1);
+        EXPECT_EQ(w.g.InGame, 0);
+        const std::filesystem::path folder = w.dir.path() / "BOARDS";
+        const std::string scores = test::readAll(folder / ("VUXA_" + code + ".log"));
+        EXPECT_EQ(scores.size(), 39u) << "one score line";
+        EXPECT_EQ(test::readAll(folder / ("PATERN_" + code + ".log")),
+                  s.record(s.tilingCount() - 1) + "\r\n");
+        EXPECT_FALSE(std::filesystem::exists(w.dir.path() / "VUXA.log"));
+
+        // Puzzles of each level have one completion on it, and a hint agrees with its tilings.
+        for (const PuzzleChoice level :
+             {PuzzleChoice::Easy, PuzzleChoice::Medium, PuzzleChoice::Hard}) {
+            w.tk.randoms.push_back(0.3);
+            w.tk.randoms.push_back(0.6);
+            w.run([&] { w.form.menuPuzzle_Click(level); });
+            ASSERT_EQ(w.g.InGame, 1);
+            EXPECT_EQ(w.game.board(), shape);
+            EXPECT_EQ(s.count(fixedPieces(w.game)), 1);
+            w.tk.answers.push_back(Answer::Yes);
+            w.run([&] { w.form.menuHint_Click(); });
+            EXPECT_EQ(s.count(fixedPieces(w.game)), 1);
+            w.tk.answers.push_back(Answer::Yes);
+        }
+        w.tk.answers.clear();
+        w.tk.answers.push_back(Answer::Yes);
+        w.run([&] { w.form.menuPatern_Click(); });
+    }
+
+    // Stored by its code; a code that no longer reads is the 6 x 10.
+    const std::string key = std::string(kSettingsApp) + "/" + kSettingsSection + "/Board";
+    w.tk.answers.push_back(Answer::Yes);
+    w.form.ComEnd_Click();
+    EXPECT_EQ(w.tk.settings[key], regionCode(twoParts));
+    test::World v;
+    v.tk.settings[key] = regionCode(cross);
+    v.load();
+    EXPECT_EQ(v.game.board(), cross);
+    test::World broken;
+    std::string bad = regionCode(cross);
+    bad[3] = bad[3] == 'Z' ? 'Y' : 'Z';
+    broken.tk.settings[key] = bad;
+    broken.load();
+    EXPECT_EQ(broken.game.board(), kStandardBoard);
+    // A region of another size is not played.
+    w.run([&] { w.form.playBoard(Board(7, 9), "x"); });
+    EXPECT_EQ(w.game.board(), twoParts);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ protected:
         for (int p = 0; p < kPieceCount; ++p) {
             if (!w.game.puzzle().isGiven(p)) {
                 run([&] {
-                    w.game.putInCursor(static_cast<std::int16_t>(p), places[p], places[p + 12]);
+                    w.game.putInCursor(static_cast<std::int16_t>(p), places.code(p),
+                                       places.orientation(p));
                     w.form.comFix_Click();
                 });
             }

@@ -360,7 +360,8 @@ private:
         expect(g_.PracticeCount >= 0, "PracticeCount negative");
         expect(w_.records.patterns.viewIndex() >= 0, "ViewIndex negative");
         for (int p = 0; p < kPieceCount; ++p) {
-            expect(within(g_.Placement[p + 12], 0, 7), "a stored orientation out of 0..7", p);
+            expect(within(g_.Placement.orientation(p), 0, 7), "a stored orientation out of 0..7",
+                   p);
         }
         // The clock: the parts as last shown make up the count, and the box shows them.
         expect(g_.ElapsedSec >= 0, "ElapsedSec negative");
@@ -477,8 +478,8 @@ private:
                "the covered cells are not a multiple of five");
         for (int p = 0; p < kPieceCount; ++p) {
             const std::uint64_t cells = cellsTagged(b_, f_, p);
-            expect(cells == 0 ||
-                       cells == placementMask(b_, t_, p, g_.Placement[p + 12], g_.Placement[p]),
+            expect(cells == 0 || cells == placementMask(b_, t_, p, g_.Placement.orientation(p),
+                                                        g_.Placement.code(p)),
                    "a piece's cells do not match its Placement", p);
         }
     }
@@ -1146,7 +1147,8 @@ private:
         // A piece off its planned place is taken up first.
         for (int p = 0; p < kPieceCount; ++p) {
             const std::uint64_t cells = cellsTagged(board, f(), p);
-            if (cells != 0 && cells != placementMask(board, t, p, plan_[p + 12], plan_[p])) {
+            if (cells != 0 &&
+                cells != placementMask(board, t, p, plan_.orientation(p), plan_.code(p))) {
                 pickUp(lowestCell(cells));
                 return;
             }
@@ -1160,7 +1162,7 @@ private:
             guide(p);
             return;
         }
-        const test::Place target{plan_[p], plan_[p + 12]};
+        const test::Place target{plan_.code(p), plan_.orientation(p)};
         const Route& route = routeTo(board, t, p, target);
         if (g().CurPos == target.code && g().CurDir == target.dir) {
             fix();
@@ -1348,7 +1350,7 @@ private:
             std::uint64_t covered = 0;
             for (int p = 0; p < kPieceCount; ++p) {
                 const std::uint64_t cells =
-                    placementMask(board, w_.tables, p, (*tiling)[p + 12], (*tiling)[p]);
+                    placementMask(board, w_.tables, p, tiling->orientation(p), tiling->code(p));
                 if ((covered & cells) != 0) {
                     return "the register holds a record that is no tiling: " + line;
                 }
@@ -1407,7 +1409,7 @@ private:
             << s.CurDir << ", OldPos " << s.OldPos << ", OldDir " << s.OldDir << ", TargetNo "
             << s.TargetNo << ", PracticeCount " << s.PracticeCount << "\nPlacement";
         for (int p = 0; p < kPieceCount; ++p) {
-            out << " " << s.Placement[p] << "/" << s.Placement[p + 12];
+            out << " " << s.Placement.code(p) << "/" << s.Placement.orientation(p);
         }
         const Board& board = w_.game.board();
         out << "\ntags on the " << kBoardChoices[boardIndex(board)].name << ":\n";

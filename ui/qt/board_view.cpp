@@ -393,11 +393,12 @@ void BoardView::paintCursorLetter(QPainter& p) {
 
 void BoardView::paintLeftOut(QPainter& p, const QRegion& dirty) {
     const Board& board = game_.board();
-    if (board.blocked() == 0) {
+    if (board.blocked().none()) {
         return;
     }
     // The frame's colour, raised from the board round it as the frame's inner edge is: light
-    // where the board lies above or to the left of it, dark below and to the right.
+    // where the board lies above or to the left of it, dark below and to the right. Every light
+    // edge is drawn before any dark one, so that a corner where both meet is dark.
     const QColor face(192, 192, 192);
     const QColor light(255, 255, 255);
     const QColor dark(128, 128, 128);
@@ -410,12 +411,37 @@ void BoardView::paintLeftOut(QPainter& p, const QRegion& dirty) {
     if (!dirty.intersects(island)) {
         return;
     }
-    const QRect r = island.boundingRect();
-    p.fillRect(r, face);
-    p.fillRect(QRect(r.left(), r.top(), r.width(), kBorder), light);
-    p.fillRect(QRect(r.left(), r.top(), kBorder, r.height()), light);
-    p.fillRect(QRect(r.left(), r.bottom() + 1 - kBorder, r.width(), kBorder), dark);
-    p.fillRect(QRect(r.right() + 1 - kBorder, r.top(), kBorder, r.height()), dark);
+    const auto freeAt = [&board](int row, int column) {
+        return board.onBoard(row, column) && !board.isBlocked(board.cellAt(row, column));
+    };
+    for (const QRect& r : island) {
+        p.fillRect(r, face);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < board.cellCount(); ++k) {
+            if (!board.isBlocked(k)) {
+                continue;
+            }
+            const QRect r = cellRect(board, k);
+            const int row = board.rowOf(k);
+            const int column = board.columnOf(k);
+            if (pass == 0) {
+                if (freeAt(row - 1, column)) {
+                    p.fillRect(QRect(r.left(), r.top(), r.width(), kBorder), light);
+                }
+                if (freeAt(row, column - 1)) {
+                    p.fillRect(QRect(r.left(), r.top(), kBorder, r.height()), light);
+                }
+            } else {
+                if (freeAt(row + 1, column)) {
+                    p.fillRect(QRect(r.left(), r.bottom() + 1 - kBorder, r.width(), kBorder), dark);
+                }
+                if (freeAt(row, column + 1)) {
+                    p.fillRect(QRect(r.right() + 1 - kBorder, r.top(), kBorder, r.height()), dark);
+                }
+            }
+        }
+    }
 }
 
 void BoardView::paintCover(QPainter& p) {

@@ -51,7 +51,10 @@ QVariant CollectionModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return QCoreApplication::translate("vuxa::qt::CollectionWindow", "No. %1：")
                        .arg(classNumber) +
-                   shown(foundImagesText(collection_.imagesOf(classNumber)));
+                   shown(
+                       solutions_ != nullptr
+                           ? foundImagesText(collection_.imagesOf(classNumber), solutions_->board())
+                           : foundImagesText(collection_.imagesOf(classNumber)));
         case ClassNumberRole:
             return classNumber;
         case ImagesRole:

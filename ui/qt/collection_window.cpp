@@ -61,7 +61,7 @@ QString titleOf(const Board& board) {
 }  // namespace
 
 SolutionView::SolutionView(const Board& board, QWidget* parent)
-    : QWidget(parent), imageCount_(board.symmetryCount()) {
+    : QWidget(parent), shape_(board), imageCount_(board.symmetryCount()) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(QCoreApplication::translate("vuxa::qt::CollectionWindow", "選んだ解"));
     const int columnGap = zoomed(10);
@@ -81,7 +81,7 @@ SolutionView::SolutionView(const Board& board, QWidget* parent)
     const QFontMetrics metrics(ImageChip::captionFont());
     int widestWord = 0;
     for (int k = 0; k < imageCount_; ++k) {
-        for (const QString& word : shown(kImageNames[static_cast<std::size_t>(k)]).split(u' ')) {
+        for (const QString& word : shown(imageName(board, k)).split(u' ')) {
             widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
         }
     }
@@ -97,8 +97,7 @@ SolutionView::SolutionView(const Board& board, QWidget* parent)
     grid->setVerticalSpacing(zoomed(4));
     grid->addWidget(board_, 0, 0, 1, chipColumns, Qt::AlignHCenter);
     for (int k = 0; k < imageCount_; ++k) {
-        auto* chip = new ImageChip(board, shown(kImageNames[static_cast<std::size_t>(k)]), chipCell,
-                                   chipWidth, this);
+        auto* chip = new ImageChip(board, shown(imageName(board, k)), chipCell, chipWidth, this);
         chip->setObjectName(QStringLiteral("picImage%1").arg(k));
         const auto [row, column] = place(k);
         grid->addWidget(chip, row, column, Qt::AlignTop);
@@ -141,7 +140,7 @@ void SolutionView::showImage(int image) {
 }
 
 QString SolutionView::describe(int image, const char* form) const {
-    const QString name = shown(kImageNames[static_cast<std::size_t>(image)]);
+    const QString name = shown(imageName(shape_, image));
     const char* const state =
         (images_ >> image & 1) != 0 ? QT_TRANSLATE_NOOP("vuxa::qt::CollectionWindow", "登録済み")
         : images_ != 0              ? QT_TRANSLATE_NOOP("vuxa::qt::CollectionWindow", "未登録")
@@ -172,7 +171,7 @@ void SolutionView::showState() {
         chip->setEnabled(look != BoardLook::Outline);
         chip->setAccessibleName(chosen ? describe(k, QT_TRANSLATE_NOOP("vuxa::qt::CollectionWindow",
                                                                        "解 No. %1（%2）：%3"))
-                                       : shown(kImageNames[static_cast<std::size_t>(k)]));
+                                       : shown(imageName(shape_, k)));
     }
     ImageChip* shownChip = chips_[static_cast<std::size_t>(shownImage_)];
     if (shownChip->isEnabled()) {
@@ -259,7 +258,7 @@ CollectionWindow::CollectionWindow(std::filesystem::path registerFile, const Boa
     // Room for the longest list, every image found: the window's least height holds it, and a
     // longer list never squeezes the chosen class's pictures.
     chosenImages_->setText(
-        shown(foundImagesText(static_cast<std::uint8_t>((1U << view_->imageCount()) - 1))));
+        shown(foundImagesText(static_cast<std::uint8_t>((1U << view_->imageCount()) - 1), board_)));
     chosenImages_->setMinimumHeight(chosenImages_->heightForWidth(chosenImages_->width()));
     chosenImages_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -391,7 +390,7 @@ void CollectionWindow::showChosen() {
     const int classNumber = current.row() + 1;
     const std::uint8_t images = model_->collection().imagesOf(classNumber);
     chosenNumber_->setText(QStringLiteral("No. %1").arg(classNumber));
-    chosenImages_->setText(shown(foundImagesText(images)));
+    chosenImages_->setText(shown(foundImagesText(images, board_)));
     view_->setClass(model_->solutions(), classNumber, images, model_->showUnfound());
 }
 

@@ -61,6 +61,7 @@ private:
         return std::span(chips_).first(static_cast<std::size_t>(imageCount_));
     }
 
+    Board shape_;
     int imageCount_;
     BoardPicture* board_ = nullptr;
     std::array<ImageChip*, Board::kMaxSymmetries> chips_{};

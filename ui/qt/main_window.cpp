@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "core/board_library.h"
 #include "ui/form_main.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/board_view.h"
@@ -576,11 +577,7 @@ void MainWindow::apply(Changes changes) {
         syncChecks();
     }
     if (changes.has(Change::Shape)) {
-        const Board& board = form_.game().board();
-        setWindowTitle(
-            board == kStandardBoard
-                ? QStringLiteral("VUXA_Quintet")
-                : QStringLiteral("VUXA_Quintet %1×%2").arg(board.rows()).arg(board.columns()));
+        setWindowTitle(boardWindowTitle());
         if (!changes.has(Change::Zoom)) {
             layOut();
         }
@@ -650,6 +647,21 @@ void MainWindow::tellSwitch(const QAction* item) {
     labelMsg_->announce(item->isChecked() ? tr("%1：オン").arg(item->text())
                                           : tr("%1：オフ").arg(item->text()));
     labelMsg_->tell();
+}
+
+QString MainWindow::boardWindowTitle() const {
+    const Board& board = form_.game().board();
+    if (board == kStandardBoard) {
+        return QStringLiteral("VUXA_Quintet");
+    }
+    if (const std::string own = form_.boardTitle(); !own.empty()) {
+        return QStringLiteral("VUXA_Quintet ") + QString::fromStdString(own);
+    }
+    if (const LibraryShape* shape = libraryShapeOf(board);
+        shape != nullptr && !isListedBoard(board)) {
+        return QStringLiteral("VUXA_Quintet ") + shown(Text(shape->name));
+    }
+    return QStringLiteral("VUXA_Quintet %1×%2").arg(board.rows()).arg(board.columns());
 }
 
 void MainWindow::syncChecks() {

@@ -75,6 +75,9 @@ private:
     void keepOnScreen();
     // The check items as the game's state has them.
     void syncChecks();
+    // "VUXA_Quintet" on the 6 x 10; on another board its size, a library shape's name, or the
+    // player's name for a board of their own.
+    QString boardWindowTitle() const;
     // A switch of the menus told with its new state, for a screen reader.
     void tellSwitch(const QAction* item);
 

@@ -322,7 +322,7 @@ private slots:
             const Placements places = s.placements(tiling);
             w->clickWidget("ComStart");
             for (int p = 0; p < kPieceCount - 1; ++p) {
-                steer(p, places[p], places[p + 12]);
+                steer(p, places.code(p), places.orientation(p));
                 w->clickWidget("ComFix");
                 QCOMPARE(int(w->state().CurPiece), -1);
             }
@@ -330,7 +330,8 @@ private slots:
             ModalScript boxes({vuxa::qt::test::press(QMessageBox::Ok),
                                vuxa::qt::test::type(QStringLiteral("ボード")),
                                vuxa::qt::test::press(QMessageBox::Ok, &fresh)});
-            steer(kPieceCount - 1, places[kPieceCount - 1], places[2 * kPieceCount - 1]);
+            steer(kPieceCount - 1, places.code(kPieceCount - 1),
+                  places.orientation(kPieceCount - 1));
             w->clickWidget("ComFix");
             QTRY_VERIFY(boxes.finished());
             QCOMPARE(fresh, QStringLiteral("おめでとう新しいパターンです。"));
@@ -407,7 +408,7 @@ private slots:
             settle();
             QCOMPARE(int(w->state().CurPiece), -1);
             QVERIFY2(message().isEmpty(), qPrintable(message()));
-            QCOMPARE(int(w->state().Placement[piece]), code);
+            QCOMPARE(int(w->state().Placement.code(piece)), code);
             const CellSet cells = *kBoard8x8.pieceCells(w->app->game.tables(), piece, 0, code);
             for (int k = 0; k < kBoard8x8.cellCount(); ++k) {
                 QCOMPARE(w->form().ImageBase[k].Tag, (cells >> k & 1) != 0    ? std::int16_t(piece)
@@ -535,7 +536,7 @@ private slots:
             QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, to);
             settle();
             QCOMPARE(int(w->state().CurPiece), -1);
-            QCOMPARE(int(w->state().Placement[6]), last);
+            QCOMPARE(int(w->state().Placement.code(6)), last);
             QCOMPARE(int(w->form().ImageBase[board->cellCount() - 1].Tag), 6);
             // A click on the fixed piece's far cell picks it up.
             w->click(cellPoint(board->cellCount() - 1));

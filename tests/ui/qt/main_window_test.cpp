@@ -25,6 +25,7 @@
 
 using namespace vuxa;
 using namespace vuxa::qt;
+using vuxa::qt::test::designedTile;
 using vuxa::qt::test::nextPressSoon;
 using vuxa::qt::test::QtWorld;
 using vuxa::qt::test::scaled;
@@ -106,7 +107,7 @@ private:
     // The middle of the first cursor cell shown, and of the cursor tile: the same colour.
     QColor atFirstCursorCell() { return boardPixel(w->cursorRect(w->shownCursorCell()).center()); }
     static QColor cursorTileMiddle() {
-        return pictures::cursorTile(zoomFactor())
+        return designedTile(pictures::Tile::Cursor, zoomFactor())
             .toImage()
             .pixelColor(middlePixel(QPointF(BoardView::kCell, BoardView::kCell) / 2));
     }
@@ -412,7 +413,7 @@ private slots:
                             from + scaled(QPoint(40, 3)));
         vuxa::qt::test::settle();
         QCOMPARE(w->state().CurPiece, -1);
-        QCOMPARE(w->state().Placement[0], 14);
+        QCOMPARE(w->state().Placement.code(0), 14);
         QCOMPARE(w->form().ImageBase[26].Tag, 0);
 
         // Pick it up by clicking a board cell, then a plain left click fixes it in place.
@@ -457,7 +458,7 @@ private slots:
         const QPoint at = w->cursorCentre(12);
         w->click(at);  // a normal game fixes on the release
         QCOMPARE(w->state().CurPiece, -1);
-        QCOMPARE(w->state().Placement[0], 13);
+        QCOMPARE(w->state().Placement.code(0), 13);
         w->click(at);  // the board cell under it: picked up, the cursor cells where it lay
         QCOMPARE(w->state().CurPiece, 0);
         QVERIFY(w->app->game.cursorCell(12).Visible);
@@ -472,7 +473,7 @@ private slots:
                             at + scaled(QPoint(32, 0)));
         settle();
         QCOMPARE(w->state().CurPiece, -1);
-        QCOMPARE(w->state().Placement[0], 14);
+        QCOMPARE(w->state().Placement.code(0), 14);
         QCOMPARE(w->form().ImageBase[13 + 2 * 10 + 2 + 1].Tag, 0);
     }
 
@@ -484,7 +485,7 @@ private slots:
         w->click(w->guideCentre(0));
         QTest::mouseDClick(w->handle(), Qt::LeftButton, Qt::NoModifier, w->cursorCentre(12));
         settle();
-        QCOMPARE(w->state().Placement[0], 13);
+        QCOMPARE(w->state().Placement.code(0), 13);
         QCOMPARE(w->state().CurPiece, -1);
         QCOMPARE(w->form().ImageBase[13 + 22].Tag, 0);  // under box cell 12
     }
@@ -1423,7 +1424,7 @@ private slots:
         settle();
         w->clickWidget("ComFix");
         QCOMPARE(w->state().CurPiece, std::int16_t{-1});
-        const std::int16_t fixedAt = w->state().Placement[7];
+        const std::int16_t fixedAt = w->state().Placement.code(7);
         QVERIFY(fixedAt != 13);  // fixed where the drag left it
         const GameState fixed = w->state();
         QVERIFY(undo->isEnabled());

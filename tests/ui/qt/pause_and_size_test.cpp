@@ -20,6 +20,7 @@
 
 using namespace vuxa;
 using namespace vuxa::qt;
+using vuxa::qt::test::designedTile;
 using vuxa::qt::test::QtWorld;
 using vuxa::qt::test::settle;
 
@@ -120,8 +121,10 @@ private slots:
         QVERIFY(!w->window().clockTimer().isActive());
         // No piece, no tile, no guide picture shows: only the cover.
         const QImage board = w->window().board()->grab().toImage();
-        const QColor cursorGreen = pictures::cursorTile(1).toImage().pixelColor(16, 16);
-        const QColor tileYellow = pictures::normalTile(1).toImage().pixelColor(16, 16);
+        const QColor cursorGreen =
+            designedTile(pictures::Tile::Cursor, 1).toImage().pixelColor(16, 16);
+        const QColor tileYellow =
+            designedTile(pictures::Tile::Normal, 1).toImage().pixelColor(16, 16);
         QCOMPARE(pixelsOf(board, cursorGreen), 0);
         QCOMPARE(pixelsOf(board, tileYellow), 0);
         QVERIFY(pixelsOf(board, QColor(128, 128, 128)) > board.width() * board.height() / 2);
@@ -269,7 +272,7 @@ private slots:
 
             gameWith(7, 13);
             // The cursor's tile is drawn for the size, not a copy of the small one enlarged.
-            QImage tile = pictures::cursorTile(z).toImage();
+            QImage tile = designedTile(pictures::Tile::Cursor, z).toImage();
             tile.setDevicePixelRatio(1);
             const QImage drawn = w->window().board()->grab().toImage().copy(
                 QRect(w->window().board()->mapFrom(&w->window(), cursorCentre()) -
@@ -286,12 +289,12 @@ private slots:
             QTest::mouseRelease(w->handle(), Qt::LeftButton, Qt::NoModifier, to);
             settle();
             QVERIFY2(w->state().CurPiece == -1, qPrintable(name));
-            QCOMPARE(w->state().Placement[7], std::int16_t{13 + 10 + 2});
+            QCOMPARE(w->state().Placement.code(7), std::int16_t{13 + 10 + 2});
             // The fixed L shows its tile under where the cursor was dropped.
             const QImage shown = w->window().board()->grab().toImage();
             const QPoint at = w->window().board()->mapFrom(&w->window(), to);
             QCOMPARE(shown.pixelColor(at * w->window().board()->devicePixelRatioF()),
-                     pictures::normalTile(1).toImage().pixelColor(16, 16));
+                     designedTile(pictures::Tile::Normal, 1).toImage().pixelColor(16, 16));
             // A click on a fixed cell picks it up at every size.
             QTest::mouseClick(w->handle(), Qt::LeftButton, Qt::NoModifier, to);
             settle();

@@ -53,15 +53,22 @@ void expectOnlyColours(const QImage& image, const QList<QRgb>& allowed) {
     }
 }
 
+// A board tile in the designed palette, drawn at a device pixel ratio.
+std::function<QPixmap(qreal)> designed(vuxa::pictures::Tile tile) {
+    return [tile](qreal dpr) {
+        return vuxa::pictures::tile(tile, vuxa::pictures::Palette::Designed, dpr);
+    };
+}
+
 const std::map<QString, std::function<QPixmap(qreal)>>& squarePictures() {
     using namespace vuxa::pictures;
     static const std::map<QString, std::function<QPixmap(qreal)>> pictures{
-        {"normal", normalTile},
-        {"gray", grayTile},
-        {"omake", omakeTile},
-        {"dots", dotScreen},
-        {"cursor", cursorTile},
-        {"given", givenTile},
+        {"normal", designed(Tile::Normal)},
+        {"gray", designed(Tile::Gray)},
+        {"omake", designed(Tile::Omake)},
+        {"dots", designed(Tile::DotScreen)},
+        {"cursor", designed(Tile::Cursor)},
+        {"given", designed(Tile::Given)},
         {"guide F", [](qreal d) { return guide(0, d); }},
         {"guide T", [](qreal d) { return guide(11, d); }},
         {"button 32", [](qreal d) { return buttonPicture(ButtonGlyph::Up, 32, d); }},
@@ -169,7 +176,7 @@ void PicturesTest::flatTiles() {
 }
 
 void PicturesTest::dotScreenPattern() {
-    const QImage image = pixels(vuxa::pictures::dotScreen(1));
+    const QImage image = pixels(designed(vuxa::pictures::Tile::DotScreen)(1));
     QCOMPARE(image.size(), QSize(32, 32));
     int grey = 0;
     int clear = 0;
@@ -199,8 +206,8 @@ void PicturesTest::dotScreenScalesAsBlocks_data() {
 
 void PicturesTest::dotScreenScalesAsBlocks() {
     QFETCH(qreal, dpr);
-    const QImage one = pixels(vuxa::pictures::dotScreen(1));
-    const QImage scaled = pixels(vuxa::pictures::dotScreen(dpr));
+    const QImage one = pixels(designed(vuxa::pictures::Tile::DotScreen)(1));
+    const QImage scaled = pixels(designed(vuxa::pictures::Tile::DotScreen)(dpr));
     expectOnlyColours(scaled, {kGrey, kTransparent});
     // Each device pixel shows the logical pixel it falls in.
     for (int y = 0; y < scaled.height(); ++y) {
@@ -228,7 +235,7 @@ void PicturesTest::dotScreenScalesAsBlocks() {
 // quarter of the side in the middle, in whole device pixels at every density.
 void PicturesTest::givenTile() {
     QFETCH(qreal, dpr);
-    const QImage image = pixels(vuxa::pictures::givenTile(dpr));
+    const QImage image = pixels(designed(vuxa::pictures::Tile::Given)(dpr));
     const QRgb slate = qRgb(112, 146, 190);
     const int n = image.width();
     int stud = 0;
@@ -246,8 +253,8 @@ void PicturesTest::givenTile() {
     QCOMPARE(studBox.size(), QSize(side, side));
     QCOMPARE(studBox.center(), QRect(0, 0, n, n).center());
     QVERIFY(normalised(image.pixel(0, 0)) == slate);
-    expectOnlyColours(image, {slate, qRgb(184, 206, 234), qRgb(52, 74, 108),
-                              QColor(slate).darker(115).rgb()});
+    expectOnlyColours(
+        image, {slate, qRgb(184, 206, 234), qRgb(52, 74, 108), QColor(slate).darker(115).rgb()});
 }
 
 void PicturesTest::cursorTile_data() {
@@ -259,7 +266,7 @@ void PicturesTest::cursorTile_data() {
 
 void PicturesTest::cursorTile() {
     QFETCH(qreal, dpr);
-    const QImage image = pixels(vuxa::pictures::cursorTile(dpr));
+    const QImage image = pixels(designed(vuxa::pictures::Tile::Cursor)(dpr));
     const QRgb teal = qRgb(0, 128, 128);
     const QRgb lightCyan = qRgb(128, 255, 255);
     struct Sample {

@@ -35,6 +35,11 @@ inline void nextPressSoon() {
     QTest::lastMouseTimestamp += interval / 2 - QTest::mouseDoubleClickInterval;
 }
 
+// A board tile in the palette as designed, the one the window starts with.
+inline QPixmap designedTile(pictures::Tile tile, qreal dpr) {
+    return pictures::tile(tile, pictures::Palette::Designed, dpr);
+}
+
 // A whole program with its real window, its data and settings in temporary directories.
 struct QtWorld {
     QTemporaryDir data;

@@ -589,30 +589,6 @@ void paintLetter(QPainter& p, const QRectF& cell, char letter, const LetterLook&
     p.restore();
 }
 
-QPixmap normalTile(qreal dpr) {
-    return tile(Tile::Normal, Palette::Designed, dpr);
-}
-
-QPixmap grayTile(qreal dpr) {
-    return tile(Tile::Gray, Palette::Designed, dpr);
-}
-
-QPixmap omakeTile(qreal dpr) {
-    return tile(Tile::Omake, Palette::Designed, dpr);
-}
-
-QPixmap dotScreen(qreal dpr) {
-    return tile(Tile::DotScreen, Palette::Designed, dpr);
-}
-
-QPixmap cursorTile(qreal dpr) {
-    return tile(Tile::Cursor, Palette::Designed, dpr);
-}
-
-QPixmap givenTile(qreal dpr) {
-    return tile(Tile::Given, Palette::Designed, dpr);
-}
-
 QPixmap guide(int piece, qreal dpr) {
     if (piece < 0 || piece >= kPieceCount)
         return flat(kWhite, dpr);

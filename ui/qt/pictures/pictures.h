@@ -18,16 +18,6 @@ namespace vuxa::pictures {
 // function renders at the given device pixel ratio (1, 1.5, 2, ...) and returns a pixmap whose
 // devicePixelRatio() is set to it, so it paints crisp at that density.
 
-// The 32 x 32 flat tiles: light yellow (255,255,128), grey (128,128,128), orange (255,128,64).
-QPixmap normalTile(qreal dpr);
-QPixmap grayTile(qreal dpr);
-QPixmap omakeTile(qreal dpr);
-// The 32 x 32 grey dot screen over transparency (384 grey pixels, 640 transparent at 1x).
-QPixmap dotScreen(qreal dpr);
-// The 32 x 32 tile of a puzzle's given pieces: flat slate blue with a sunken stud.
-QPixmap givenTile(qreal dpr);
-// The 32 x 32 green cursor tile with its sunken inner square.
-QPixmap cursorTile(qreal dpr);
 // The 32 x 32 guide picture of piece 0..11 (F U P N X V I L Y Z W T): orientation 0 of the
 // piece table.
 QPixmap guide(int piece, qreal dpr);
@@ -36,8 +26,12 @@ QPixmap guide(int piece, qreal dpr);
 // colour-vision deficiency still tells apart (Okabe and Ito's hues, in steps of lightness).
 enum class Palette : std::uint8_t { Designed, Distinct };
 
-// The board's tiles. The cursor over a piece is told from the cursor over a free cell in the
-// distinct palette only, by its colour and its stripes; as designed the two are one tile.
+// The board's 32 x 32 tiles. As designed: Normal, Gray and Omake flat light yellow
+// (255,255,128), grey (128,128,128) and orange (255,128,64); DotScreen a grey dot screen over
+// transparency (384 grey pixels, 640 transparent at 1x); Given, a puzzle's given pieces, flat
+// slate blue with a sunken stud; Cursor green with its sunken inner square. The cursor over a
+// piece is told from the cursor over a free cell in the distinct palette only, by its colour and
+// its stripes; as designed the two are one tile.
 enum class Tile : std::uint8_t { Normal, Gray, Omake, DotScreen, Given, Cursor, CursorOverPiece };
 QPixmap tile(Tile tile, Palette palette, qreal dpr);
 // The colour that covers most of a tile (the dot screen's dots).
