@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "core/region.h"
 #include "solutions/solutions.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/fonts.h"
@@ -77,6 +78,15 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
     // Enumerated off the GUI thread as the menu opens, so that a choice in it finds them ready.
     QObject::connect(window.get(), &MainWindow::tilingsWanted,
                      [this] { Solutions::startSharedBuild(game.board()); });
+    boardWindows = std::make_unique<BoardWindows>(dataDir, toolkit);
+    QObject::connect(window.get(), &MainWindow::libraryWanted,
+                     [this] { boardWindows->openLibrary(); });
+    QObject::connect(window.get(), &MainWindow::editorWanted,
+                     [this] { boardWindows->openEditor(); });
+    // Until the game plays any board: the choice is only noted.
+    boardWindows->hooks.play = [](const Board& board, const std::string& name) {
+        qInfo("play %s (%s)", regionCode(board).c_str(), name.c_str());
+    };
     toolkit.setMainWindow(window.get());
     toolkit.setPlayed(&game, &records);
     // The step's phrase first, then what the box says.

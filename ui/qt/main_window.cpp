@@ -422,6 +422,10 @@ void MainWindow::buildMenus() {
         a->setCheckable(true);
         menuBoards_.push_back(a);
     }
+    // The boards of any form: the library's and the player's, and the editor that draws them.
+    shape->addSeparator();
+    item(shape, "menuBoardLibrary", tr("盤の一覧…"), [this] { emit libraryWanted(); });
+    item(shape, "menuBoardEditor", tr("盤を作る…"), [this] { emit editorWanted(); });
     QMenu* play = option->addMenu(tr("ゲームスタイル"));
     play->setObjectName(QStringLiteral("menuPlay"));
     check(play, checkItem("menuchild"), [this] { form_.menuchild_Click(); });

@@ -53,6 +53,9 @@ public:
 signals:
     // A menu whose items need every tiling of the board is about to open.
     void tilingsWanted();
+    // "盤の一覧…" and "盤を作る…" were chosen.
+    void libraryWanted();
+    void editorWanted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
