@@ -50,6 +50,11 @@ public:
         patterns.setFile(dataDir_ / registerFileName(board));
     }
 
+    // The best time kept on a board, without touching the table of the board played.
+    std::optional<std::int16_t> bestTime(const Board& board) const {
+        return bestScoreTime(dataDir_ / scoreFileName(board));
+    }
+
     void normalGameCompleted() override {
         const PuzzleState& puzzle = game_.puzzle();
         if (puzzle.active()) {

@@ -83,9 +83,13 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
                      [this] { boardWindows->openLibrary(); });
     QObject::connect(window.get(), &MainWindow::editorWanted,
                      [this] { boardWindows->openEditor(); });
-    // Until the game plays any board: the choice is only noted.
-    boardWindows->hooks.play = [](const Board& board, const std::string& name) {
-        qInfo("play %s (%s)", regionCode(board).c_str(), name.c_str());
+    // A board chosen there is played as a board of the menu is chosen: asked first while a game
+    // runs, through the window's one route, and the window comes forward to play it.
+    boardWindows->hooks.play = [this](const Board& board, const std::string& name) {
+        window->playBoard(board, name);
+    };
+    boardWindows->hooks.bestTime = [this](const Board& board) -> std::optional<int> {
+        return records.bestTime(board);
     };
     toolkit.setMainWindow(window.get());
     toolkit.setPlayed(&game, &records);

@@ -541,6 +541,12 @@ void MainWindow::run(Handler handler) {
     showChanges();
 }
 
+void MainWindow::playBoard(const Board& board, const std::string& name) {
+    raise();
+    activateWindow();
+    run([this, board, name] { form_.playBoard(board, name); });
+}
+
 void MainWindow::showChanges() {
     apply(form_.takeChanges());
     // The front's history and the pause follow from every handler: asked after each.

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <cstdint>
+#include <string>
+
+#include "core/board.h"
 #include "core/changes.h"
 #include "core/main_form.h"
 
@@ -56,6 +59,11 @@ signals:
     // "盤の一覧…" and "盤を作る…" were chosen.
     void libraryWanted();
     void editorWanted();
+
+public:
+    // A board from the library or the editor, played as a board of the menu is chosen (the
+    // front asks first while a game runs); the window comes forward.
+    void playBoard(const Board& board, const std::string& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -428,6 +428,57 @@ private slots:
     }
 
     // Each shape's counts come in off the window's thread; the best time is the game's.
+    // Drawn in the editor, played from its button through the program's own wiring, completed
+    // in the main window: the board, its title and its records in the folder of such boards,
+    // and its best time back in the library.
+    void aDrawnBoardIsPlayedToTheEnd() {
+        w = std::make_unique<QtWorld>();  // the program's own hooks, not the test's
+        w->start();
+        const Board drawn = *regionFromRows({".#########.", "###########", "####.######",
+                                             "######.####", "###########", ".#########."},
+                                            nullptr);
+        const Board board = regionIdentity(drawn);
+        EditorWindow* editor = openEditor();
+        QVERIFY(editor != nullptr);
+        drawByMouse(editor->findChild<EditorGrid*>(), drawn);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->findChild<QLabel*>("lblCount")->text(), countOf(856, 428),
+                                  60000);
+        ModalScript name({vuxa::qt::test::type(QStringLiteral("ななめ穴"))});
+        QTest::mouseClick(editor->findChild<QPushButton*>("ComSave"), Qt::LeftButton);
+        settle();
+        editor->findChild<QPushButton*>("ComPlay")->click();
+        settle();
+        QCOMPARE(w->app->game.board(), board);
+        QCOMPARE(w->window().windowTitle(), QStringLiteral("VUXA_Quintet ななめ穴"));
+
+        w->clickWidget("ComStart");
+        const Solutions& s = Solutions::shared(board);
+        const Placements places = s.placements(0);
+        for (int p = 0; p < kPieceCount - 1; ++p) {
+            w->app->game.putInCursor(static_cast<std::int16_t>(p), places.code(p),
+                                     places.orientation(p));
+            w->app->form.comFix_Click();
+        }
+        w->window().showChanges();
+        const int last = kPieceCount - 1;
+        w->app->game.putInCursor(static_cast<std::int16_t>(last), places.code(last),
+                                 places.orientation(last));
+        w->window().showChanges();
+        ModalScript answers({vuxa::qt::test::press(QMessageBox::Ok),
+                             vuxa::qt::test::type(QStringLiteral("山田")),
+                             vuxa::qt::test::press(QMessageBox::Ok)});
+        QTest::keyClick(w->handle(), Qt::Key_Return);
+        settle();
+        QVERIFY(answers.finished());
+        QCOMPARE(int(w->state().InGame), 0);
+        const std::filesystem::path folder =
+            std::filesystem::path(w->data.path().toStdString()) / "BOARDS";
+        const std::string code = regionCode(board);
+        QVERIFY(std::filesystem::exists(folder / ("VUXA_" + code + ".log")));
+        QCOMPARE(vuxa::test::readAll(folder / ("PATERN_" + code + ".log")), s.record(0) + "\r\n");
+        QVERIFY(w->app->records.bestTime(board).has_value());
+    }
+
     void theLibraryCountsEveryShape() {
         w->app->boardWindows->hooks.bestTime = [](const Board& b) -> std::optional<int> {
             return b == libraryBoard(libraryShapes()[1]) ? std::optional<int>(97) : std::nullopt;
