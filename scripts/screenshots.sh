@@ -159,6 +159,12 @@ for board in 5x12 4x15 3x20 8x8; do
   done
 done
 
+# A board of any form in play (the library's cross, stored by its code), as the boards above.
+for scale in 1 2; do
+  BOARD=983R3RZZZZZZZZ3R3R3R2 shoot "$scale" "board-drawn-${scale}x" "key F2" "key Return" \
+    "key i" "key Down" "key Down" "key Return" "key l" "wait 1"
+done
+
 # "アクセシビリティ" with both options on, at 1x and 2x: a game by the keys (the L, the I, the X
 # and the P fixed, the U in the cursor over a cell of the X), the same with the background at 1x,
 # and the collection with letters on its small boards.
