@@ -22,6 +22,7 @@
 #include "ui/qt/guide_view.h"
 #include "ui/qt/keyboard.h"
 #include "ui/qt/looks.h"
+#include "ui/qt/main_window_tables.h"
 #include "ui/qt/message_label.h"
 #include "ui/qt/pictures/pictures.h"
 #include "ui/qt/qt_toolkit.h"
@@ -117,126 +118,17 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     pal.setColor(QPalette::Button, QColor(192, 192, 192));
     inner_->setPalette(pal);
 
-    board_ = new BoardView(form_.game(), tk_, inner_);
-    board_->setObjectName(QStringLiteral("PicGame"));
-    connect(board_, &BoardView::cursorPressed, this, [this](int i, int button, double x, double y) {
-        run([&] { form_.cursorPressed(static_cast<std::int16_t>(i), button, x, y); });
-    });
-    connect(board_, &BoardView::cursorMoved, this, [this](int i, double x, double y) {
-        run([&] { form_.cursorMoved(static_cast<std::int16_t>(i), x, y); });
-    });
-    connect(board_, &BoardView::cursorReleased, this,
-            [this](int i) { run([&] { form_.cursorReleased(static_cast<std::int16_t>(i)); }); });
-    connect(board_, &BoardView::cursorDoubleClicked, this, [this](int i) {
-        run([&] { form_.cursorDoubleClicked(static_cast<std::int16_t>(i)); });
-    });
-    connect(board_, &BoardView::cellClicked, this,
-            [this](int i) { run([&] { form_.imageBase_Click(static_cast<std::int16_t>(i)); }); });
-    connect(board_, &BoardView::picturePressed, this,
-            [this](double x, double y) { run([&] { form_.ImagePic_MouseDown(x, y); }); });
-    connect(board_, &BoardView::coverClicked, this,
-            [this] { run([&] { form_.menuPause_Click(); }); });
-    connect(board_, &BoardView::wheelTurned, this,
-            [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
-
-    place(frame(inner_, "Frame1"), 5295, 150, 2175, 3045);
-    place(frame(inner_, "Frame2"), 5295, 3210, 2175, 1125);
-
-    struct Arrow {
-        const char* name;
-        int left, top;
-        pictures::ButtonGlyph glyph;
-        const char* tip;
-        int index;  // -1: the fix button
-    };
-    const Arrow arrows[] = {
-        {"ComMove1_0", 6120, 360, pictures::ButtonGlyph::Up, QT_TR_NOOP("上方向に移動"),
-         code(MoveDirection::Up)},
-        {"ComMove1_1", 5580, 900, pictures::ButtonGlyph::Left, QT_TR_NOOP("左方向に移動"),
-         code(MoveDirection::Left)},
-        {"ComFix", 6120, 900, pictures::ButtonGlyph::Fix, QT_TR_NOOP("決定（ピースを固定）"), -1},
-        {"ComMove1_2", 6660, 900, pictures::ButtonGlyph::Right, QT_TR_NOOP("右方向に移動"),
-         code(MoveDirection::Right)},
-        {"ComMove1_3", 6120, 1440, pictures::ButtonGlyph::Down, QT_TR_NOOP("下方向に移動"),
-         code(MoveDirection::Down)},
-    };
-    for (const Arrow& a : arrows) {
-        QPushButton* b = button(a.name, a.left, a.top, 495, 495, QString(), tr(a.tip));
-        b->setIcon(pictures::buttonIcon(a.glyph));
-        iconButtons_.push_back(b);
-        const auto index = static_cast<std::int16_t>(a.index);
-        connect(b, &QPushButton::clicked, this, [this, index] {
-            run([&] {
-                if (index < 0) {
-                    form_.comFix_Click();
-                } else {
-                    form_.ComMove1_Click(index);
-                }
-            });
-        });
+    for (const ControlRow& row : kControls) {
+        addControl(row);
     }
-    QPushButton* rotate =
-        button("ComMove2_0", 5580, 1980, 1575, 495, tr("回  転"), tr("ピースの９０度回転"));
-    // The captions' spaces are for the eye: a screen reader would read the characters apart.
-    rotate->setAccessibleName(tr("回転"));
-    connect(rotate, &QPushButton::clicked, this, [this] { run([&] { form_.ComMove2_Click(0); }); });
-    QPushButton* flip =
-        button("ComMove2_1", 5580, 2520, 1575, 495, tr("反  転"), tr("ピースの裏返し"));
-    flip->setAccessibleName(tr("反転"));
-    connect(flip, &QPushButton::clicked, this, [this] { run([&] { form_.ComMove2_Click(1); }); });
-    QPushButton* start = button("ComStart", 5580, 3360, 1575, 435, tr("スタート"), QString());
-    start->setAccessibleDescription(tr("新しいゲームを始めます"));
-    connect(start, &QPushButton::clicked, this, [this] { run([&] { form_.ComStart_Click(); }); });
-    QPushButton* end = button("ComEnd", 5580, 3840, 1575, 435, tr("終    了"), QString());
-    end->setAccessibleName(tr("終了"));
-    end->setAccessibleDescription(tr("ゲームを終了します"));
-    connect(end, &QPushButton::clicked, this, [this] { run([&] { form_.ComEnd_Click(); }); });
-
-    label1_ = new QLabel(inner_);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    place(label1_, 360, 3480, 1755, 255);
-
-    // The viewer's step: in Japanese the menu item's words, in English a name of its own.
-    comPatern_ =
-        button("ComPatern", 420, 3360, 1620, 435, tr("パターンの表示", "next pattern"), QString());
-    comPatern_->setAccessibleDescription(tr("次の登録パターンを表示します"));
-    connect(comPatern_, &QPushButton::clicked, this,
-            [this] { run([&] { form_.ComPatern_Click(); }); });
-
-    guide_ = new GuideView(form_.game(), inner_);
-    guide_->setObjectName(QStringLiteral("PicGaid"));
-    connect(guide_, &GuideView::guideClicked, this, [this](int i) {
-        run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); });
-        board_->setFocus();
-    });
-    connect(guide_, &GuideView::coverClicked, this,
-            [this] { run([&] { form_.menuPause_Click(); }); });
-    connect(guide_, &GuideView::wheelTurned, this,
-            [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
-
-    auto* label3 = new QLabel(tr("経過時間"), inner_);
-    label3->setObjectName(QStringLiteral("Label3"));
-    place(label3, 300, 4020, 735, 195);
-
-    textSucor_ = new QLineEdit(inner_);
-    // Locked before anything can ask for its accessible interface, which is chosen then.
-    textSucor_->setReadOnly(true);
-    textSucor_->setObjectName(QStringLiteral("TextSucor"));
-    place(textSucor_, 1080, 3960, 945, 270);
-    textSucor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    textSucor_->setFocusPolicy(Qt::NoFocus);
-    textSucor_->setAccessibleName(tr("経過時間"));
-    label3->setBuddy(textSucor_);  // the label names the box for a screen reader too
-
-    labelMsg_ = new MessageLabel(inner_);
-    labelMsg_->setObjectName(QStringLiteral("LabelMsg"));
-    place(labelMsg_, 60, 4545, 7635, 495);
-    labelMsg_->setFrameShape(QFrame::Panel);
-    labelMsg_->setFrameShadow(QFrame::Sunken);
-    labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labelMsg_->setWordWrap(true);
-    // A notification read by what it tells, and by what it is while it says nothing.
-    labelMsg_->setAccessibleDescription(tr("メッセージ"));
+    for (const ControlRow& row : kControls) {
+        if (row.names != nullptr) {
+            control<QLabel>(row.name)->setBuddy(control<QWidget>(row.names));
+        }
+    }
+    // The controls that show the game's state besides the views.
+    label1_ = control<QLabel>("Label1");
+    comPatern_ = control<QPushButton>("ComPatern");
     toldWrites_ = form_.game().form().LabelMsg.writes();
     // While a screen reader listens the game's phrases are told through the line.
     tk_.setAnnouncer([this](const QString& phrase) { labelMsg_->announce(phrase); });
@@ -266,6 +158,110 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     apply(Changes{Change::Board} | Change::Lines | Change::Cursor | Change::Guide |
           Change::Message | Change::Clock | Change::Menus | Change::Labels | Change::Timers |
           Change::Pictures);
+}
+
+template <typename Widget>
+Widget* MainWindow::control(const char* name) const {
+    auto* widget =
+        inner_->findChild<Widget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(widget != nullptr);
+    return widget;
+}
+
+QString MainWindow::translated(const Caption& caption) {
+    return caption.source == nullptr ? QString() : tr(caption.source, caption.disambiguation);
+}
+
+void MainWindow::addControl(const ControlRow& row) {
+    const QString name = QString::fromLatin1(row.name);
+    const Twips& at = row.at;
+    switch (row.kind) {
+        case Control::Board:
+            board_ = new BoardView(form_.game(), tk_, inner_);
+            board_->setObjectName(name);
+            connect(
+                board_, &BoardView::cursorPressed, this,
+                [this](int i, int button, double x, double y) {
+                    run([&] { form_.cursorPressed(static_cast<std::int16_t>(i), button, x, y); });
+                });
+            connect(board_, &BoardView::cursorMoved, this, [this](int i, double x, double y) {
+                run([&] { form_.cursorMoved(static_cast<std::int16_t>(i), x, y); });
+            });
+            connect(board_, &BoardView::cursorReleased, this, [this](int i) {
+                run([&] { form_.cursorReleased(static_cast<std::int16_t>(i)); });
+            });
+            connect(board_, &BoardView::cursorDoubleClicked, this, [this](int i) {
+                run([&] { form_.cursorDoubleClicked(static_cast<std::int16_t>(i)); });
+            });
+            connect(board_, &BoardView::cellClicked, this, [this](int i) {
+                run([&] { form_.imageBase_Click(static_cast<std::int16_t>(i)); });
+            });
+            connect(board_, &BoardView::picturePressed, this,
+                    [this](double x, double y) { run([&] { form_.ImagePic_MouseDown(x, y); }); });
+            connect(board_, &BoardView::coverClicked, this,
+                    [this] { run([&] { form_.menuPause_Click(); }); });
+            connect(board_, &BoardView::wheelTurned, this,
+                    [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
+            break;
+        case Control::Frame:
+            place(frame(inner_, row.name), at.left, at.top, at.width, at.height);
+            break;
+        case Control::Button: {
+            QPushButton* b = button(row.name, at.left, at.top, at.width, at.height,
+                                    translated(row.caption), translated(row.tip));
+            if (row.accessibleName != nullptr) {
+                b->setAccessibleName(tr(row.accessibleName));
+            }
+            if (row.description != nullptr) {
+                b->setAccessibleDescription(tr(row.description));
+            }
+            if (row.glyph) {
+                b->setIcon(pictures::buttonIcon(*row.glyph));
+                iconButtons_.push_back(b);
+            }
+            connect(b, &QPushButton::clicked, this,
+                    [this, pressed = row.pressed] { run([&] { pressed(form_); }); });
+            break;
+        }
+        case Control::Label: {
+            auto* label = new QLabel(translated(row.caption), inner_);
+            label->setObjectName(name);
+            place(label, at.left, at.top, at.width, at.height);
+            break;
+        }
+        case Control::Guide:
+            guide_ = new GuideView(form_.game(), inner_);
+            guide_->setObjectName(name);
+            connect(guide_, &GuideView::guideClicked, this, [this](int i) {
+                run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); });
+                board_->setFocus();
+            });
+            connect(guide_, &GuideView::coverClicked, this,
+                    [this] { run([&] { form_.menuPause_Click(); }); });
+            connect(guide_, &GuideView::wheelTurned, this,
+                    [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
+            break;
+        case Control::Clock:
+            textSucor_ = new QLineEdit(inner_);
+            // Locked before anything can ask for its accessible interface, which is chosen then.
+            textSucor_->setReadOnly(true);
+            textSucor_->setObjectName(name);
+            place(textSucor_, at.left, at.top, at.width, at.height);
+            textSucor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            textSucor_->setFocusPolicy(Qt::NoFocus);
+            textSucor_->setAccessibleName(tr(row.accessibleName));
+            break;
+        case Control::Message:
+            labelMsg_ = new MessageLabel(inner_);
+            labelMsg_->setObjectName(name);
+            place(labelMsg_, at.left, at.top, at.width, at.height);
+            labelMsg_->setFrameShape(QFrame::Panel);
+            labelMsg_->setFrameShadow(QFrame::Sunken);
+            labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            labelMsg_->setWordWrap(true);
+            labelMsg_->setAccessibleDescription(tr(row.description));
+            break;
+    }
 }
 
 QPushButton* MainWindow::button(const char* name, int left, int top, int width, int height,

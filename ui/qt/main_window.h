@@ -22,6 +22,8 @@ class FormMain;
 
 namespace vuxa::qt {
 
+struct Caption;
+struct ControlRow;
 class BoardView;
 class GuideView;
 class MessageLabel;
@@ -61,6 +63,12 @@ private:
     template <typename Handler>
     void run(Handler handler);
     void apply(Changes changes);
+    // A control of kControls (main_window_tables.h) at its place, as its kind builds it.
+    void addControl(const ControlRow& row);
+    // The control of the inner area with this object name.
+    template <typename Widget>
+    Widget* control(const char* name) const;
+    static QString translated(const Caption& caption);
     QPushButton* button(const char* name, int left, int top, int width, int height,
                         const QString& caption, const QString& tooltip);
     void buildMenus();
