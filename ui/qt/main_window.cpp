@@ -101,6 +101,12 @@ QString withKeys(const QString& caption, const QList<QKeySequence>& keys) {
     return caption + QLatin1Char('\t') + shown.join(QStringLiteral(", "));
 }
 
+// The keys a row names, "; " between them.
+QList<QKeySequence> keyList(const char* keys) {
+    return keys == nullptr ? QList<QKeySequence>()
+                           : QKeySequence::listFromString(QString::fromLatin1(keys));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(toolkit) {
@@ -377,151 +383,107 @@ void MainWindow::keepOnScreen() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* option = menuBar()->addMenu(tr("Option"));
-    option->setObjectName(QStringLiteral("menuOption"));
-    auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, handler, a] {
-            run(handler);
-            // A check item ticks itself when triggered; the game's state says whether it is.
-            syncChecks();
-            tellSwitch(a);
-        });
-        return a;
-    };
-    // A check item of kCheckItems: its name and caption from its row, ticked by syncChecks.
-    auto check = [this, &item](QMenu* menu, const CheckItem& row, auto handler,
-                               const QList<QKeySequence>& keys = {}) {
-        const QString caption = shown(Text(row.caption));
-        QAction* a =
-            item(menu, row.name, keys.isEmpty() ? caption : withKeys(caption, keys), handler);
-        a->setCheckable(true);
-        checks_[static_cast<std::size_t>(&row - kCheckItems.data())] = a;
-        return a;
-    };
-    item(option, "menuScor", tr("スコアの表示"), [this] { form_.menuScor_Click(); });
-    item(option, "menuPatern", tr("パターンの表示"), [this] { form_.menuPatern_Click(); });
-    option->addSeparator();
-    QMenu* syurui = option->addMenu(tr("ゲームの種類"));
-    syurui->setObjectName(QStringLiteral("menuSyurui"));
-    check(syurui, checkItem("menuNormal"), [this] { form_.menuNormal_Click(); });
-    check(syurui, checkItem("menuOmake"), [this] { form_.menuOmake_Click(); });
-    QMenu* shape = option->addMenu(tr("盤の形"));
-    shape->setObjectName(QStringLiteral("menuBoard"));
-    for (const BoardChoice& choice : kBoardChoices) {
-        QAction* a = item(shape, "", shown(Text(choice.caption)),
-                          [this, &choice] { form_.menuBoard_Click(*choice.board); });
-        a->setObjectName(QStringLiteral("menuBoard%1").arg(QString::fromLatin1(choice.name)));
-        a->setCheckable(true);
-        menuBoards_.push_back(a);
-    }
-    QMenu* play = option->addMenu(tr("ゲームスタイル"));
-    play->setObjectName(QStringLiteral("menuPlay"));
-    check(play, checkItem("menuchild"), [this] { form_.menuchild_Click(); });
-    check(play, checkItem("menuadlt"), [this] { form_.menuadlt_Click(); });
-    QMenu* size = option->addMenu(tr("表示の大きさ"));
-    size->setObjectName(QStringLiteral("menuZoom"));
-    const QKeySequence larger(Qt::CTRL | Qt::Key_Plus);
-    const QKeySequence smaller(Qt::CTRL | Qt::Key_Minus);
-    const QKeySequence designed(Qt::CTRL | Qt::Key_0);
-    item(size, "menuZoomIn", withKeys(tr("大きく"), {larger}), [this] { form_.zoomStep(1); });
-    item(size, "menuZoomOut", withKeys(tr("小さく"), {smaller}), [this] { form_.zoomStep(-1); });
-    size->addSeparator();
-    for (const std::int16_t percent : kZoomPercents) {
-        const QString caption = QStringLiteral("%1%").arg(percent);
-        QAction* a =
-            item(size, "", percent == kDesignedZoom ? withKeys(caption, {designed}) : caption,
-                 [this, percent] { form_.menuZoom_Click(percent); });
-        a->setObjectName(QStringLiteral("menuZoom%1").arg(percent));
-        a->setCheckable(true);
-        menuZoom_.push_back(a);
-    }
-    // The keys of the items, in this window only: they reach their handlers also while an item
-    // is greyed out, so that the handler can say why nothing happens.
-    auto windowKey = [this](QList<QKeySequence> keys, auto handler) {
-        auto* a = new QAction(this);
-        QList<QKeySequence> distinct;  // one key twice would make its shortcut ambiguous
-        for (const QKeySequence& k : keys) {
-            if (!k.isEmpty() && !distinct.contains(k)) {
-                distinct << k;
-            }
-        }
-        a->setShortcuts(distinct);
-        connect(a, &QAction::triggered, this, [this, handler] { run(handler); });
-        addAction(a);
-    };
-    windowKey(QList<QKeySequence>{larger, QKeySequence(Qt::CTRL | Qt::Key_Equal)} +
-                  QKeySequence::keyBindings(QKeySequence::ZoomIn),
-              [this] { form_.zoomStep(1); });
-    windowKey(QList<QKeySequence>{smaller} + QKeySequence::keyBindings(QKeySequence::ZoomOut),
-              [this] { form_.zoomStep(-1); });
-    windowKey({designed}, [this] { form_.zoomReset(); });
-    QMenu* access = option->addMenu(tr("アクセシビリティ"));
-    access->setObjectName(QStringLiteral("menuAccessibility"));
-    menuSpeech_ = check(access, checkItem("menuSpeech"), [this] { form_.menuSpeech_Click(); });
-    menuLetters_ = check(access, checkItem("menuLetters"), [this] { form_.menuLetters_Click(); });
-    menuPalette_ = check(access, checkItem("menuPalette"), [this] { form_.menuPalette_Click(); });
-    // Looked for as the menu opens, not at the start: most players never open it.
-    access->setToolTipsVisible(true);
-    connect(access, &QMenu::aboutToShow, this,
-            [this] { offerSpeech(QtToolkit::speechAvailable()); });
-    option->addSeparator();
-    item(option, "menuPic", tr("背景の読込"), [this] { form_.menuPic_Click(); });
-    option->addSeparator();
-    item(option, "menuEnd", tr("ゲームの終了"), [this] { form_.menuEnd_Click(); });
-
-    // Steps of the game taken back and done again; the shortcuts are the platform's own.
-    QMenu* operation = menuBar()->addMenu(tr("操作"));
-    operation->setObjectName(QStringLiteral("menuOperation"));
-    const QList<QKeySequence> undoKeys{QKeySequence(QKeySequence::Undo)};
-    menuUndo_ = item(operation, "menuUndo", withKeys(tr("元に戻す"), undoKeys),
-                     [this] { form_.menuUndo_Click(); });
-    windowKey(QKeySequence::keyBindings(QKeySequence::Undo), [this] { form_.menuUndo_Click(); });
-    const QList<QKeySequence> redoShown{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                        QKeySequence(Qt::CTRL | Qt::Key_Y)};
-    menuRedo_ = item(operation, "menuRedo", withKeys(tr("やり直す"), redoShown),
-                     [this] { form_.menuRedo_Click(); });
-    windowKey(QKeySequence::keyBindings(QKeySequence::Redo) + redoShown,
-              [this] { form_.menuRedo_Click(); });
-    operation->addSeparator();
-    // The letter P keeps choosing its piece: the pause takes the Pause key and Ctrl+P.
-    const QList<QKeySequence> pauseKeys{QKeySequence(Qt::Key_Pause),
-                                        QKeySequence(Qt::CTRL | Qt::Key_P)};
-    menuPause_ = check(
-        operation, checkItem("menuPause"), [this] { form_.menuPause_Click(); }, pauseKeys);
-    windowKey(pauseKeys, [this] { form_.menuPause_Click(); });
-
-    QMenu* hint = menuBar()->addMenu(tr("ヒント"));
-    hint->setObjectName(QStringLiteral("menuHintTop"));
-    connect(hint, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
-    menuCount_ = check(hint, checkItem("menuCount"), [this] { form_.menuCount_Click(); });
-    item(hint, "menuHint", tr("ピースを１つ教える"), [this] { form_.menuHint_Click(); });
-    item(hint, "menuCollection", tr("解の一覧"), [this] { form_.menuCollection_Click(); });
-
-    QMenu* puzzle = menuBar()->addMenu(tr("問題"));
-    puzzle->setObjectName(QStringLiteral("menuPuzzle"));
-    connect(puzzle, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
-    item(puzzle, "menuToday", tr("今日の問題"),
-         [this] { form_.menuPuzzle_Click(PuzzleChoice::Today); });
-    item(puzzle, "menuEasy", tr("初級の問題"),
-         [this] { form_.menuPuzzle_Click(PuzzleChoice::Easy); });
-    item(puzzle, "menuMedium", tr("中級の問題"),
-         [this] { form_.menuPuzzle_Click(PuzzleChoice::Medium); });
-    item(puzzle, "menuHard", tr("上級の問題"),
-         [this] { form_.menuPuzzle_Click(PuzzleChoice::Hard); });
-
-    QMenu* help = menuBar()->addMenu(tr("HELP"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    item(help, "menuGame", tr("ゲームの遊び方"), [this] { form_.menuGame_Click(); });
-    item(help, "menuVer", tr("バージョン情報"), [this] { form_.menuVer_Click(); });
-    item(help, "menuKeys", tr("キー操作"), [this] { form_.menuKeys_Click(); });
-
+    addItems(nullptr, kMenuBar);
     // A menu is read by its title, which Qt does not give it; the bar by a name of its own.
     menuBar()->setAccessibleName(tr("メニューバー"));
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->setAccessibleName(menu->title());
     }
+}
+
+void MainWindow::addItems(QMenu* menu, std::span<const MenuRow> rows) {
+    for (const MenuRow& row : rows) {
+        switch (row.kind) {
+            case Entry::Menu: {
+                const QString title = tr(row.caption);
+                QMenu* sub = menu != nullptr ? menu->addMenu(title) : menuBar()->addMenu(title);
+                sub->setObjectName(QString::fromLatin1(row.name));
+                if (row.opening == Opening::WantsTilings) {
+                    connect(sub, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
+                }
+                addItems(sub, row.items);
+                if (row.opening == Opening::OffersSpeech) {
+                    // Looked for as the menu opens, not at the start: most players never open it.
+                    sub->setToolTipsVisible(true);
+                    connect(sub, &QMenu::aboutToShow, this,
+                            [this] { offerSpeech(QtToolkit::speechAvailable()); });
+                }
+                break;
+            }
+            case Entry::Separator:
+                menu->addSeparator();
+                break;
+            case Entry::Item:
+            case Entry::Check: {
+                QAction* a = addItem(
+                    menu, row.check != nullptr ? shown(Text(row.check->caption)) : tr(row.caption),
+                    row.keys, row.told, [this, handler = row.handler] { handler(form_); });
+                a->setObjectName(QString::fromLatin1(row.name));
+                a->setCheckable(row.check != nullptr);
+                if (row.check != nullptr) {
+                    checks_[indexOf(*row.check)] = a;
+                }
+                if (row.enabled != nullptr) {
+                    greyed_.push_back({a, row.enabled});
+                }
+                break;
+            }
+            case Entry::Boards:
+                for (const BoardChoice& choice : kBoardChoices) {
+                    QAction* a = addItem(menu, shown(Text(choice.caption)), row.keys, row.told,
+                                         [this, &choice] { form_.menuBoard_Click(*choice.board); });
+                    a->setObjectName(
+                        QStringLiteral("menuBoard%1").arg(QString::fromLatin1(choice.name)));
+                    a->setCheckable(true);
+                    menuBoards_.push_back(a);
+                }
+                break;
+            case Entry::Zooms:
+                for (const std::int16_t percent : kZoomPercents) {
+                    // The keys of the list are the designed size's.
+                    QAction* a = addItem(menu, QStringLiteral("%1%").arg(percent),
+                                         percent == kDesignedZoom ? row.keys : Keys{}, row.told,
+                                         [this, percent] { form_.menuZoom_Click(percent); });
+                    a->setObjectName(QStringLiteral("menuZoom%1").arg(percent));
+                    a->setCheckable(true);
+                    menuZoom_.push_back(a);
+                }
+                break;
+        }
+    }
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& caption, const Keys& keys, bool told,
+                             const std::function<void()>& handler) {
+    QList<QKeySequence> shownKeys = keyList(keys.shown);
+    if (shownKeys.isEmpty() && keys.platform != QKeySequence::UnknownKey) {
+        shownKeys << QKeySequence(keys.platform);
+    }
+    QAction* a = menu->addAction(shownKeys.isEmpty() ? caption : withKeys(caption, shownKeys));
+    connect(a, &QAction::triggered, this, [this, handler, a, told] {
+        run(handler);
+        // A check item ticks itself when triggered; the game's state says whether it is.
+        syncChecks();
+        if (told) {
+            tellSwitch(a);
+        }
+    });
+    // The keys, in this window only: they reach the handler also while the item is greyed out,
+    // so that the handler can say why nothing happens.
+    QList<QKeySequence> distinct;  // one key twice would make its shortcut ambiguous
+    for (const QKeySequence& k :
+         QKeySequence::keyBindings(keys.platform) + shownKeys + keyList(keys.more)) {
+        if (!k.isEmpty() && !distinct.contains(k)) {
+            distinct << k;
+        }
+    }
+    if (!distinct.isEmpty()) {
+        auto* key = new QAction(this);
+        key->setShortcuts(distinct);
+        connect(key, &QAction::triggered, this, [this, handler] { run(handler); });
+        addAction(key);
+    }
+    return a;
 }
 
 template <typename Handler>
@@ -534,9 +496,9 @@ void MainWindow::run(Handler handler) {
 void MainWindow::showChanges() {
     apply(form_.takeChanges());
     // The front's history and the pause follow from every handler: asked after each.
-    menuUndo_->setEnabled(form_.canUndo());
-    menuRedo_->setEnabled(form_.canRedo());
-    menuPause_->setEnabled(form_.canPause());
+    for (const auto& [item, enabled] : greyed_) {
+        item->setEnabled((form_.*enabled)());
+    }
     // A message written again (a refusal repeated) is told again, as a new one is.
     if (const std::uint32_t writes = form_.game().form().LabelMsg.writes(); writes != toldWrites_) {
         toldWrites_ = writes;
@@ -624,21 +586,16 @@ void MainWindow::apply(Changes changes) {
 void MainWindow::offerSpeech(bool available) {
     // An engine that failed says why; switched off and on again, a new one tries again.
     const QString failure = tk_.speechFailure();
+    QAction* speech = checks_[indexOf(checkItem("menuSpeech"))];
     // Switched on already, it can still be switched off.
-    menuSpeech_->setEnabled((available && failure.isEmpty()) || menuSpeech_->isChecked());
-    menuSpeech_->setToolTip(
+    speech->setEnabled((available && failure.isEmpty()) || speech->isChecked());
+    speech->setToolTip(
         !failure.isEmpty() ? tr("音声合成エンジンが使えません：%1").arg(failure)
         : available        ? QString()
                            : tr("音声合成エンジンがありません（speech-dispatcher を入れると使えます）"));
 }
 
 void MainWindow::tellSwitch(const QAction* item) {
-    // The switches of the game's own; the others say what they do in their own phrases or
-    // choose one of several.
-    if (item == nullptr || (item != menuSpeech_ && item != menuLetters_ && item != menuPalette_ &&
-                            item != menuCount_)) {
-        return;
-    }
     labelMsg_->announce(item->isChecked() ? tr("%1：オン").arg(item->text())
                                           : tr("%1：オフ").arg(item->text()));
     labelMsg_->tell();

@@ -1,15 +1,21 @@
 #pragma once
 
-// The main window's controls as a table, one row per control, which MainWindow builds in one
-// loop. A new control is one row here, at its place in the order. Captions are marked in the
-// window's context ("vuxa::qt::MainWindow"), so that lupdate files them where tr() inside
-// MainWindow finds them.
+// The main window's controls and menus as tables, one row per control or item, which
+// MainWindow builds in one loop each. A new control or menu item is one row here, at its place
+// in the order. Captions are marked in the window's context ("vuxa::qt::MainWindow"), so that
+// lupdate files them where tr() inside MainWindow finds them; a check item's caption is its row
+// of kCheckItems, a board's its row of kBoardChoices.
 
+#include <QKeySequence>
 #include <QtGlobal>
 
 #include <optional>
+#include <span>
+#include <string_view>
 
+#include "core/board.h"
 #include "core/game.h"
+#include "core/main_form.h"
 #include "ui/form_main.h"
 #include "ui/qt/pictures/pictures.h"
 
@@ -142,6 +148,188 @@ inline constexpr ControlRow kControls[] = {
      .name = "LabelMsg",
      .at = {60, 4545, 7635, 495},
      .description = QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "メッセージ")},
+};
+
+// ---- The menus ----
+
+enum class Entry {
+    Item,
+    Check,  // a row of kCheckItems, ticked as its member of MainForm says
+    Separator,
+    Menu,    // a submenu, or a menu of the bar
+    Boards,  // one check item per row of kBoardChoices
+    Zooms,   // one check item per size of kZoomPercents
+};
+
+// What a menu does as it opens.
+enum class Opening {
+    Nothing,
+    WantsTilings,  // its items need every tiling of the board
+    OffersSpeech,  // looks for an engine: "読み上げ" greyed out, the reason its tooltip, if none
+};
+
+// The keys of an item. They are the window's, not the item's, so that they reach the handler
+// (which says why nothing happens) also while the item is greyed out.
+struct Keys {
+    // In PortableText, "; " between keys: shown beside the caption, every one, as a menu shows
+    // a shortcut (an action would show only its first).
+    const char* shown = nullptr;
+    const char* more = nullptr;  // more keys for it, not shown
+    // The platform's keys for it, which reach it too; its first is shown where `shown` is empty.
+    QKeySequence::StandardKey platform = QKeySequence::UnknownKey;
+};
+
+struct MenuRow {
+    Entry kind;
+    const char* name = "";          // the object name
+    const char* caption = nullptr;  // marked; a check item's is its row's of kCheckItems
+    Handler handler = nullptr;
+    Keys keys{};                       // of an item; of a list of sizes, the designed size's
+    const CheckItem* check = nullptr;  // a check item's row
+    std::span<const MenuRow> items{};  // a menu's
+    Opening opening = Opening::Nothing;
+    // Asked after every handler: the item is greyed out while it would only refuse.
+    bool (FormMain::*enabled)() const = nullptr;
+    // A switch of the game's own, its new state told to a screen reader; the other items say
+    // what they did in phrases of their own, or choose one of several.
+    bool told = false;
+
+    consteval MenuRow greyedUnless(bool (FormMain::*can)() const) const {
+        MenuRow row = *this;
+        row.enabled = can;
+        return row;
+    }
+    consteval MenuRow toldAsSwitch() const {
+        MenuRow row = *this;
+        row.told = true;
+        return row;
+    }
+};
+
+// A check item's place in kCheckItems, and so in MainWindow::checks_.
+constexpr std::size_t indexOf(const CheckItem& row) {
+    return static_cast<std::size_t>(&row - kCheckItems.data());
+}
+
+consteval MenuRow item(const char* name, const char* caption, Handler handler, Keys keys = {}) {
+    return {
+        .kind = Entry::Item, .name = name, .caption = caption, .handler = handler, .keys = keys};
+}
+// A name not in kCheckItems does not compile.
+consteval MenuRow check(std::string_view name, Handler handler, Keys keys = {}) {
+    const CheckItem& row = checkItem(name);
+    return {
+        .kind = Entry::Check, .name = row.name, .handler = handler, .keys = keys, .check = &row};
+}
+consteval MenuRow separator() {
+    return {.kind = Entry::Separator};
+}
+consteval MenuRow menu(const char* name, const char* caption, std::span<const MenuRow> items,
+                       Opening opening = Opening::Nothing) {
+    return {
+        .kind = Entry::Menu, .name = name, .caption = caption, .items = items, .opening = opening};
+}
+consteval MenuRow boards() {
+    return {.kind = Entry::Boards};
+}
+consteval MenuRow zooms(Keys designed) {
+    return {.kind = Entry::Zooms, .keys = designed};
+}
+
+// A menu's items in order, one row each; each menu before the menu that holds it. A new item
+// is one row in its menu's table, a new menu one table and its row in the menu that holds it.
+inline constexpr MenuRow kKindMenu[] = {
+    check("menuNormal", [](FormMain& f) { f.menuNormal_Click(); }),
+    check("menuOmake", [](FormMain& f) { f.menuOmake_Click(); }),
+};
+inline constexpr MenuRow kBoardMenu[] = {
+    boards(),
+};
+inline constexpr MenuRow kPlayMenu[] = {
+    check("menuchild", [](FormMain& f) { f.menuchild_Click(); }),
+    check("menuadlt", [](FormMain& f) { f.menuadlt_Click(); }),
+};
+inline constexpr MenuRow kZoomMenu[] = {
+    item("menuZoomIn", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "大きく"),
+         [](FormMain& f) { f.zoomStep(1); },
+         {.shown = "Ctrl++", .more = "Ctrl+=", .platform = QKeySequence::ZoomIn}),
+    item("menuZoomOut", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "小さく"),
+         [](FormMain& f) { f.zoomStep(-1); },
+         {.shown = "Ctrl+-", .platform = QKeySequence::ZoomOut}),
+    separator(),
+    zooms({.shown = "Ctrl+0"}),
+};
+inline constexpr MenuRow kAccessibilityMenu[] = {
+    check("menuSpeech", [](FormMain& f) { f.menuSpeech_Click(); }).toldAsSwitch(),
+    check("menuLetters", [](FormMain& f) { f.menuLetters_Click(); }).toldAsSwitch(),
+    check("menuPalette", [](FormMain& f) { f.menuPalette_Click(); }).toldAsSwitch(),
+};
+inline constexpr MenuRow kOptionMenu[] = {
+    item("menuScor", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "スコアの表示"),
+         [](FormMain& f) { f.menuScor_Click(); }),
+    item("menuPatern", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "パターンの表示"),
+         [](FormMain& f) { f.menuPatern_Click(); }),
+    separator(),
+    menu("menuSyurui", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "ゲームの種類"), kKindMenu),
+    menu("menuBoard", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "盤の形"), kBoardMenu),
+    menu("menuPlay", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "ゲームスタイル"), kPlayMenu),
+    menu("menuZoom", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "表示の大きさ"), kZoomMenu),
+    menu("menuAccessibility", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "アクセシビリティ"),
+         kAccessibilityMenu, Opening::OffersSpeech),
+    separator(),
+    item("menuPic", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "背景の読込"),
+         [](FormMain& f) { f.menuPic_Click(); }),
+    separator(),
+    item("menuEnd", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "ゲームの終了"),
+         [](FormMain& f) { f.menuEnd_Click(); }),
+};
+// Steps of the game taken back and done again; the shortcuts are the platform's own. The
+// letter P keeps choosing its piece: the pause takes the Pause key and Ctrl+P.
+inline constexpr MenuRow kOperationMenu[] = {
+    item("menuUndo", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "元に戻す"),
+         [](FormMain& f) { f.menuUndo_Click(); }, {.platform = QKeySequence::Undo})
+        .greyedUnless(&FormMain::canUndo),
+    item("menuRedo", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "やり直す"),
+         [](FormMain& f) { f.menuRedo_Click(); },
+         {.shown = "Ctrl+Shift+Z; Ctrl+Y", .platform = QKeySequence::Redo})
+        .greyedUnless(&FormMain::canRedo),
+    separator(),
+    check("menuPause", [](FormMain& f) { f.menuPause_Click(); }, {.shown = "Pause; Ctrl+P"})
+        .greyedUnless(&FormMain::canPause),
+};
+inline constexpr MenuRow kHintMenu[] = {
+    check("menuCount", [](FormMain& f) { f.menuCount_Click(); }).toldAsSwitch(),
+    item("menuHint", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "ピースを１つ教える"),
+         [](FormMain& f) { f.menuHint_Click(); }),
+    item("menuCollection", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "解の一覧"),
+         [](FormMain& f) { f.menuCollection_Click(); }),
+};
+inline constexpr MenuRow kPuzzleMenu[] = {
+    item("menuToday", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "今日の問題"),
+         [](FormMain& f) { f.menuPuzzle_Click(PuzzleChoice::Today); }),
+    item("menuEasy", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "初級の問題"),
+         [](FormMain& f) { f.menuPuzzle_Click(PuzzleChoice::Easy); }),
+    item("menuMedium", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "中級の問題"),
+         [](FormMain& f) { f.menuPuzzle_Click(PuzzleChoice::Medium); }),
+    item("menuHard", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "上級の問題"),
+         [](FormMain& f) { f.menuPuzzle_Click(PuzzleChoice::Hard); }),
+};
+inline constexpr MenuRow kHelpMenu[] = {
+    item("menuGame", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "ゲームの遊び方"),
+         [](FormMain& f) { f.menuGame_Click(); }),
+    item("menuVer", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "バージョン情報"),
+         [](FormMain& f) { f.menuVer_Click(); }),
+    item("menuKeys", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "キー操作"),
+         [](FormMain& f) { f.menuKeys_Click(); }),
+};
+inline constexpr MenuRow kMenuBar[] = {
+    menu("menuOption", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "Option"), kOptionMenu),
+    menu("menuOperation", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "操作"), kOperationMenu),
+    menu("menuHintTop", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "ヒント"), kHintMenu,
+         Opening::WantsTilings),
+    menu("menuPuzzle", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "問題"), kPuzzleMenu,
+         Opening::WantsTilings),
+    menu("menuHelp", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "HELP"), kHelpMenu),
 };
 
 }  // namespace vuxa::qt
