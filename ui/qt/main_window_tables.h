@@ -59,7 +59,8 @@ struct ControlRow {
     const char* description = nullptr;             // the accessible description
     std::optional<pictures::ButtonGlyph> glyph{};  // a button that shows a picture
     Handler pressed = nullptr;                     // a button's
-    const char* names = nullptr;  // a label: the object name of the control it names
+    // A label: the object name of the control it names, for a screen reader too (its buddy).
+    const char* names = nullptr;
 };
 
 // In the order Tab and a screen reader meet them.
@@ -138,7 +139,7 @@ inline constexpr ControlRow kControls[] = {
      .name = "Label3",
      .at = {300, 4020, 735, 195},
      .caption = QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "経過時間"),
-     .names = "TextSucor"},  // for a screen reader too
+     .names = "TextSucor"},
     {.kind = Control::Clock,
      .name = "TextSucor",
      .at = {1080, 3960, 945, 270},
@@ -331,5 +332,24 @@ inline constexpr MenuRow kMenuBar[] = {
          Opening::WantsTilings),
     menu("menuHelp", QT_TRANSLATE_NOOP("vuxa::qt::MainWindow", "HELP"), kHelpMenu),
 };
+
+// Every row of kCheckItems has its one place in the menus, since the window ticks each of them.
+consteval int placesOf(const CheckItem& check, std::span<const MenuRow> rows) {
+    int places = 0;
+    for (const MenuRow& row : rows) {
+        const bool placed = row.kind == Entry::Check && std::string_view(row.name) == check.name;
+        places += (placed ? 1 : 0) + placesOf(check, row.items);
+    }
+    return places;
+}
+consteval bool everyCheckItemPlacedOnce() {
+    for (const CheckItem& check : kCheckItems) {
+        if (placesOf(check, kMenuBar) != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyCheckItemPlacedOnce(), "a row of kCheckItems is not in the menus, or twice");
 
 }  // namespace vuxa::qt
