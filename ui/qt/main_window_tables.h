@@ -54,7 +54,8 @@ struct ControlRow {
     // A button's tooltip, also its accessible description, and its accessible name while it
     // shows no caption.
     const char* tip = nullptr;
-    // Where the caption's spaces are for the eye: a screen reader would read the characters apart.
+    // The accessible name where the caption will not do: spaced for the eye, which a screen
+    // reader would read character by character, or none (the clock's box).
     const char* accessibleName = nullptr;
     const char* description = nullptr;             // the accessible description
     std::optional<pictures::ButtonGlyph> glyph{};  // a button that shows a picture
