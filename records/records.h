@@ -6,6 +6,7 @@
 #include "core/region.h"
 #include "core/text.h"
 #include "records/daily.h"
+#include "records/own_boards.h"
 #include "records/data_file.h"
 #include "records/history.h"
 #include "records/patterns.h"
@@ -48,6 +49,25 @@ public:
         }
         scores.setFile(dataDir_ / scoreFileName(board));
         patterns.setFile(dataDir_ / registerFileName(board));
+    }
+
+    // The player's name for a board of their own ("BOARDS.log"), empty for none.
+    std::string ownName(const Board& board) const {
+        if (isListedBoard(board)) {
+            return {};
+        }
+        const std::string code = boardKey(board);
+        for (const OwnBoard& own : OwnBoards(dataDir_ / kOwnBoardsFileName).list().boards) {
+            if (own.code == code) {
+                return own.name;
+            }
+        }
+        return {};
+    }
+
+    // The best time kept on a board, without touching the table of the board played.
+    std::optional<std::int16_t> bestTime(const Board& board) const {
+        return bestScoreTime(dataDir_ / scoreFileName(board));
     }
 
     void normalGameCompleted() override {

@@ -71,6 +71,20 @@ void Scores::setFile(std::filesystem::path file) {
     }
 }
 
+std::optional<std::int16_t> bestScoreTime(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    LineReader reader(file);
+    std::optional<std::int16_t> best;
+    readLines(reader, [&best](const std::string& line) {
+        best = readScoreTime(line);
+        return best ? LineTaken::Enough : LineTaken::More;
+    });
+    return best;
+}
+
 bool Scores::LoadScores() {
     EnsureFile(file_);
     LineReader reader(file_);

@@ -39,6 +39,11 @@ std::string buildScoreLine(const std::string& sjisName, std::int16_t seconds, co
 // one included.
 std::optional<std::int16_t> readScoreTime(const std::string& line);
 
+// The best time a score file holds (its first line with a time: the table is kept best first);
+// no value when it has none or cannot be read. The file is only read: a missing one stays
+// missing.
+std::optional<std::int16_t> bestScoreTime(const std::filesystem::path& file);
+
 // The top-ten table in "VUXA.log".
 class Scores {
 public:

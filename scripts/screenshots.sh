@@ -66,7 +66,7 @@ shoot() {  # scale name actions...
   local X Y WIDTH HEIGHT; eval "$(echo "$geo" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
   # Actions are "click x y [button]" in the main window's logical pixels at 100 % (menu bar
   # included; ZOOM, the window's size in percent, scales them),
-  # "wait s", "key k", "type text" (no blanks), or "shot TITLE" for the window with that title.
+  # "wait s", "key k", "type text", or "shot TITLE" for the window with that title.
   local title='^VUXA_Quintet( .+)?$'
   for action in "$@"; do
     read -r verb a b c <<<"$action"
@@ -75,7 +75,7 @@ shoot() {  # scale name actions...
                $((Y + b * scale * zoom / 100)) click "${c:-1}"; sleep 0.4 ;;
       wait) sleep "$a" ;;
       key) DISPLAY=$disp xdotool key "$a"; sleep 0.4 ;;
-      type) DISPLAY=$disp xdotool type --delay 30 "$a"; sleep 0.4 ;;
+      type) DISPLAY=$disp xdotool type "$a"; sleep 0.4 ;;
       shot) title=$a ;;
     esac
   done
@@ -139,6 +139,17 @@ SEED=4 SHOT_LOCALE=en_US.UTF-8 SHOT_LANGUAGE=en shoot 1 "statistics-english-1x" 
   "click 70 68" "wait 1" "shot ^Statistics$"
 SEED=4 PALETTE=1 shoot 1 "statistics-palette-1x" "click 28 9" "click 70 68" "wait 1" "shot ^統計$"
 
+# "盤の形" by the keys: "盤の一覧…" lists the shapes with their counts; "盤を作る…" opens a
+# pasted code (the hexagon; the fourth button after the grid) and counts its tilings.
+shape=("click 28 9" "key Down" "key Down" "key Down" "key Down" "key Right" "key Down" "key Down"
+       "key Down" "key Down" "key Down")
+for scale in 1 2; do
+  shoot "$scale" "library-${scale}x" "${shape[@]}" "key Return" "wait 4" "shot ^盤の一覧$"
+  shoot "$scale" "editor-${scale}x" "${shape[@]}" "key Down" "key Return" "wait 1" "key Tab" \
+    "key Tab" "key Tab" "key Tab" "key space" "key ctrl+a" "type B63Y1ZRZZFZXZY7Z0ZG9" \
+    "key Return" "wait 2" "shot ^盤を作る$"
+done
+
 # The window at 200 % on a 1x screen: a game, and the same game paused.
 game=("click 424 256" "click 424 58" "click 424 94" "click 168 256" "click 424 166" "click 388 94")
 ZOOM=200 shoot 1 "main-game-200pct" "${game[@]}" "wait 1.5"
@@ -151,6 +162,12 @@ for board in 5x12 4x15 3x20 8x8; do
     BOARD=$board shoot "$scale" "board-$board-${scale}x" "key F2" "key Return" "key i" \
       "key Down" "key Right" "key Right" "key Return" "key l" "wait 1"
   done
+done
+
+# A board of any form in play (the library's cross, stored by its code), as the boards above.
+for scale in 1 2; do
+  BOARD=983R3RZZZZZZZZ3R3R3R2 shoot "$scale" "board-drawn-${scale}x" "key F2" "key Return" \
+    "key i" "key Down" "key Down" "key Return" "key l" "wait 1"
 done
 
 # "アクセシビリティ" with both options on, at 1x and 2x: a game by the keys (the L, the I, the X

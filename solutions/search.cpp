@@ -232,7 +232,7 @@ constexpr int kSplitDepth = 3;
 template <typename Holes>
 std::vector<PieceIds> searchAll(Holes holes, const MoveTable& table,
                                 std::span<const SearchNode> roots, unsigned threads,
-                                const std::function<void()>& alongside) {
+                                const std::function<void()>& alongside, SearchControl* control) {
     const Search<Holes> search(table, holes);
     std::vector<std::vector<SearchNode>> tasks(roots.size());
     std::atomic<std::size_t> nextRoot{0};
@@ -251,10 +251,19 @@ std::vector<PieceIds> searchAll(Holes holes, const MoveTable& table,
                                     const PieceIds& ids) {
                 tasks[r].push_back({filled, freePieces, ids});
             };
-            search.walk(roots[r].filled, roots[r].freePieces, ids, kSplitDepth, keep);
+            if (control == nullptr || !control->cancelled) {
+                search.walk(roots[r].filled, roots[r].freePieces, ids, kSplitDepth, keep);
+            }
             split.count_down();
         }
         split.wait();
+        if (control != nullptr) {
+            std::size_t total = 0;
+            for (const std::vector<SearchNode>& list : tasks) {
+                total += list.size();
+            }
+            control->total = static_cast<int>(total);
+        }
         std::size_t root = 0;
         std::size_t rootStart = 0;
         for (std::size_t t = nextTask++;; t = nextTask++) {
@@ -262,11 +271,14 @@ std::vector<PieceIds> searchAll(Holes holes, const MoveTable& table,
                 rootStart += tasks[root].size();
                 ++root;
             }
-            if (root == tasks.size()) {
+            if (root == tasks.size() || (control != nullptr && control->cancelled)) {
                 break;
             }
             SearchNode& task = tasks[root][t - rootStart];
             search.solve(task.filled, task.freePieces, task.ids, out, dead);
+            if (control != nullptr) {
+                ++control->done;
+            }
         }
     };
 
@@ -297,26 +309,27 @@ std::vector<PieceIds> searchAll(Holes holes, const MoveTable& table,
 // most 8), or for any board by its cells' neighbours.
 std::vector<PieceIds> searchFor(const SearchOrder& order, const MoveTable& table,
                                 std::span<const SearchNode> roots, unsigned threads,
-                                const std::function<void()>& alongside) {
+                                const std::function<void()>& alongside, SearchControl* control) {
     switch (order.across) {
         case 1:
-            return searchAll(GridHoles<1>{}, table, roots, threads, alongside);
+            return searchAll(GridHoles<1>{}, table, roots, threads, alongside, control);
         case 2:
-            return searchAll(GridHoles<2>{}, table, roots, threads, alongside);
+            return searchAll(GridHoles<2>{}, table, roots, threads, alongside, control);
         case 3:
-            return searchAll(GridHoles<3>{}, table, roots, threads, alongside);
+            return searchAll(GridHoles<3>{}, table, roots, threads, alongside, control);
         case 4:
-            return searchAll(GridHoles<4>{}, table, roots, threads, alongside);
+            return searchAll(GridHoles<4>{}, table, roots, threads, alongside, control);
         case 5:
-            return searchAll(GridHoles<5>{}, table, roots, threads, alongside);
+            return searchAll(GridHoles<5>{}, table, roots, threads, alongside, control);
         case 6:
-            return searchAll(GridHoles<6>{}, table, roots, threads, alongside);
+            return searchAll(GridHoles<6>{}, table, roots, threads, alongside, control);
         case 7:
-            return searchAll(GridHoles<7>{}, table, roots, threads, alongside);
+            return searchAll(GridHoles<7>{}, table, roots, threads, alongside, control);
         case 8:
-            return searchAll(GridHoles<8>{}, table, roots, threads, alongside);
+            return searchAll(GridHoles<8>{}, table, roots, threads, alongside, control);
         default:
-            return searchAll(NeighbourHoles{&order.neighbours}, table, roots, threads, alongside);
+            return searchAll(NeighbourHoles{&order.neighbours}, table, roots, threads, alongside,
+                             control);
     }
 }
 
@@ -422,8 +435,9 @@ MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
 
 std::vector<PieceIds> searchTilings(const SearchOrder& order, const MoveTable& table,
                                     std::span<const SearchNode> roots, unsigned threads,
-                                    const std::function<void()>& alongside) {
-    return searchFor(order, table, roots, threads, alongside);
+                                    const std::function<void()>& alongside,
+                                    SearchControl* control) {
+    return searchFor(order, table, roots, threads, alongside, control);
 }
 
 }  // namespace vuxa

@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "core/pieces.h"
+#include "solutions/search_control.h"
 
 namespace vuxa {
 
@@ -78,9 +79,11 @@ struct SearchNode {
 
 // Every tiling that extends one of the roots, on a board in the search order, over `threads`
 // threads. `alongside` runs on the calling thread while
-// the others start.
+// the others start. With a control, no task starts once it is cancelled (what was found is then
+// not every tiling), and each task done is counted.
 std::vector<PieceIds> searchTilings(const SearchOrder& order, const MoveTable& table,
                                     std::span<const SearchNode> roots, unsigned threads,
-                                    const std::function<void()>& alongside);
+                                    const std::function<void()>& alongside,
+                                    SearchControl* control = nullptr);
 
 }  // namespace vuxa

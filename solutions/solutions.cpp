@@ -18,7 +18,9 @@ std::optional<CellSet> placementCells(int piece, int orientation, int code) {
     return kStandardBoard.pieceCells(sharedTables(), piece, orientation, code);
 }
 
-Solutions::Solutions(const Board& board, unsigned threads)
+Solutions::Solutions(const Board& board, unsigned threads) : Solutions(board, threads, nullptr) {}
+
+Solutions::Solutions(const Board& board, unsigned threads, SearchControl* control)
     : board_(board),
       symmetryCount_(board.symmetryCount()),
       symmetryShift_(std::countr_zero(static_cast<unsigned>(board.symmetryCount()))) {
@@ -43,20 +45,32 @@ Solutions::Solutions(const Board& board, unsigned threads)
             cellImages_[s][cell] = static_cast<std::uint16_t>(board_.mapCell(cell, symmetries_[s]));
         }
     }
+    const auto stopWhenCancelled = [control] {
+        if (control != nullptr && control->cancelled) {
+            throw SearchCancelled{};
+        }
+    };
+    stopWhenCancelled();
     listPlacements();
+    stopWhenCancelled();
     std::vector<std::uint16_t> fieldRank;
     std::vector<PieceIds> found;
     // Twelve pieces cover 60 cells: no other board has a tiling (nor a search order in 64 bits).
     if (board_.freeCellCount() == kBoardCells) {
-        found = search(threads, fieldRank);
+        found = search(threads, fieldRank, control);
     } else {
         fieldRank = linkImagesAndRankFields();
     }
+    // A search cut short found only some tilings.
+    stopWhenCancelled();
     numberClasses(found, fieldRank);
+    stopWhenCancelled();
     buildIndex();
+    stopWhenCancelled();
 }
 
-std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint16_t>& fieldRank) {
+std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint16_t>& fieldRank,
+                                        SearchControl* control) {
     const SearchOrder order(board_);
     std::vector<Move> moves;
     moves.reserve(placements_.size());
@@ -91,8 +105,8 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
     if (threads == 0) {
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
-    return searchTilings(order, table, roots, threads,
-                         [&] { fieldRank = linkImagesAndRankFields(); });
+    return searchTilings(
+        order, table, roots, threads, [&] { fieldRank = linkImagesAndRankFields(); }, control);
 }
 
 void Solutions::listPlacements() {

@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "solutions/record_text.h"
+#include "solutions/search_control.h"
 
 namespace vuxa {
 
@@ -80,6 +81,9 @@ public:
     // the 10 x 6 in an optimised build, shared out over the threads.
     explicit Solutions(unsigned threads = 0) : Solutions(kStandardBoard, threads) {}
     explicit Solutions(const Board& board, unsigned threads = 0);
+    // The same under a control (see SearchControl): throws SearchCancelled when it is cancelled
+    // before the table is whole, between the search's tasks or between the setup's steps.
+    Solutions(const Board& board, unsigned threads, SearchControl* control);
 
     // One table of each board for the program (the 10 x 6 unless another is named), built by
     // the first caller; concurrent callers wait for it. Kept until the program ends.
@@ -170,7 +174,8 @@ private:
     void listPlacements();
     // Every tiling's placement ids, found over `threads` threads, with the fields' ranks made
     // alongside.
-    std::vector<PieceIds> search(unsigned threads, std::vector<std::uint16_t>& fieldRank);
+    std::vector<PieceIds> search(unsigned threads, std::vector<std::uint16_t>& fieldRank,
+                                 SearchControl* control);
     std::vector<std::uint16_t> linkImagesAndRankFields();
     CellSet cellsUnder(CellSet cells, int symmetry) const;
     void numberClasses(const std::vector<PieceIds>& found,

@@ -832,6 +832,90 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <translation>The game could not be added to the history (HISTORY.log cannot be written).</translation>
     </message>
     <message>
+        <source>自分の盤の一覧（BOARDS.log）を読めませんでした</source>
+        <translation>Your boards (BOARDS.log) couldn&apos;t be read.</translation>
+    </message>
+    <message>
+        <source>自分の盤を保存できませんでした（BOARDS.log に書き込めません）</source>
+        <translation>Your board couldn&apos;t be saved (BOARDS.log can&apos;t be written).</translation>
+    </message>
+    <message>
+        <source>%1 マス：あと %2 マス</source>
+        <translation>%1 cells: %2 to go</translation>
+    </message>
+    <message>
+        <source>%1 マス：%2 マス多すぎます</source>
+        <translation>%1 cells: %2 too many</translation>
+    </message>
+    <message>
+        <source>60 マス</source>
+        <translation>60 cells</translation>
+    </message>
+    <message>
+        <source>解：%1 通り（鏡像と回転を除くと %2 通り）</source>
+        <translation>Solutions: %1 (%2 not counting mirror images and rotations)</translation>
+    </message>
+    <message>
+        <source>解はありません</source>
+        <translation>No solutions</translation>
+    </message>
+    <message>
+        <source>5 の倍数でない部分があります</source>
+        <translation>A part of the board is not a multiple of 5 cells</translation>
+    </message>
+    <message>
+        <source>60 マスの盤だけが遊べます（いまは %1 マス）</source>
+        <translation>Only a board of 60 cells can be played (this one has %1).</translation>
+    </message>
+    <message>
+        <source>60 マスの盤だけを保存できます（いまは %1 マス）</source>
+        <translation>Only a board of 60 cells can be saved (this one has %1).</translation>
+    </message>
+    <message>
+        <source>解のない盤は遊べません</source>
+        <translation>A board without solutions can&apos;t be played.</translation>
+    </message>
+    <message>
+        <source>解を数え終わるまでお待ちください</source>
+        <translation>Please wait until the solutions are counted.</translation>
+    </message>
+    <message>
+        <source>コードをコピーしました：%1</source>
+        <translation>Code copied: %1</translation>
+    </message>
+    <message>
+        <source>コードの盤を開きました</source>
+        <translation>The board of the code is open.</translation>
+    </message>
+    <message>
+        <source>「%1」として保存しました</source>
+        <translation>Saved as “%1”.</translation>
+    </message>
+    <message>
+        <source>コードが入力されていません</source>
+        <translation>No code was entered.</translation>
+    </message>
+    <message>
+        <source>コードに使えない文字があります（使えるのは英字と数字です）</source>
+        <translation>The code has a character codes don&apos;t use (only letters and digits).</translation>
+    </message>
+    <message>
+        <source>コードの長さが盤の大きさと合いません</source>
+        <translation>The code&apos;s length doesn&apos;t match its board&apos;s size.</translation>
+    </message>
+    <message>
+        <source>20×20 より大きい盤のコードです</source>
+        <translation>The code is of a board larger than 20 × 20.</translation>
+    </message>
+    <message>
+        <source>コードの最後の文字が合いません（打ち間違いがあるようです）</source>
+        <translation>The code&apos;s last character doesn&apos;t match (it seems mistyped).</translation>
+    </message>
+    <message>
+        <source>60 マスの盤のコードではありません</source>
+        <translation>The code is not of a board of 60 cells.</translation>
+    </message>
+    <message>
         <source>ヒント：左上の空きには %1 が入ります（ヒントを使った問題は記録に残りません）</source>
         <translation>Hint: the %1 goes in the first empty square from the top left (puzzles solved with a hint keep no best time).</translation>
     </message>
@@ -1062,6 +1146,14 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>統計の表示</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>盤の一覧…</source>
+        <translation>Board Library…</translation>
+    </message>
+    <message>
+        <source>盤を作る…</source>
+        <translation>Draw a Board…</translation>
     </message>
     <message>
         <source>今日の結果をコピー</source>
@@ -1554,6 +1646,215 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>次の月</source>
         <translation>Next month</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::EditorGrid</name>
+    <message>
+        <source>マス</source>
+        <translation>cell</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1 行 %2 列</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>盤を描くマス目</source>
+        <translation>Drawing grid</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::EditorWindow</name>
+    <message>
+        <source>盤を作る</source>
+        <translation>Draw a Board</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>遊ぶ</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>コードをコピー</source>
+        <translation>Copy Code</translation>
+    </message>
+    <message>
+        <source>コードから開く…</source>
+        <translation>Open a Code…</translation>
+    </message>
+    <message>
+        <source>全部消す</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>名前を付けて自分の盤に加えます</source>
+        <translation>Adds the board to your boards under a name</translation>
+    </message>
+    <message>
+        <source>この盤でゲームを始めます</source>
+        <translation>Starts a game on this board</translation>
+    </message>
+    <message>
+        <source>盤のコードをクリップボードに入れます</source>
+        <translation>Puts the board&apos;s code on the clipboard</translation>
+    </message>
+    <message>
+        <source>貼り付けたコードの盤を開きます</source>
+        <translation>Opens the board of a pasted code</translation>
+    </message>
+    <message>
+        <source>描いたマスをすべて消します</source>
+        <translation>Clears every cell drawn</translation>
+    </message>
+    <message>
+        <source>解を数えている進み具合</source>
+        <translation>Counting progress</translation>
+    </message>
+    <message>
+        <source>マスの数</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>解の数</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>お知らせ</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>盤の保存</source>
+        <translation>Save Board</translation>
+    </message>
+    <message>
+        <source>盤の名前：</source>
+        <translation>Board name:</translation>
+    </message>
+    <message>
+        <source>コードから開く</source>
+        <translation>Open a Code</translation>
+    </message>
+    <message>
+        <source>盤のコード（英字と数字）：</source>
+        <translation>Board code (letters and digits):</translation>
+    </message>
+</context>
+<context>
+    <name>vuxa::qt::LibraryWindow</name>
+    <message>
+        <source>盤の一覧</source>
+        <translation>Board Library</translation>
+    </message>
+    <message>
+        <source>名作の盤</source>
+        <translation>Classic boards</translation>
+    </message>
+    <message>
+        <source>自分の盤</source>
+        <translation>Your boards</translation>
+    </message>
+    <message>
+        <source>自分の盤（まだありません：「盤を作る…」で描いて保存できます）</source>
+        <translation>Your boards (none yet: draw one with “Draw a Board…” and save it)</translation>
+    </message>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>解</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>鏡像と回転を除く</source>
+        <translation>Distinct</translation>
+    </message>
+    <message>
+        <source>最高記録</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>数えています</source>
+        <translation>counting</translation>
+    </message>
+    <message>
+        <source>%1 通り</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>記録なし</source>
+        <translation>no time yet</translation>
+    </message>
+    <message>
+        <source>遊ぶ</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>名前を変える…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>削除…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>選んだ盤でゲームを始めます</source>
+        <translation>Starts a game on the chosen board</translation>
+    </message>
+    <message>
+        <source>選んだ自分の盤の名前を変えます</source>
+        <translation>Renames the chosen board of yours</translation>
+    </message>
+    <message>
+        <source>選んだ自分の盤を一覧から消します</source>
+        <translation>Removes the chosen board of yours from the list</translation>
+    </message>
+    <message>
+        <source>盤の一覧を閉じます</source>
+        <translation>Closes the board library</translation>
+    </message>
+    <message>
+        <source>名前を変える</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>新しい名前：</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>盤の削除</source>
+        <translation>Delete Board</translation>
+    </message>
+    <message>
+        <source>「%1」を自分の盤から削除しますか？</source>
+        <translation>Delete “%1” from your boards?</translation>
+    </message>
+    <message>
+        <source>「%1」には解がないので遊べません</source>
+        <translation>“%1” has no solutions, so it can&apos;t be played.</translation>
+    </message>
+    <message>
+        <source>%1（%2×%3）</source>
+        <translation>%1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>お知らせ</source>
+        <translation>Message</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "ui/form_main.h"
 
+#include "core/board_library.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -134,6 +136,14 @@ void FormMain::playBoard(const Board& region, const std::string& name) {
 }
 
 std::string FormMain::boardTitle() const {
+    // The name the player keeps first; a library shape is named by the library, in the
+    // player's language.
+    if (std::string kept = records_.ownName(game_.board()); !kept.empty()) {
+        return kept;
+    }
+    if (libraryShapeOf(game_.board()) != nullptr) {
+        return {};
+    }
     const auto it = boardNames_.find(boardKey(game_.board()));
     return it != boardNames_.end() ? it->second : std::string();
 }

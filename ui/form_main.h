@@ -86,7 +86,8 @@ public:
     // may be one of the menu's), asked as a board choice; `name` the player's name for it, shown
     // in the title while it is played. A region of another size is not played.
     void playBoard(const Board& region, const std::string& name = {});
-    // The player's name for the board played, as playBoard was told; empty when none.
+    // The player's name for the board played: as the player's boards keep it, else (but for a
+    // library shape, which the library names) as playBoard was told; empty when none.
     std::string boardTitle() const;
     void menuchild_Click() { game_.menuchild_Click(); }
     void menuadlt_Click() { game_.menuadlt_Click(); }

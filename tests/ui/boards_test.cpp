@@ -297,7 +297,8 @@ TEST_F(BoardsTest, AnyRegionOfSixtyCellsIsPlayedWithItsOwnRecords) {
         // Drawn turned a quarter: the same board.
         w.run([&] { w.form.playBoard(regionImage(shape, 5), "わたしの盤"); });
         ASSERT_EQ(w.game.board(), shape);
-        EXPECT_EQ(w.form.boardTitle(), "わたしの盤");
+        // A library shape is named by the library; another by the name it was played under.
+        EXPECT_EQ(w.form.boardTitle(), libraryShapeOf(shape) != nullptr ? "" : "わたしの盤");
         int free = 0;
         for (int k = 0; k < kMaxBoardCells; ++k) {
             const bool onBoard = k < shape.cellCount() && !shape.isBlocked(k);

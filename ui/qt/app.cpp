@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "core/region.h"
 #include "solutions/solutions.h"
 #include "ui/qt/accessibility.h"
 #include "ui/qt/fonts.h"
@@ -77,6 +78,19 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
     // Enumerated off the GUI thread as the menu opens, so that a choice in it finds them ready.
     QObject::connect(window.get(), &MainWindow::tilingsWanted,
                      [this] { Solutions::startSharedBuild(game.board()); });
+    boardWindows = std::make_unique<BoardWindows>(dataDir, toolkit);
+    QObject::connect(window.get(), &MainWindow::libraryWanted,
+                     [this] { boardWindows->openLibrary(); });
+    QObject::connect(window.get(), &MainWindow::editorWanted,
+                     [this] { boardWindows->openEditor(); });
+    // A board chosen there is played as a board of the menu is chosen: asked first while a game
+    // runs, through the window's one route, and the window comes forward to play it.
+    boardWindows->hooks.play = [this](const Board& board, const std::string& name) {
+        window->playBoard(board, name);
+    };
+    boardWindows->hooks.bestTime = [this](const Board& board) -> std::optional<int> {
+        return records.bestTime(board);
+    };
     toolkit.setMainWindow(window.get());
     toolkit.setPlayed(&game, &records);
     // The step's phrase first, then what the box says.

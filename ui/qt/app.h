@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "records/records.h"
 #include "ui/form_main.h"
+#include "ui/qt/board_windows.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_toolkit.h"
 
@@ -40,6 +41,8 @@ public:
     Records records;
     FormMain form;
     std::unique_ptr<MainWindow> window;
+    // The library and the editor of boards of any form.
+    std::unique_ptr<BoardWindows> boardWindows;
 };
 
 // What main() does before creating the App: fonts, translations, icon, names.

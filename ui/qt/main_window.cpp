@@ -23,6 +23,7 @@
 #include "ui/qt/guide_view.h"
 #include "ui/qt/keyboard.h"
 #include "ui/qt/looks.h"
+#include "ui/qt/main_window_tables.h"
 #include "ui/qt/message_label.h"
 #include "ui/qt/pictures/pictures.h"
 #include "ui/qt/qt_toolkit.h"
@@ -101,6 +102,12 @@ QString withKeys(const QString& caption, const QList<QKeySequence>& keys) {
     return caption + QLatin1Char('\t') + shown.join(QStringLiteral(", "));
 }
 
+// The keys a row names, "; " between them.
+QList<QKeySequence> keyList(const char* keys) {
+    return keys == nullptr ? QList<QKeySequence>()
+                           : QKeySequence::listFromString(QString::fromLatin1(keys));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(toolkit) {
@@ -118,126 +125,17 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     pal.setColor(QPalette::Button, QColor(192, 192, 192));
     inner_->setPalette(pal);
 
-    board_ = new BoardView(form_.game(), tk_, inner_);
-    board_->setObjectName(QStringLiteral("PicGame"));
-    connect(board_, &BoardView::cursorPressed, this, [this](int i, int button, double x, double y) {
-        run([&] { form_.cursorPressed(static_cast<std::int16_t>(i), button, x, y); });
-    });
-    connect(board_, &BoardView::cursorMoved, this, [this](int i, double x, double y) {
-        run([&] { form_.cursorMoved(static_cast<std::int16_t>(i), x, y); });
-    });
-    connect(board_, &BoardView::cursorReleased, this,
-            [this](int i) { run([&] { form_.cursorReleased(static_cast<std::int16_t>(i)); }); });
-    connect(board_, &BoardView::cursorDoubleClicked, this, [this](int i) {
-        run([&] { form_.cursorDoubleClicked(static_cast<std::int16_t>(i)); });
-    });
-    connect(board_, &BoardView::cellClicked, this,
-            [this](int i) { run([&] { form_.imageBase_Click(static_cast<std::int16_t>(i)); }); });
-    connect(board_, &BoardView::picturePressed, this,
-            [this](double x, double y) { run([&] { form_.ImagePic_MouseDown(x, y); }); });
-    connect(board_, &BoardView::coverClicked, this,
-            [this] { run([&] { form_.menuPause_Click(); }); });
-    connect(board_, &BoardView::wheelTurned, this,
-            [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
-
-    place(frame(inner_, "Frame1"), 5295, 150, 2175, 3045);
-    place(frame(inner_, "Frame2"), 5295, 3210, 2175, 1125);
-
-    struct Arrow {
-        const char* name;
-        int left, top;
-        pictures::ButtonGlyph glyph;
-        const char* tip;
-        int index;  // -1: the fix button
-    };
-    const Arrow arrows[] = {
-        {"ComMove1_0", 6120, 360, pictures::ButtonGlyph::Up, QT_TR_NOOP("上方向に移動"),
-         code(MoveDirection::Up)},
-        {"ComMove1_1", 5580, 900, pictures::ButtonGlyph::Left, QT_TR_NOOP("左方向に移動"),
-         code(MoveDirection::Left)},
-        {"ComFix", 6120, 900, pictures::ButtonGlyph::Fix, QT_TR_NOOP("決定（ピースを固定）"), -1},
-        {"ComMove1_2", 6660, 900, pictures::ButtonGlyph::Right, QT_TR_NOOP("右方向に移動"),
-         code(MoveDirection::Right)},
-        {"ComMove1_3", 6120, 1440, pictures::ButtonGlyph::Down, QT_TR_NOOP("下方向に移動"),
-         code(MoveDirection::Down)},
-    };
-    for (const Arrow& a : arrows) {
-        QPushButton* b = button(a.name, a.left, a.top, 495, 495, QString(), tr(a.tip));
-        b->setIcon(pictures::buttonIcon(a.glyph));
-        iconButtons_.push_back(b);
-        const auto index = static_cast<std::int16_t>(a.index);
-        connect(b, &QPushButton::clicked, this, [this, index] {
-            run([&] {
-                if (index < 0) {
-                    form_.comFix_Click();
-                } else {
-                    form_.ComMove1_Click(index);
-                }
-            });
-        });
+    for (const ControlRow& row : kControls) {
+        addControl(row);
     }
-    QPushButton* rotate =
-        button("ComMove2_0", 5580, 1980, 1575, 495, tr("回  転"), tr("ピースの９０度回転"));
-    // The captions' spaces are for the eye: a screen reader would read the characters apart.
-    rotate->setAccessibleName(tr("回転"));
-    connect(rotate, &QPushButton::clicked, this, [this] { run([&] { form_.ComMove2_Click(0); }); });
-    QPushButton* flip =
-        button("ComMove2_1", 5580, 2520, 1575, 495, tr("反  転"), tr("ピースの裏返し"));
-    flip->setAccessibleName(tr("反転"));
-    connect(flip, &QPushButton::clicked, this, [this] { run([&] { form_.ComMove2_Click(1); }); });
-    QPushButton* start = button("ComStart", 5580, 3360, 1575, 435, tr("スタート"), QString());
-    start->setAccessibleDescription(tr("新しいゲームを始めます"));
-    connect(start, &QPushButton::clicked, this, [this] { run([&] { form_.ComStart_Click(); }); });
-    QPushButton* end = button("ComEnd", 5580, 3840, 1575, 435, tr("終    了"), QString());
-    end->setAccessibleName(tr("終了"));
-    end->setAccessibleDescription(tr("ゲームを終了します"));
-    connect(end, &QPushButton::clicked, this, [this] { run([&] { form_.ComEnd_Click(); }); });
-
-    label1_ = new QLabel(inner_);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    place(label1_, 360, 3480, 1755, 255);
-
-    // The viewer's step: in Japanese the menu item's words, in English a name of its own.
-    comPatern_ =
-        button("ComPatern", 420, 3360, 1620, 435, tr("パターンの表示", "next pattern"), QString());
-    comPatern_->setAccessibleDescription(tr("次の登録パターンを表示します"));
-    connect(comPatern_, &QPushButton::clicked, this,
-            [this] { run([&] { form_.ComPatern_Click(); }); });
-
-    guide_ = new GuideView(form_.game(), inner_);
-    guide_->setObjectName(QStringLiteral("PicGaid"));
-    connect(guide_, &GuideView::guideClicked, this, [this](int i) {
-        run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); });
-        board_->setFocus();
-    });
-    connect(guide_, &GuideView::coverClicked, this,
-            [this] { run([&] { form_.menuPause_Click(); }); });
-    connect(guide_, &GuideView::wheelTurned, this,
-            [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
-
-    auto* label3 = new QLabel(tr("経過時間"), inner_);
-    label3->setObjectName(QStringLiteral("Label3"));
-    place(label3, 300, 4020, 735, 195);
-
-    textSucor_ = new QLineEdit(inner_);
-    // Locked before anything can ask for its accessible interface, which is chosen then.
-    textSucor_->setReadOnly(true);
-    textSucor_->setObjectName(QStringLiteral("TextSucor"));
-    place(textSucor_, 1080, 3960, 945, 270);
-    textSucor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    textSucor_->setFocusPolicy(Qt::NoFocus);
-    textSucor_->setAccessibleName(tr("経過時間"));
-    label3->setBuddy(textSucor_);  // the label names the box for a screen reader too
-
-    labelMsg_ = new MessageLabel(inner_);
-    labelMsg_->setObjectName(QStringLiteral("LabelMsg"));
-    place(labelMsg_, 60, 4545, 7635, 495);
-    labelMsg_->setFrameShape(QFrame::Panel);
-    labelMsg_->setFrameShadow(QFrame::Sunken);
-    labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labelMsg_->setWordWrap(true);
-    // A notification read by what it tells, and by what it is while it says nothing.
-    labelMsg_->setAccessibleDescription(tr("メッセージ"));
+    for (const ControlRow& row : kControls) {
+        if (row.names != nullptr) {
+            control<QLabel>(row.name)->setBuddy(control<QWidget>(row.names));
+        }
+    }
+    // The controls that show the game's state besides the views.
+    label1_ = control<QLabel>("Label1");
+    comPatern_ = control<QPushButton>("ComPatern");
     toldWrites_ = form_.game().form().LabelMsg.writes();
     // While a screen reader listens the game's phrases are told through the line.
     tk_.setAnnouncer([this](const QString& phrase) { labelMsg_->announce(phrase); });
@@ -267,6 +165,110 @@ MainWindow::MainWindow(FormMain& form, QtToolkit& toolkit) : form_(form), tk_(to
     apply(Changes{Change::Board} | Change::Lines | Change::Cursor | Change::Guide |
           Change::Message | Change::Clock | Change::Menus | Change::Labels | Change::Timers |
           Change::Pictures);
+}
+
+template <typename Widget>
+Widget* MainWindow::control(const char* name) const {
+    auto* widget =
+        inner_->findChild<Widget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(widget != nullptr);
+    return widget;
+}
+
+QString MainWindow::translated(const Caption& caption) {
+    return caption.source == nullptr ? QString() : tr(caption.source, caption.disambiguation);
+}
+
+void MainWindow::addControl(const ControlRow& row) {
+    const QString name = QString::fromLatin1(row.name);
+    const Twips& at = row.at;
+    switch (row.kind) {
+        case Control::Board:
+            board_ = new BoardView(form_.game(), tk_, inner_);
+            board_->setObjectName(name);
+            connect(
+                board_, &BoardView::cursorPressed, this,
+                [this](int i, int button, double x, double y) {
+                    run([&] { form_.cursorPressed(static_cast<std::int16_t>(i), button, x, y); });
+                });
+            connect(board_, &BoardView::cursorMoved, this, [this](int i, double x, double y) {
+                run([&] { form_.cursorMoved(static_cast<std::int16_t>(i), x, y); });
+            });
+            connect(board_, &BoardView::cursorReleased, this, [this](int i) {
+                run([&] { form_.cursorReleased(static_cast<std::int16_t>(i)); });
+            });
+            connect(board_, &BoardView::cursorDoubleClicked, this, [this](int i) {
+                run([&] { form_.cursorDoubleClicked(static_cast<std::int16_t>(i)); });
+            });
+            connect(board_, &BoardView::cellClicked, this, [this](int i) {
+                run([&] { form_.imageBase_Click(static_cast<std::int16_t>(i)); });
+            });
+            connect(board_, &BoardView::picturePressed, this,
+                    [this](double x, double y) { run([&] { form_.ImagePic_MouseDown(x, y); }); });
+            connect(board_, &BoardView::coverClicked, this,
+                    [this] { run([&] { form_.menuPause_Click(); }); });
+            connect(board_, &BoardView::wheelTurned, this,
+                    [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
+            break;
+        case Control::Frame:
+            place(frame(inner_, row.name), at.left, at.top, at.width, at.height);
+            break;
+        case Control::Button: {
+            QPushButton* b = button(row.name, at.left, at.top, at.width, at.height,
+                                    translated(row.caption), translated(row.tip));
+            if (row.accessibleName != nullptr) {
+                b->setAccessibleName(tr(row.accessibleName));
+            }
+            if (row.description != nullptr) {
+                b->setAccessibleDescription(tr(row.description));
+            }
+            if (row.glyph) {
+                b->setIcon(pictures::buttonIcon(*row.glyph));
+                iconButtons_.push_back(b);
+            }
+            connect(b, &QPushButton::clicked, this,
+                    [this, pressed = row.pressed] { run([&] { pressed(form_); }); });
+            break;
+        }
+        case Control::Label: {
+            auto* label = new QLabel(translated(row.caption), inner_);
+            label->setObjectName(name);
+            place(label, at.left, at.top, at.width, at.height);
+            break;
+        }
+        case Control::Guide:
+            guide_ = new GuideView(form_.game(), inner_);
+            guide_->setObjectName(name);
+            connect(guide_, &GuideView::guideClicked, this, [this](int i) {
+                run([&] { form_.imageGaid_Click(static_cast<std::int16_t>(i)); });
+                board_->setFocus();
+            });
+            connect(guide_, &GuideView::coverClicked, this,
+                    [this] { run([&] { form_.menuPause_Click(); }); });
+            connect(guide_, &GuideView::wheelTurned, this,
+                    [this](int steps) { run([&] { form_.wheelTurned(steps); }); });
+            break;
+        case Control::Clock:
+            textSucor_ = new QLineEdit(inner_);
+            // Locked before anything can ask for its accessible interface, which is chosen then.
+            textSucor_->setReadOnly(true);
+            textSucor_->setObjectName(name);
+            place(textSucor_, at.left, at.top, at.width, at.height);
+            textSucor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            textSucor_->setFocusPolicy(Qt::NoFocus);
+            textSucor_->setAccessibleName(tr(row.accessibleName));
+            break;
+        case Control::Message:
+            labelMsg_ = new MessageLabel(inner_);
+            labelMsg_->setObjectName(name);
+            place(labelMsg_, at.left, at.top, at.width, at.height);
+            labelMsg_->setFrameShape(QFrame::Panel);
+            labelMsg_->setFrameShadow(QFrame::Sunken);
+            labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            labelMsg_->setWordWrap(true);
+            labelMsg_->setAccessibleDescription(tr(row.description));
+            break;
+    }
 }
 
 QPushButton* MainWindow::button(const char* name, int left, int top, int width, int height,
@@ -382,160 +384,114 @@ void MainWindow::keepOnScreen() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* option = menuBar()->addMenu(tr("Option"));
-    option->setObjectName(QStringLiteral("menuOption"));
-    auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, handler, a] {
-            run(handler);
-            // A check item ticks itself when triggered; the game's state says whether it is.
-            syncChecks();
-            tellSwitch(a);
-        });
-        return a;
-    };
-    // A check item of kCheckItems: its name and caption from its row, ticked by syncChecks.
-    auto check = [this, &item](QMenu* menu, const CheckItem& row, auto handler,
-                               const QList<QKeySequence>& keys = {}) {
-        const QString caption = shown(Text(row.caption));
-        QAction* a =
-            item(menu, row.name, keys.isEmpty() ? caption : withKeys(caption, keys), handler);
-        a->setCheckable(true);
-        checks_[static_cast<std::size_t>(&row - kCheckItems.data())] = a;
-        return a;
-    };
-    item(option, "menuScor", tr("スコアの表示"), [this] { form_.menuScor_Click(); });
-    item(option, "menuPatern", tr("パターンの表示"), [this] { form_.menuPatern_Click(); });
-    item(option, "menuStatistics", tr("統計の表示"), [this] { form_.menuStatistics_Click(); });
-    option->addSeparator();
-    QMenu* syurui = option->addMenu(tr("ゲームの種類"));
-    syurui->setObjectName(QStringLiteral("menuSyurui"));
-    check(syurui, checkItem("menuNormal"), [this] { form_.menuNormal_Click(); });
-    check(syurui, checkItem("menuOmake"), [this] { form_.menuOmake_Click(); });
-    QMenu* shape = option->addMenu(tr("盤の形"));
-    shape->setObjectName(QStringLiteral("menuBoard"));
-    for (const BoardChoice& choice : kBoardChoices) {
-        QAction* a = item(shape, "", shown(Text(choice.caption)),
-                          [this, &choice] { form_.menuBoard_Click(*choice.board); });
-        a->setObjectName(QStringLiteral("menuBoard%1").arg(QString::fromLatin1(choice.name)));
-        a->setCheckable(true);
-        menuBoards_.push_back(a);
-    }
-    QMenu* play = option->addMenu(tr("ゲームスタイル"));
-    play->setObjectName(QStringLiteral("menuPlay"));
-    check(play, checkItem("menuchild"), [this] { form_.menuchild_Click(); });
-    check(play, checkItem("menuadlt"), [this] { form_.menuadlt_Click(); });
-    QMenu* size = option->addMenu(tr("表示の大きさ"));
-    size->setObjectName(QStringLiteral("menuZoom"));
-    const QKeySequence larger(Qt::CTRL | Qt::Key_Plus);
-    const QKeySequence smaller(Qt::CTRL | Qt::Key_Minus);
-    const QKeySequence designed(Qt::CTRL | Qt::Key_0);
-    item(size, "menuZoomIn", withKeys(tr("大きく"), {larger}), [this] { form_.zoomStep(1); });
-    item(size, "menuZoomOut", withKeys(tr("小さく"), {smaller}), [this] { form_.zoomStep(-1); });
-    size->addSeparator();
-    for (const std::int16_t percent : kZoomPercents) {
-        const QString caption = QStringLiteral("%1%").arg(percent);
-        QAction* a =
-            item(size, "", percent == kDesignedZoom ? withKeys(caption, {designed}) : caption,
-                 [this, percent] { form_.menuZoom_Click(percent); });
-        a->setObjectName(QStringLiteral("menuZoom%1").arg(percent));
-        a->setCheckable(true);
-        menuZoom_.push_back(a);
-    }
-    // The keys of the items, in this window only: they reach their handlers also while an item
-    // is greyed out, so that the handler can say why nothing happens.
-    auto windowKey = [this](QList<QKeySequence> keys, auto handler) {
-        auto* a = new QAction(this);
-        QList<QKeySequence> distinct;  // one key twice would make its shortcut ambiguous
-        for (const QKeySequence& k : keys) {
-            if (!k.isEmpty() && !distinct.contains(k)) {
-                distinct << k;
-            }
-        }
-        a->setShortcuts(distinct);
-        connect(a, &QAction::triggered, this, [this, handler] { run(handler); });
-        addAction(a);
-    };
-    windowKey(QList<QKeySequence>{larger, QKeySequence(Qt::CTRL | Qt::Key_Equal)} +
-                  QKeySequence::keyBindings(QKeySequence::ZoomIn),
-              [this] { form_.zoomStep(1); });
-    windowKey(QList<QKeySequence>{smaller} + QKeySequence::keyBindings(QKeySequence::ZoomOut),
-              [this] { form_.zoomStep(-1); });
-    windowKey({designed}, [this] { form_.zoomReset(); });
-    QMenu* access = option->addMenu(tr("アクセシビリティ"));
-    access->setObjectName(QStringLiteral("menuAccessibility"));
-    menuSpeech_ = check(access, checkItem("menuSpeech"), [this] { form_.menuSpeech_Click(); });
-    menuLetters_ = check(access, checkItem("menuLetters"), [this] { form_.menuLetters_Click(); });
-    menuPalette_ = check(access, checkItem("menuPalette"), [this] { form_.menuPalette_Click(); });
-    // Looked for as the menu opens, not at the start: most players never open it.
-    access->setToolTipsVisible(true);
-    connect(access, &QMenu::aboutToShow, this,
-            [this] { offerSpeech(QtToolkit::speechAvailable()); });
-    option->addSeparator();
-    item(option, "menuPic", tr("背景の読込"), [this] { form_.menuPic_Click(); });
-    option->addSeparator();
-    item(option, "menuEnd", tr("ゲームの終了"), [this] { form_.menuEnd_Click(); });
-
-    // Steps of the game taken back and done again; the shortcuts are the platform's own.
-    QMenu* operation = menuBar()->addMenu(tr("操作"));
-    operation->setObjectName(QStringLiteral("menuOperation"));
-    const QList<QKeySequence> undoKeys{QKeySequence(QKeySequence::Undo)};
-    menuUndo_ = item(operation, "menuUndo", withKeys(tr("元に戻す"), undoKeys),
-                     [this] { form_.menuUndo_Click(); });
-    windowKey(QKeySequence::keyBindings(QKeySequence::Undo), [this] { form_.menuUndo_Click(); });
-    const QList<QKeySequence> redoShown{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                        QKeySequence(Qt::CTRL | Qt::Key_Y)};
-    menuRedo_ = item(operation, "menuRedo", withKeys(tr("やり直す"), redoShown),
-                     [this] { form_.menuRedo_Click(); });
-    windowKey(QKeySequence::keyBindings(QKeySequence::Redo) + redoShown,
-              [this] { form_.menuRedo_Click(); });
-    operation->addSeparator();
-    // The letter P keeps choosing its piece: the pause takes the Pause key and Ctrl+P.
-    const QList<QKeySequence> pauseKeys{QKeySequence(Qt::Key_Pause),
-                                        QKeySequence(Qt::CTRL | Qt::Key_P)};
-    menuPause_ = check(
-        operation, checkItem("menuPause"), [this] { form_.menuPause_Click(); }, pauseKeys);
-    windowKey(pauseKeys, [this] { form_.menuPause_Click(); });
-
-    QMenu* hint = menuBar()->addMenu(tr("ヒント"));
-    hint->setObjectName(QStringLiteral("menuHintTop"));
-    connect(hint, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
-    menuCount_ = check(hint, checkItem("menuCount"), [this] { form_.menuCount_Click(); });
-    item(hint, "menuNameHint", tr("ピースの名前を教える"), [this] { form_.menuNameHint_Click(); });
-    item(hint, "menuHint", tr("ピースを１つ教える"), [this] { form_.menuHint_Click(); });
-    item(hint, "menuCollection", tr("解の一覧"), [this] { form_.menuCollection_Click(); });
-
-    QMenu* puzzle = menuBar()->addMenu(tr("問題"));
-    puzzle->setObjectName(QStringLiteral("menuPuzzle"));
-    connect(puzzle, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
-    item(puzzle, "menuToday", tr("今日の問題"),
-         [this] { form_.menuPuzzle_Click(PuzzleChoice::Today); });
-    item(puzzle, "menuEasy", tr("初級の問題"),
-         [this] { form_.menuPuzzle_Click(PuzzleChoice::Easy); });
-    item(puzzle, "menuMedium", tr("中級の問題"),
-         [this] { form_.menuPuzzle_Click(PuzzleChoice::Medium); });
-    item(puzzle, "menuHard", tr("上級の問題"),
-         [this] { form_.menuPuzzle_Click(PuzzleChoice::Hard); });
-    puzzle->addSeparator();
-    item(puzzle, "menuCopyCode", tr("問題のコードをコピー"),
-         [this] { form_.menuCopyCode_Click(); });
-    item(puzzle, "menuOpenCode", tr("コードから問題を開く…"),
-         [this] { form_.menuOpenCode_Click(); });
-    item(puzzle, "menuCopyResult", tr("今日の結果をコピー"),
-         [this] { form_.menuCopyResult_Click(); });
-
-    QMenu* help = menuBar()->addMenu(tr("HELP"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    item(help, "menuGame", tr("ゲームの遊び方"), [this] { form_.menuGame_Click(); });
-    item(help, "menuVer", tr("バージョン情報"), [this] { form_.menuVer_Click(); });
-    item(help, "menuKeys", tr("キー操作"), [this] { form_.menuKeys_Click(); });
-
+    addItems(nullptr, kMenuBar);
     // A menu is read by its title, which Qt does not give it; the bar by a name of its own.
     menuBar()->setAccessibleName(tr("メニューバー"));
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         menu->setAccessibleName(menu->title());
     }
+}
+
+void MainWindow::addItems(QMenu* menu, std::span<const MenuRow> rows) {
+    for (const MenuRow& row : rows) {
+        switch (row.kind) {
+            case Entry::Menu: {
+                const QString title = tr(row.caption);
+                QMenu* sub = menu != nullptr ? menu->addMenu(title) : menuBar()->addMenu(title);
+                sub->setObjectName(QString::fromLatin1(row.name));
+                if (row.opening == Opening::WantsTilings) {
+                    connect(sub, &QMenu::aboutToShow, this, &MainWindow::tilingsWanted);
+                }
+                addItems(sub, row.items);
+                if (row.opening == Opening::OffersSpeech) {
+                    // Looked for as the menu opens, not at the start: most players never open it.
+                    sub->setToolTipsVisible(true);
+                    connect(sub, &QMenu::aboutToShow, this,
+                            [this] { offerSpeech(QtToolkit::speechAvailable()); });
+                }
+                break;
+            }
+            case Entry::Separator:
+                menu->addSeparator();
+                break;
+            case Entry::Item:
+            case Entry::Check: {
+                const auto run = [this, handler = row.handler, wanted = row.wanted] {
+                    if (wanted != nullptr) {
+                        emit(this->*wanted)();
+                    } else {
+                        handler(form_);
+                    }
+                };
+                QAction* a = addItem(
+                    menu, row.check != nullptr ? shown(Text(row.check->caption)) : tr(row.caption),
+                    row.keys, row.told, run);
+                a->setObjectName(QString::fromLatin1(row.name));
+                a->setCheckable(row.check != nullptr);
+                if (row.check != nullptr) {
+                    checks_[indexOf(*row.check)] = a;
+                }
+                if (row.enabled != nullptr) {
+                    greyed_.push_back({a, row.enabled});
+                }
+                break;
+            }
+            case Entry::Boards:
+                for (const BoardChoice& choice : kBoardChoices) {
+                    QAction* a = addItem(menu, shown(Text(choice.caption)), row.keys, row.told,
+                                         [this, &choice] { form_.menuBoard_Click(*choice.board); });
+                    a->setObjectName(
+                        QStringLiteral("menuBoard%1").arg(QString::fromLatin1(choice.name)));
+                    a->setCheckable(true);
+                    menuBoards_.push_back(a);
+                }
+                break;
+            case Entry::Zooms:
+                for (const std::int16_t percent : kZoomPercents) {
+                    // The keys of the list are the designed size's.
+                    QAction* a = addItem(menu, QStringLiteral("%1%").arg(percent),
+                                         percent == kDesignedZoom ? row.keys : Keys{}, row.told,
+                                         [this, percent] { form_.menuZoom_Click(percent); });
+                    a->setObjectName(QStringLiteral("menuZoom%1").arg(percent));
+                    a->setCheckable(true);
+                    menuZoom_.push_back(a);
+                }
+                break;
+        }
+    }
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& caption, const Keys& keys, bool told,
+                             const std::function<void()>& handler) {
+    QList<QKeySequence> shownKeys = keyList(keys.shown);
+    if (shownKeys.isEmpty() && keys.platform != QKeySequence::UnknownKey) {
+        shownKeys << QKeySequence(keys.platform);
+    }
+    QAction* a = menu->addAction(shownKeys.isEmpty() ? caption : withKeys(caption, shownKeys));
+    connect(a, &QAction::triggered, this, [this, handler, a, told] {
+        run(handler);
+        // A check item ticks itself when triggered; the game's state says whether it is.
+        syncChecks();
+        if (told) {
+            tellSwitch(a);
+        }
+    });
+    // The keys, in this window only: they reach the handler also while the item is greyed out,
+    // so that the handler can say why nothing happens.
+    QList<QKeySequence> distinct;  // one key twice would make its shortcut ambiguous
+    for (const QKeySequence& k :
+         QKeySequence::keyBindings(keys.platform) + shownKeys + keyList(keys.more)) {
+        if (!k.isEmpty() && !distinct.contains(k)) {
+            distinct << k;
+        }
+    }
+    if (!distinct.isEmpty()) {
+        auto* key = new QAction(this);
+        key->setShortcuts(distinct);
+        connect(key, &QAction::triggered, this, [this, handler] { run(handler); });
+        addAction(key);
+    }
+    return a;
 }
 
 template <typename Handler>
@@ -545,12 +501,18 @@ void MainWindow::run(Handler handler) {
     showChanges();
 }
 
+void MainWindow::playBoard(const Board& board, const std::string& name) {
+    raise();
+    activateWindow();
+    run([this, board, name] { form_.playBoard(board, name); });
+}
+
 void MainWindow::showChanges() {
     apply(form_.takeChanges());
     // The front's history and the pause follow from every handler: asked after each.
-    menuUndo_->setEnabled(form_.canUndo());
-    menuRedo_->setEnabled(form_.canRedo());
-    menuPause_->setEnabled(form_.canPause());
+    for (const auto& [item, enabled] : greyed_) {
+        item->setEnabled((form_.*enabled)());
+    }
     // A message written again (a refusal repeated) is told again, as a new one is.
     if (const std::uint32_t writes = form_.game().form().LabelMsg.writes(); writes != toldWrites_) {
         toldWrites_ = writes;
@@ -634,21 +596,16 @@ void MainWindow::apply(Changes changes) {
 void MainWindow::offerSpeech(bool available) {
     // An engine that failed says why; switched off and on again, a new one tries again.
     const QString failure = tk_.speechFailure();
+    QAction* speech = checks_[indexOf(checkItem("menuSpeech"))];
     // Switched on already, it can still be switched off.
-    menuSpeech_->setEnabled((available && failure.isEmpty()) || menuSpeech_->isChecked());
-    menuSpeech_->setToolTip(
+    speech->setEnabled((available && failure.isEmpty()) || speech->isChecked());
+    speech->setToolTip(
         !failure.isEmpty() ? tr("音声合成エンジンが使えません：%1").arg(failure)
         : available        ? QString()
                            : tr("音声合成エンジンがありません（speech-dispatcher を入れると使えます）"));
 }
 
 void MainWindow::tellSwitch(const QAction* item) {
-    // The switches of the game's own; the others say what they do in their own phrases or
-    // choose one of several.
-    if (item == nullptr || (item != menuSpeech_ && item != menuLetters_ && item != menuPalette_ &&
-                            item != menuCount_)) {
-        return;
-    }
     labelMsg_->announce(item->isChecked() ? tr("%1：オン").arg(item->text())
                                           : tr("%1：オフ").arg(item->text()));
     labelMsg_->tell();

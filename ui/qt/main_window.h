@@ -4,15 +4,22 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <cstdint>
+#include <string>
+
+#include "core/board.h"
 #include "core/changes.h"
 #include "core/main_form.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QToolButton;
 
@@ -22,6 +29,10 @@ class FormMain;
 
 namespace vuxa::qt {
 
+struct Caption;
+struct ControlRow;
+struct Keys;
+struct MenuRow;
 class BoardView;
 class GuideView;
 class MessageLabel;
@@ -53,6 +64,14 @@ public:
 signals:
     // A menu whose items need every tiling of the board is about to open.
     void tilingsWanted();
+    // "盤の一覧…" and "盤を作る…" were chosen.
+    void libraryWanted();
+    void editorWanted();
+
+public:
+    // A board from the library or the editor, played as a board of the menu is chosen (the
+    // front asks first while a game runs); the window comes forward.
+    void playBoard(const Board& board, const std::string& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -61,9 +80,22 @@ private:
     template <typename Handler>
     void run(Handler handler);
     void apply(Changes changes);
+    // A control of kControls (main_window_tables.h) at its place, as its kind builds it.
+    void addControl(const ControlRow& row);
+    // The control of the inner area with this object name.
+    template <typename Widget>
+    Widget* control(const char* name) const;
+    static QString translated(const Caption& caption);
     QPushButton* button(const char* name, int left, int top, int width, int height,
                         const QString& caption, const QString& tooltip);
+    // The menu bar from kMenuBar, each menu from its table.
     void buildMenus();
+    // The rows of a menu (of the bar where menu is null) added to it in order.
+    void addItems(QMenu* menu, std::span<const MenuRow> rows);
+    // An item of a menu with its caption and its keys, which run the handler; a switch told
+    // with its new state where `told`.
+    QAction* addItem(QMenu* menu, const QString& caption, const Keys& keys, bool told,
+                     const std::function<void()>& handler);
     // A control at its place in twips, laid out again at each size.
     void place(QWidget* widget, int left, int top, int width, int height);
     // Every place, size, font and picture at the player's size; the window fixed to it.
@@ -94,12 +126,8 @@ private:
     static constexpr int kColumnGap = 120;
     static constexpr int kGuideTop = 3300;
     static constexpr int kGuideHeight = 1035;
-    QAction* menuUndo_ = nullptr;
-    QAction* menuRedo_ = nullptr;
-    QAction* menuPause_ = nullptr;
-    QAction* menuSpeech_ = nullptr;
-    QAction* menuLetters_ = nullptr;
-    QAction* menuPalette_ = nullptr;
+    // The items greyed out while what the front is asked says they would only refuse.
+    std::vector<std::pair<QAction*, bool (FormMain::*)() const>> greyed_;
 
     FormMain& form_;
     QtToolkit& tk_;
@@ -112,7 +140,7 @@ private:
     QLineEdit* textSucor_ = nullptr;
     QPushButton* comPatern_ = nullptr;
     std::array<QAction*, kCheckItems.size()> checks_{};  // one per row of kCheckItems
-    QAction* menuCount_ = nullptr;
+
     QTimer clockTimer_;                  // Counter: the one-second clock
     std::uint32_t clockGeneration_ = 0;  // the Counter start the running timer follows
     QTimer redraw_;                      // Timer: the half-second redraw of the separating lines
