@@ -2,6 +2,7 @@
 // cells, the guide as piece buttons, and a whole game played through them alone.
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QtTest>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -14,6 +15,7 @@
 #include "records/scores.h"
 #include "tests/support/tiling.h"
 #include "tests/ui/qt/qt_support.h"
+#include "ui/qt/board_windows.h"
 #include "ui/settings.h"
 
 using namespace vuxa;
@@ -156,6 +158,14 @@ QStringList unclear(QWidget* window) {
         const QString here =
             path + QLatin1Char('/') + roleName(r) + QLatin1Char('[') + name + QLatin1Char(']') +
             (a->object() ? QLatin1Char(' ') + a->object()->objectName() : QString());
+        // Qt's own corner of a table (above the row headers, even hidden ones) is a pane with no
+        // object and no name, which no control of ours can name; screen readers pass it by.
+        const bool tableCorner = r == QAccessible::Pane && a->object() == nullptr &&
+                                 a->parent() != nullptr &&
+                                 a->parent()->role() == QAccessible::Table;
+        if (tableCorner) {
+            return;
+        }
         if (r == QAccessible::NoRole || r == QAccessible::Client || r == QAccessible::Whitespace) {
             found << here;
         } else if (name.isEmpty() && r != QAccessible::Separator && r != QAccessible::Grouping &&
@@ -366,6 +376,33 @@ private slots:
             << Open([](QtWorld& w) { return secondary(w, "menuScor", Window::Sucor); });
         QTest::newRow("collection")
             << Open([](QtWorld& w) { return secondary(w, "menuCollection", Window::Collection); });
+        QTest::newRow("statistics") << Open([](QtWorld& w) {
+            // Games to show, so that the figures, the charts' tables and the calendar are there.
+            QFile history(w.data.filePath(QStringLiteral("HISTORY.log")));
+            if (!history.open(QIODevice::WriteOnly)) {
+                return QStringList{QStringLiteral("no history written")};
+            }
+            history.write(
+                "2027-01-02T09:05 6x10 normal 83 0 2 completed\r\n"
+                "2027-01-03T09:05 6x10 normal 95 1 0 completed\r\n"
+                "2027-01-03T10:00 6x10 daily 40 0 0 completed\r\n");
+            history.close();
+            return secondary(w, "menuStatistics", Window::Statistics);
+        });
+        QTest::newRow("board library") << Open([](QtWorld& w) {
+            w.window().findChild<QAction*>(QStringLiteral("menuBoardLibrary"))->trigger();
+            QWidget* window = w.app->boardWindows->library();
+            return window != nullptr && QTest::qWaitForWindowExposed(window)
+                       ? unclear(window)
+                       : QStringList{QStringLiteral("did not open")};
+        });
+        QTest::newRow("board editor") << Open([](QtWorld& w) {
+            w.window().findChild<QAction*>(QStringLiteral("menuBoardEditor"))->trigger();
+            QWidget* window = w.app->boardWindows->editor();
+            return window != nullptr && QTest::qWaitForWindowExposed(window)
+                       ? unclear(window)
+                       : QStringList{QStringLiteral("did not open")};
+        });
         QTest::newRow("question box") << Open([](QtWorld& w) {
             QAccessibleInterface* end =
                 find(of(&w.window()), QAccessible::Button, QStringLiteral("終了"));
