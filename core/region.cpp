@@ -274,6 +274,9 @@ DecodedRegion decodeRegionCode(std::string_view code, bool sixtyCells) {
     if (sixtyCells && identity.freeCellCount() != kBoardCells) {
         return {std::nullopt, CodeError::NotSixtyCells};
     }
+    if (identity.freeCellCount() == 0) {
+        return {std::nullopt, CodeError::NoCell};
+    }
     return {identity, CodeError::None};
 }
 

@@ -61,13 +61,15 @@ enum class CodeError {
     TooLarge,       // a box over 20 x 20
     BadCheck,       // the check character does not agree: a typing error
     NotSixtyCells,  // it reads, but not as a board of the twelve pieces
+    NoCell,         // it reads as a box without a cell, which no code is written for
 };
 struct DecodedRegion {
     std::optional<Board> region;  // its identity, when it reads
     CodeError error = CodeError::None;
 };
 // Reads a code: case does not matter, blanks and '-' are skipped, and O reads as 0, I and L as 1.
-// With `sixtyCells` a region of another size is refused (NotSixtyCells) and gives no region.
+// With `sixtyCells` a region of another size is refused (NotSixtyCells) and gives no region;
+// without, a region of no cell is refused (NoCell): no region's code names one.
 DecodedRegion decodeRegionCode(std::string_view code, bool sixtyCells = true);
 
 }  // namespace vuxa

@@ -21,6 +21,7 @@ Text codeErrorText(CodeError error) {
         case CodeError::BadCheck:
             return msg::kCodeBadCheck;
         case CodeError::NotSixtyCells:
+        case CodeError::NoCell:
             return msg::kCodeNotSixty;
     }
     return {};

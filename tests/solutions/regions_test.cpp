@@ -163,6 +163,7 @@ TEST(RegionTest, BadCodesAreRefusedAndSayWhy) {
         {wrongCharacter, CodeError::BadCheck},
         {swapped, CodeError::BadCheck},
         {regionCode(missingOne), CodeError::NotSixtyCells},
+        {"0000", CodeError::NotSixtyCells},
     };
     for (const auto& c : cases) {
         const DecodedRegion decoded = decodeRegionCode(c.code);
@@ -182,6 +183,8 @@ TEST(RegionTest, BadCodesAreRefusedAndSayWhy) {
     EXPECT_EQ(regionCode(Board(2, 1)), withCheck("10R"));
     EXPECT_EQ(decodeRegionCode(withCheck("10R"), false).region, Board(2, 1));
     EXPECT_EQ(decodeRegionCode(withCheck("10S"), false).error, CodeError::BadLength);
+    // A box of one gap is no region's code.
+    EXPECT_EQ(decodeRegionCode(withCheck("000"), false).error, CodeError::NoCell);
 }
 
 Board eightByEightWithout(std::initializer_list<std::pair<int, int>> holes) {

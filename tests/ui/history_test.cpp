@@ -86,7 +86,6 @@ TEST_F(HistoryTest, EveryEndOfEveryKindWritesItsLine) {
          },
          [](HistoryTest& t) {
              t.w.tk.inputs.push_back("");  // no name for the score
-             const auto places = test::placementsOf(t.w.tables, test::kExample);
              for (int p = 0; p < kPieceCount; ++p) {
                  if (t.w.f.ImageGaid[p].Visible) {
                      t.w.fixAsExample(p);

@@ -165,6 +165,8 @@ std::string codeRefusal(vuxa::CodeError error) {
         case vuxa::CodeError::BadCheck:
             return "the code's last character does not agree with the others (a character "
                    "mistyped or two swapped?)";
+        case vuxa::CodeError::NoCell:
+            return "the code holds no cell";
         case vuxa::CodeError::NotSixtyCells:
         case vuxa::CodeError::None:
             break;
@@ -178,10 +180,6 @@ std::optional<Board> readRegion(const Options& options, std::string& why) {
         const vuxa::DecodedRegion decoded = vuxa::decodeRegionCode(*options.code, false);
         if (!decoded.region) {
             why = "code '" + *options.code + "': " + codeRefusal(decoded.error);
-            return std::nullopt;
-        }
-        if (decoded.region->freeCellCount() == 0) {
-            why = "code '" + *options.code + "': the code holds no cell";
             return std::nullopt;
         }
         return decoded.region;
