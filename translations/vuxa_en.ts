@@ -1337,6 +1337,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>スコア表示（%1×%2）</source>
         <translation>High Scores (%1 × %2)</translation>
     </message>
+    <message>
+        <source>スコア表示（%1）</source>
+        <translation>High Scores (%1)</translation>
+    </message>
 </context>
 <context>
     <name>vuxa::qt::CollectionWindow</name>
@@ -1379,6 +1383,10 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
     <message>
         <source>解の一覧（%1×%2）</source>
         <translation>All Solutions (%1 × %2)</translation>
+    </message>
+    <message>
+        <source>解の一覧（%1）</source>
+        <translation>All Solutions (%1)</translation>
     </message>
 </context>
 <context>

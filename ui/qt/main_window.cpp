@@ -616,14 +616,7 @@ QString MainWindow::boardWindowTitle() const {
     if (board == kStandardBoard) {
         return QStringLiteral("VUXA_Quintet");
     }
-    if (const std::string own = form_.boardTitle(); !own.empty()) {
-        return QStringLiteral("VUXA_Quintet ") + QString::fromStdString(own);
-    }
-    if (const LibraryShape* shape = libraryShapeOf(board);
-        shape != nullptr && !isListedBoard(board)) {
-        return QStringLiteral("VUXA_Quintet ") + shown(Text(shape->name));
-    }
-    return QStringLiteral("VUXA_Quintet %1×%2").arg(board.rows()).arg(board.columns());
+    return QStringLiteral("VUXA_Quintet ") + boardShownName(board, form_.boardTitle());
 }
 
 void MainWindow::syncChecks() {

@@ -484,6 +484,10 @@ QWidget* QtToolkit::create(Window window) {
             break;
         case Window::Sucor: {
             auto* sucor = new FrmSucor(playedBoard());
+            if (!isListedBoard(playedBoard())) {
+                sucor->setWindowTitle(
+                    FrmSucor::tr("スコア表示（%1）").arg(boardShownName(playedBoard(), ownName())));
+            }
             sucor->setRows(scoreRows_);
             w = sucor;
             break;
@@ -492,6 +496,11 @@ QWidget* QtToolkit::create(Window window) {
             w = new CollectionWindow(
                 records_ != nullptr ? records_->patterns.file() : std::filesystem::path(),
                 playedBoard());
+            if (!isListedBoard(playedBoard())) {
+                w->setWindowTitle(
+                    QCoreApplication::translate("vuxa::qt::CollectionWindow", "解の一覧（%1）")
+                        .arg(boardShownName(playedBoard(), ownName())));
+            }
             break;
         case Window::Keys:
             w = new FrmKeys();
@@ -522,6 +531,10 @@ QWidget* QtToolkit::window(Window window) const {
 
 void QtToolkit::zoomChanged() {
     rebuild([](Window which) { return which != Window::Startup; });
+}
+
+std::string QtToolkit::ownName() const {
+    return records_ != nullptr ? records_->ownName(playedBoard()) : std::string();
 }
 
 const Board& QtToolkit::playedBoard() const {

@@ -131,6 +131,8 @@ public:
 private:
     QWidget* create(Window window);
     const Board& playedBoard() const;
+    // The player's name for the board played, empty for none.
+    std::string ownName() const;
     // Builds the windows `which` names again: the hidden ones when next shown, the open ones
     // now, where they are.
     void rebuild(const std::function<bool(Window)>& which);

@@ -1,5 +1,7 @@
 #include "ui/qt/translation.h"
 
+#include "core/board_library.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -161,6 +163,17 @@ QString shownHelp() {
         out += QStringLiteral("\r\n");
     }
     return out;
+}
+
+QString boardShownName(const Board& board, const std::string& ownName) {
+    if (!ownName.empty()) {
+        return QString::fromStdString(ownName);
+    }
+    if (const LibraryShape* shape = libraryShapeOf(board);
+        shape != nullptr && !isListedBoard(board)) {
+        return shown(Text(shape->name));
+    }
+    return QStringLiteral("%1×%2").arg(board.rows()).arg(board.columns());
 }
 
 }  // namespace vuxa::qt

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/board.h"
 #include "core/text.h"
 
 namespace vuxa::qt {
@@ -38,6 +39,9 @@ inline constexpr const char* kTextContext = "vuxa";
 // places; a verbatim text (a number, a typed name, a score row) as it stands; a Japanese-only
 // text empty in English.
 QString shown(const Text& text);
+// A board as titles name it: by the player's name for it when there is one, a library shape by
+// its name in the language shown, any other by its size, rows first ("5×12").
+QString boardShownName(const Board& board, const std::string& ownName);
 
 // A text as speech says it: as shown, but each template's printed brackets ("（重複）",
 // "「」", "()") are a pause, not words a voice reads out; the arguments stand as they are.

@@ -477,6 +477,12 @@ private slots:
         QVERIFY(std::filesystem::exists(folder / ("VUXA_" + code + ".log")));
         QCOMPARE(vuxa::test::readAll(folder / ("PATERN_" + code + ".log")), s.record(0) + "\r\n");
         QVERIFY(w->app->records.bestTime(board).has_value());
+        // The other windows name it as the title does.
+        menuItem("menuCollection")->trigger();
+        settle();
+        QWidget* collection = w->app->toolkit.window(Window::Collection);
+        QVERIFY(collection != nullptr);
+        QCOMPARE(collection->windowTitle(), QStringLiteral("解の一覧（ななめ穴）"));
     }
 
     void theLibraryCountsEveryShape() {
