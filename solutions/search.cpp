@@ -152,7 +152,11 @@ private:
     // at most one move for each of the 63 orientations.
     int fitting(std::uint64_t filled, unsigned freePieces,
                 std::array<std::uint32_t, 64>& fits) const {
-        const int slot = MoveTable::slot(filled, std::countr_zero(~filled));
+        const int cell = std::countr_zero(~filled);
+        if ((freePieces & ~table_.reach[cell]) != 0) {
+            return 0;
+        }
+        const int slot = MoveTable::slot(filled, cell);
         const Move* const moves = table_.moves.data();
         const std::uint32_t end = table_.start[slot + 1];
         int count = 0;
@@ -417,6 +421,13 @@ MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
         }
     }
     table.start.back() = next;
+    table.reach.assign(static_cast<std::size_t>(cellCount) + 1, 0);
+    for (int cell = cellCount - 1; cell >= 0; --cell) {
+        table.reach[cell] = table.reach[cell + 1];
+        for (const Move& m : byFirst[cell]) {
+            table.reach[cell] |= static_cast<std::uint16_t>(1u << m.piece);
+        }
+    }
     return table;
 }
 

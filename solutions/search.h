@@ -57,6 +57,9 @@ struct MoveTable {
     std::vector<Move> moves;
     // Slot kPatterns * cell + pattern lists moves[start[slot]] up to moves[start[slot + 1]].
     std::vector<std::uint32_t> start;
+    // Bit p of reach[cell]: piece p has a move whose first cell is `cell` or a later one. A node
+    // whose first empty cell is past a free piece's last move is dead.
+    std::vector<std::uint16_t> reach;
 
     static int slot(std::uint64_t filled, int cell) {
         // Two shifts: cell + 1 may be 64.

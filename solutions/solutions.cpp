@@ -58,31 +58,52 @@ Solutions::Solutions(const Board& board, unsigned threads)
 
 std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint16_t>& fieldRank) {
     const SearchOrder order(board_);
+    // Every class has a member with the X at any one place of each orbit of the board's
+    // symmetries. With four or eight symmetries the search starts from each such place of the X
+    // (the least id): a fourth or an eighth of the work. With fewer the repeated search of the
+    // cells before each place of the X would cost more than that saves: the search starts from
+    // the empty board and lays the X only at the place of each orbit it reaches first. Where the
+    // X's centre lies on a mirror line (odd sides, a square's diagonals) a class may have several
+    // members so found; numberClasses keeps one.
+    const bool xFirst = symmetryCount_ >= 4;
+    std::vector<bool> xKept(placements_.size(), true);
+    for (std::size_t id = 0; id < placements_.size(); ++id) {
+        if (placements_[id].piece != kXPiece) {
+            continue;
+        }
+        const CellSet x = placements_[id].cells;
+        const auto rank = [&](int pid) {
+            return std::pair{std::countr_zero(order.bits(placements_[pid].cells)), pid};
+        };
+        for (int s = 1; s < symmetryCount_; ++s) {
+            const int other = placementId(kXPiece, cellsUnder(x, s));
+            if (xFirst ? other < static_cast<int>(id) : rank(other) < rank(static_cast<int>(id))) {
+                xKept[id] = false;
+            }
+        }
+    }
     std::vector<Move> moves;
     moves.reserve(placements_.size());
     for (std::size_t id = 0; id < placements_.size(); ++id) {
+        if (placements_[id].piece == kXPiece && (xFirst || !xKept[id])) {
+            continue;
+        }
         moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
                          static_cast<std::uint16_t>(placements_[id].piece)});
     }
     const MoveTable table = MoveTable::of(moves, order.bitCount);
 
-    // One place of the X from each orbit of the board's symmetries (the least id): every class
-    // has a member with the X there. Where the X's centre lies on a mirror line (odd sides, a
-    // square's diagonals) a class may have several; numberClasses keeps one. On the 10 x 6 these
-    // are the eight centres of the top-left quarter, and each class is found once.
+    // On the 10 x 6 the X's roots are the eight centres of the top-left quarter, and each class
+    // is found once.
     std::vector<SearchNode> roots;
-    for (std::size_t id = 0; id < placements_.size(); ++id) {
-        const CellSet x = placements_[id].cells;
-        if (placements_[id].piece != kXPiece) {
-            continue;
-        }
-        bool least = true;
-        for (int s = 1; s < symmetryCount_ && least; ++s) {
-            least = placementId(kXPiece, cellsUnder(x, s)) >= static_cast<int>(id);
-        }
-        if (least) {
-            SearchNode root{
-                order.bits(x) | order.outside, ((1u << kPieceCount) - 1) & ~(1u << kXPiece), {}};
+    if (!xFirst) {
+        roots.push_back({order.outside, (1u << kPieceCount) - 1, {}});
+    }
+    for (std::size_t id = 0; id < placements_.size() && xFirst; ++id) {
+        if (placements_[id].piece == kXPiece && xKept[id]) {
+            SearchNode root{order.bits(placements_[id].cells) | order.outside,
+                            ((1u << kPieceCount) - 1) & ~(1u << kXPiece),
+                            {}};
             root.ids[kXPiece] = static_cast<std::uint16_t>(id);
             roots.push_back(root);
         }
