@@ -89,18 +89,27 @@ class DeadEnds {
 public:
     // The slots are the calling thread's, kept from one table to the next: fresh pages would
     // cost the threads a fault each on first touch, and the system its mapping torn down again
-    // on every core once the table was built. They hold the last table's nodes until
-    // cleared, part by part, by clear().
+    // on every core once the table was built. Each table marks its nodes with its own epoch,
+    // so that the last tables' nodes never match and the slots need no clearing, but once in
+    // kEpochs tables, part by part, by clear().
     DeadEnds() {
         thread_local std::vector<std::uint64_t> kept;
+        thread_local std::uint64_t lastEpoch = 0;
         kept.resize(kSlots);
         slots_ = kept.data();
+        lastEpoch = lastEpoch % (kEpochs - 1) + 1;
+        epoch_ = lastEpoch << kPieceBits;
+        needsClear_ = lastEpoch == 1;
     }
     DeadEnds(const DeadEnds&) = delete;
     DeadEnds& operator=(const DeadEnds&) = delete;
 
     static constexpr int kParts = 16;
-    void clear(int part) { std::fill_n(slots_ + part * (kSlots / kParts), kSlots / kParts, 0); }
+    void clear(int part) {
+        if (needsClear_) {
+            std::fill_n(slots_ + part * (kSlots / kParts), kSlots / kParts, 0);
+        }
+    }
 
     bool contains(std::uint64_t filled, unsigned freePieces) const {
         const std::uint64_t m = filled * kMix;
@@ -118,18 +127,24 @@ public:
 
 private:
     static constexpr int kBits = 18;
+    static constexpr int kPieceBits = 12;
+    // The bits of a tag between the pieces and the product's: 1..kEpochs - 1, never 0, so that
+    // a cleared slot names no node.
+    static constexpr std::uint64_t kEpochs = std::uint64_t{1} << (kBits - kPieceBits);
     static constexpr std::size_t kSlots = std::size_t{1} << kBits;
     static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;  // odd: the product is one-to-one
-    // The slot takes the product's top bits (mixed with the pieces), the tag keeps the others and
-    // the pieces, so that slot and tag together name one node and a tag of 0 none.
+    // The slot takes the product's top bits (mixed with the pieces), the tag keeps the others,
+    // the epoch and the pieces, so that slot and tag together name one node of this table.
     static std::size_t index(std::uint64_t m, unsigned freePieces) {
         return static_cast<std::size_t>((m >> (64 - kBits)) ^ (freePieces * 0x9E3779B1u)) &
                (kSlots - 1);
     }
-    static std::uint64_t tag(std::uint64_t m, unsigned freePieces) {
-        return m << kBits | freePieces;
+    std::uint64_t tag(std::uint64_t m, unsigned freePieces) const {
+        return m << kBits | epoch_ | freePieces;
     }
     std::uint64_t* slots_;
+    std::uint64_t epoch_;
+    bool needsClear_;
 };
 
 template <typename Holes>

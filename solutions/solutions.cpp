@@ -12,6 +12,36 @@ namespace {
 
 constexpr int kXPiece = 4;
 
+// Whether each part of the board's free cells (cells joined side to side) has a multiple of
+// five cells: else no tiling exists, and no search need look.
+bool partsOfFives(const Board& board) {
+    CellSet left = board.freeCells();
+    std::vector<int> stack;
+    while (left.any()) {
+        int size = 0;
+        stack.assign(1, left.first());
+        left.reset(stack.back());
+        while (!stack.empty()) {
+            const int cell = stack.back();
+            stack.pop_back();
+            ++size;
+            const int row = board.rowOf(cell);
+            const int column = board.columnOf(cell);
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                if (board.onBoard(row + dr, column + dc) &&
+                    left.contains(board.cellAt(row + dr, column + dc))) {
+                    left.reset(board.cellAt(row + dr, column + dc));
+                    stack.push_back(board.cellAt(row + dr, column + dc));
+                }
+            }
+        }
+        if (size % 5 != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<CellSet> placementCells(int piece, int orientation, int code) {
@@ -47,9 +77,11 @@ Solutions::Solutions(const Board& board, unsigned threads)
     std::vector<std::uint16_t> fieldRank;
     std::vector<PieceIds> found;
     // Twelve pieces cover 60 cells: no other board has a tiling (nor a search order in 64 bits).
-    if (board_.freeCellCount() == kBoardCells) {
+    if (board_.freeCellCount() == kBoardCells && partsOfFives(board_)) {
         found = search(threads, fieldRank);
-    } else {
+    }
+    // Without a tiling the placements' images are never asked for.
+    if (!found.empty() && fieldRank.empty()) {
         fieldRank = linkImagesAndRankFields();
     }
     numberClasses(found, fieldRank);
@@ -112,8 +144,12 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
     if (threads == 0) {
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
-    return searchTilings(order, table, roots, threads,
-                         [&] { fieldRank = linkImagesAndRankFields(); });
+    // On one thread the images wait for the search, which may find no tiling.
+    return searchTilings(order, table, roots, threads, [&] {
+        if (threads > 1) {
+            fieldRank = linkImagesAndRankFields();
+        }
+    });
 }
 
 void Solutions::listPlacements() {
@@ -127,18 +163,33 @@ void Solutions::listPlacements() {
             // How far the box may move each way with the piece on the board, within the box
             // columns a code names.
             const BoxExtent extent = boxExtent(tables, p, d);
+            std::array<std::pair<int, int>, 5> squares{};
+            std::size_t count = 0;
+            for (int i = 0; i < kBoxCells && count < squares.size(); ++i) {
+                if (tables.covers(p, d, i)) {
+                    squares[count++] = {i / kBoxSide, i % kBoxSide};
+                }
+            }
             const int lastColumn =
                 std::min(board_.columns() - 1 - extent.right, board_.columns() - 3);
+            // Every cell lies on the board over these rows and columns: the cells are the box's
+            // own, as Board::pieceCells gives them, without its checks.
             for (int row = -extent.top; row + extent.bottom < board_.rows(); ++row) {
                 for (int column = std::max(-extent.left, -2); column <= lastColumn; ++column) {
                     const int code = board_.code(row, column);
-                    const std::optional<CellSet> cells = board_.pieceCells(tables, p, d, code);
+                    CellSet cells;
+                    bool free = true;
+                    for (const auto& [r, c] : squares) {
+                        const int cell = board_.cellAt(row + r, column + c);
+                        free = free && !board_.isBlocked(cell);
+                        cells.set(cell);
+                    }
                     // Blocked cells are never covered.
-                    if (!cells || (*cells & board_.blocked()).any()) {
+                    if (!free) {
                         continue;
                     }
                     Placement pl;
-                    pl.cells = *cells;
+                    pl.cells = cells;
                     pl.piece = static_cast<std::int16_t>(p);
                     pl.orientation = static_cast<std::int16_t>(d);
                     pl.code = static_cast<std::int16_t>(code);
