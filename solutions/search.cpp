@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace vuxa {
+long long gNodes = 0;
 namespace {
 
 // Bits of one cell of each line: the first (0) or the last (across - 1).
@@ -44,7 +45,47 @@ template <int Across>
     return (single & (single << 1) & up) != 0 || (single & (single << Across) & left) != 0;
 }
 
-// The hole test of a board laid out as a grid of lines `Across` bits long.
+// How many steps a part of the empty cells is grown from beside the piece just placed to see
+// whether it is walled in: a pocket of a few cells whose size is no multiple of five is a dead
+// end that the small-hole test does not see, and a part still growing after these steps is
+// taken for a large one (a larger dead part shows a few pieces later).
+constexpr int kPocketSteps = 3;
+
+// The bits of a set, without the library call that std::popcount is where the target does not
+// promise a popcount instruction.
+[[gnu::always_inline]] inline int cellCount(std::uint64_t cells) {
+    cells -= (cells >> 1) & 0x5555555555555555ULL;
+    cells = (cells & 0x3333333333333333ULL) + ((cells >> 2) & 0x3333333333333333ULL);
+    cells = (cells + (cells >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((cells * 0x0101010101010101ULL) >> 56);
+}
+
+// True when a part of the empty cells next to the cells just placed is closed within
+// kPocketSteps steps of `spread` (a set with its empty neighbours) and its size is no multiple
+// of five.
+template <typename Spread>
+[[gnu::always_inline]] inline bool hasBadPocket(std::uint64_t filled, std::uint64_t placed,
+                                                const Spread& spread) {
+    const std::uint64_t empty = ~filled;
+    for (std::uint64_t around = spread(placed, empty); around != 0;) {
+        std::uint64_t part = around & (~around + 1);
+        for (int step = 0; step < kPocketSteps; ++step) {
+            const std::uint64_t grown = spread(part, empty);
+            if (grown == part) {
+                if (cellCount(part) % 5 != 0) {
+                    return true;
+                }
+                break;
+            }
+            part = grown;
+        }
+        around &= ~part;
+    }
+    return false;
+}
+
+// The hole test of a board laid out as a grid of lines `Across` bits long. The pocket test is
+// left out here: on the five boards it costs more than the nodes it cuts.
 template <int Across>
 struct GridHoles {
     [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t /*placed*/) const {
@@ -52,12 +93,72 @@ struct GridHoles {
     }
 };
 
-// The hole test of any board, from each cell's neighbours: only the empty neighbours of the cells
-// just filled can have been walled in, the node before having had no hole.
+// The hole test of any board, its bits the free cells line by line: a cell's neighbour in its
+// line is the next bit, where `along` has the cell, and its neighbour in the next line lies a
+// few bits on, the same few for many cells: so the neighbours are shifts, one for each of the
+// offsets the board has, each of its cells.
+struct LineHoles {
+    std::uint64_t along;
+    int offsetCount;
+    std::array<int, SearchOrder::kMaxOffsets> offsets;
+    std::array<std::uint64_t, SearchOrder::kMaxOffsets> across;
+
+    explicit LineHoles(const SearchOrder& order)
+        : along(order.along),
+          offsetCount(order.offsetCount),
+          offsets(order.offsets),
+          across(order.acrossLines) {}
+
+    [[gnu::always_inline]] std::uint64_t spread(std::uint64_t cells, std::uint64_t empty) const {
+        std::uint64_t out = cells | ((cells & along) << 1) | ((cells >> 1) & along);
+        for (int k = 0; k < offsetCount; ++k) {
+            out |= ((cells & across[k]) << offsets[k]) | ((cells >> offsets[k]) & across[k]);
+        }
+        return out & empty;
+    }
+    [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t placed) const {
+        const std::uint64_t empty = ~filled;
+        // Bit b of each: b's neighbour that way is empty.
+        const std::uint64_t up = (empty << 1) & (along << 1);
+        const std::uint64_t down = (empty >> 1) & along;
+        std::uint64_t left = 0;
+        std::uint64_t right = 0;
+        for (int k = 0; k < offsetCount; ++k) {
+            left |= (empty & across[k]) << offsets[k];
+            right |= (empty >> offsets[k]) & across[k];
+        }
+        const std::uint64_t any = up | down | left | right;
+        if ((empty & ~any) != 0) {
+            return true;
+        }
+        const std::uint64_t several = (up & down) | ((up | down) & (left | right)) | (left & right);
+        const std::uint64_t single = empty & ~several;
+        // Two cells that each have only the other as an empty neighbour.
+        bool pair = (single & (single >> 1) & along) != 0;
+        for (int k = 0; k < offsetCount; ++k) {
+            pair = pair || (single & across[k] & (single >> offsets[k])) != 0;
+        }
+        return pair || hasBadPocket(filled, placed, [this](std::uint64_t c, std::uint64_t e) {
+                   return spread(c, e);
+               });
+    }
+};
+
+// The hole test of any board from each cell's neighbours, for a board with too many offsets
+// between its lines for LineHoles.
 struct NeighbourHoles {
     const std::array<std::uint64_t, 64>* neighbours;
 
+    [[gnu::always_inline]] std::uint64_t spread(std::uint64_t cells, std::uint64_t empty) const {
+        std::uint64_t out = cells;
+        for (std::uint64_t m = cells; m != 0; m &= m - 1) {
+            out |= (*neighbours)[std::countr_zero(m)];
+        }
+        return out & empty;
+    }
     [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t placed) const {
+        // Only the empty neighbours of the cells just filled can have been walled in, the node
+        // before having had no hole.
         const std::array<std::uint64_t, 64>& next = *neighbours;
         std::uint64_t around = 0;
         for (std::uint64_t m = placed; m != 0; m &= m - 1) {
@@ -75,7 +176,8 @@ struct NeighbourHoles {
                 return true;
             }
         }
-        return false;
+        return hasBadPocket(filled, placed,
+                            [this](std::uint64_t c, std::uint64_t e) { return spread(c, e); });
     }
 };
 
@@ -186,6 +288,7 @@ private:
     // solve for a node with pieces left that is not known to be dead.
     bool extend(std::uint64_t filled, unsigned freePieces, PieceIds& ids,
                 std::vector<PieceIds>& out, DeadEnds& dead) const {
+        ++gNodes;
         const Move* const moves = table_.moves.data();
         std::array<std::uint32_t, 64> fits;
         const int count = fitting(filled, freePieces, fits);
@@ -335,6 +438,9 @@ std::vector<PieceIds> searchFor(const SearchOrder& order, const MoveTable& table
         case 8:
             return searchAll(GridHoles<8>{}, table, roots, threads, alongside);
         default:
+            if (order.offsetCount > 0) {
+                return searchAll(LineHoles(order), table, roots, threads, alongside);
+            }
             return searchAll(NeighbourHoles{&order.neighbours}, table, roots, threads, alongside);
     }
 }
@@ -372,6 +478,7 @@ SearchOrder::SearchOrder(const Board& board) {
     } else {
         // Too large for a grid: the free cells alone, in the same order.
         across = 0;
+        bool tooManyOffsets = false;
         for (const int line : lines) {
             for (int at = 0; at < lineLength; ++at) {
                 const int cell = cellOf(line, at);
@@ -392,8 +499,30 @@ SearchOrder::SearchOrder(const Board& board) {
                     if (bit != kNoBit) {
                         neighbours[bitOf[cell]] |= std::uint64_t{1} << bit;
                     }
+                    const int from = bitOf[cell];
+                    if (bit == kNoBit || bit <= from) {
+                        continue;
+                    }
+                    if (bit == from + 1) {
+                        along |= std::uint64_t{1} << from;
+                        continue;
+                    }
+                    int k = 0;
+                    while (k < offsetCount && offsets[k] != bit - from) {
+                        ++k;
+                    }
+                    if (k == kMaxOffsets) {
+                        tooManyOffsets = true;
+                        continue;
+                    }
+                    offsets[k] = bit - from;
+                    offsetCount = std::max(offsetCount, k + 1);
+                    acrossLines[k] |= std::uint64_t{1} << from;
                 }
             }
+        }
+        if (tooManyOffsets) {
+            offsetCount = 0;
         }
     }
     outside = ~bits(board.freeCells());

@@ -32,8 +32,16 @@ struct SearchOrder {
     std::array<std::uint8_t, Board::kMaxCells> bitOf{};
     // Blocked cells and the bits past the board, set in every search set from the start.
     std::uint64_t outside = 0;
-    // With across 0, bit b's neighbours (the free cells beside it).
+    // With across 0, bit b's neighbours (the free cells beside it), and the same as shifts: bit
+    // b of `along` when bit b + 1 is the next cell of b's line, bit b of acrossLines[k] when b's
+    // neighbour in the next line is bit b + offsets[k]; offsetCount is 0 for a board with more
+    // than kMaxOffsets offsets.
+    static constexpr int kMaxOffsets = 6;
     std::array<std::uint64_t, 64> neighbours{};
+    std::uint64_t along = 0;
+    int offsetCount = 0;
+    std::array<int, kMaxOffsets> offsets{};
+    std::array<std::uint64_t, kMaxOffsets> acrossLines{};
 
     explicit SearchOrder(const Board& board);
     // Board cells as a search set.
