@@ -316,6 +316,45 @@ private:
     }
 
 public:
+    // Knuth's estimate of the number of nodes below the roots: the mean, over random paths from
+    // a root down, of the products of the numbers of children met on the way. A fixed seed
+    // makes it the same on every machine.
+    double estimate(std::span<const SearchNode> roots, int probes) const {
+        const Move* const moves = table_.moves.data();
+        std::uint64_t state = 0x2545F4914F6CDD1DULL;
+        const auto random = [&state](std::uint64_t below) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            return (state >> 33) % below;
+        };
+        double total = 0;
+        for (int probe = 0; probe < probes; ++probe) {
+            const SearchNode& root = roots[random(roots.size())];
+            std::uint64_t filled = root.filled;
+            unsigned freePieces = root.freePieces;
+            double weight = static_cast<double>(roots.size());
+            total += weight;
+            while (freePieces != 0) {
+                std::array<std::uint32_t, 64> fits;
+                const int count = fitting(filled, freePieces, fits);
+                int kidCount = 0;
+                for (int k = 0; k < count; ++k) {
+                    const Move& m = moves[fits[k]];
+                    fits[kidCount] = fits[k];
+                    kidCount += static_cast<int>(!holes_(filled | m.cells, m.cells));
+                }
+                if (kidCount == 0) {
+                    break;
+                }
+                weight *= kidCount;
+                total += weight;
+                const Move& m = moves[fits[random(static_cast<std::uint64_t>(kidCount))]];
+                filled |= m.cells;
+                freePieces &= ~(1u << m.piece);
+            }
+        }
+        return total / probes;
+    }
+
     // Fills the first empty cell with every fitting placement of every free piece, `depth`
     // pieces deep or until the board is full, and hands each node reached to `reached`.
     template <typename Reached>
@@ -445,14 +484,49 @@ std::vector<PieceIds> searchFor(const SearchOrder& order, const MoveTable& table
     }
 }
 
+template <typename Holes>
+double estimateWith(Holes holes, const MoveTable& table, std::span<const SearchNode> roots,
+                    int probes) {
+    return Search<Holes>(table, holes).estimate(roots, probes);
+}
+
 }  // namespace
 
-SearchOrder::SearchOrder(const Board& board) {
+double estimateNodes(const SearchOrder& order, const MoveTable& table,
+                     std::span<const SearchNode> roots, int probes) {
+    switch (order.across) {
+        case 1:
+            return estimateWith(GridHoles<1>{}, table, roots, probes);
+        case 2:
+            return estimateWith(GridHoles<2>{}, table, roots, probes);
+        case 3:
+            return estimateWith(GridHoles<3>{}, table, roots, probes);
+        case 4:
+            return estimateWith(GridHoles<4>{}, table, roots, probes);
+        case 5:
+            return estimateWith(GridHoles<5>{}, table, roots, probes);
+        case 6:
+            return estimateWith(GridHoles<6>{}, table, roots, probes);
+        case 7:
+            return estimateWith(GridHoles<7>{}, table, roots, probes);
+        case 8:
+            return estimateWith(GridHoles<8>{}, table, roots, probes);
+        default:
+            if (order.offsetCount > 0) {
+                return estimateWith(LineHoles(order), table, roots, probes);
+            }
+            return estimateWith(NeighbourHoles{&order.neighbours}, table, roots, probes);
+    }
+}
+
+SearchOrder::SearchOrder(const Board& board, int way) {
     bitOf.fill(kNoBit);
-    const bool byColumns = board.rows() <= board.columns();
+    const bool byColumns = (board.rows() <= board.columns()) != ((way & kAlongLongSide) != 0);
     const int lineLength = byColumns ? board.rows() : board.columns();
     const int lineCount = byColumns ? board.columns() : board.rows();
     const auto cellOf = [&](int line, int at) {
+        line = (way & kLastLineFirst) != 0 ? lineCount - 1 - line : line;
+        at = (way & kLinesBackwards) != 0 ? lineLength - 1 - at : at;
         return byColumns ? board.cellAt(at, line) : board.cellAt(line, at);
     };
     // Lines without a free cell are left out of a grid: their neighbours across them then look

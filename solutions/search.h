@@ -43,7 +43,12 @@ struct SearchOrder {
     std::array<int, kMaxOffsets> offsets{};
     std::array<std::uint64_t, kMaxOffsets> acrossLines{};
 
-    explicit SearchOrder(const Board& board);
+    // The ways a board may be filled: by default along its short side from its first line (the
+    // left column or the top row) on, each line from its first cell; with these bits otherwise.
+    static constexpr int kLastLineFirst = 1;
+    static constexpr int kLinesBackwards = 2;
+    static constexpr int kAlongLongSide = 4;
+    explicit SearchOrder(const Board& board, int way = 0);
     // Board cells as a search set.
     std::uint64_t bits(CellSet cells) const;
 };
@@ -60,7 +65,7 @@ struct Move {
 // node makes few overlap tests, and it makes them without a branch each (a branch that goes
 // either way costs more than the test).
 struct MoveTable {
-    static constexpr int kWindow = 6;
+    static constexpr int kWindow = 4;
     static constexpr int kPatterns = 1 << kWindow;
     std::vector<Move> moves;
     // Slot kPatterns * cell + pattern lists moves[start[slot]] up to moves[start[slot + 1]].
@@ -93,5 +98,9 @@ struct SearchNode {
 std::vector<PieceIds> searchTilings(const SearchOrder& order, const MoveTable& table,
                                     std::span<const SearchNode> roots, unsigned threads,
                                     const std::function<void()>& alongside);
+
+// Knuth's estimate of the search's nodes from `probes` random paths.
+double estimateNodes(const SearchOrder& order, const MoveTable& table,
+                     std::span<const SearchNode> roots, int probes);
 
 }  // namespace vuxa

@@ -89,55 +89,84 @@ Solutions::Solutions(const Board& board, unsigned threads)
 }
 
 std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint16_t>& fieldRank) {
-    const SearchOrder order(board_);
     // Every class has a member with the X at any one place of each orbit of the board's
-    // symmetries. With four or eight symmetries the search starts from each such place of the X
-    // (the least id): a fourth or an eighth of the work. With fewer the repeated search of the
-    // cells before each place of the X would cost more than that saves: the search starts from
-    // the empty board and lays the X only at the place of each orbit it reaches first. Where the
-    // X's centre lies on a mirror line (odd sides, a square's diagonals) a class may have several
-    // members so found; numberClasses keeps one.
-    const bool xFirst = symmetryCount_ >= 4;
-    std::vector<bool> xKept(placements_.size(), true);
+    // symmetries. With xFirst the search starts from each such place of the X (the least id); else
+    // from the empty board, laying the X only at the place of each orbit it reaches first. Where
+    // the X's centre lies on a mirror line (odd sides, a square's diagonals) a class may have
+    // several members so found; numberClasses keeps one.
+    std::vector<std::pair<int, std::array<int, Board::kMaxSymmetries>>> xOrbits;
     for (std::size_t id = 0; id < placements_.size(); ++id) {
-        if (placements_[id].piece != kXPiece) {
-            continue;
+        if (placements_[id].piece == kXPiece) {
+            std::array<int, Board::kMaxSymmetries> images{};
+            for (int s = 0; s < symmetryCount_; ++s) {
+                images[s] = placementId(kXPiece, cellsUnder(placements_[id].cells, s));
+            }
+            xOrbits.emplace_back(static_cast<int>(id), images);
         }
-        const CellSet x = placements_[id].cells;
-        const auto rank = [&](int pid) {
-            return std::pair{std::countr_zero(order.bits(placements_[pid].cells)), pid};
+    }
+    struct Plan {
+        SearchOrder order;
+        MoveTable table;
+        std::vector<SearchNode> roots;
+    };
+    const auto plan = [&](int way, bool xFirst) {
+        Plan out{SearchOrder(board_, way), {}, {}};
+        const SearchOrder& order = out.order;
+        const auto rank = [&](int id) {
+            return std::pair{xFirst ? 0 : std::countr_zero(order.bits(placements_[id].cells)), id};
         };
-        for (int s = 1; s < symmetryCount_; ++s) {
-            const int other = placementId(kXPiece, cellsUnder(x, s));
-            if (xFirst ? other < static_cast<int>(id) : rank(other) < rank(static_cast<int>(id))) {
-                xKept[id] = false;
+        std::vector<bool> xKept(placements_.size(), false);
+        for (const auto& [id, images] : xOrbits) {
+            xKept[id] = std::all_of(images.begin(), images.begin() + symmetryCount_,
+                                    [&](int other) { return rank(id) <= rank(other); });
+        }
+        std::vector<Move> moves;
+        moves.reserve(placements_.size());
+        for (std::size_t id = 0; id < placements_.size(); ++id) {
+            if (placements_[id].piece == kXPiece && (xFirst || !xKept[id])) {
+                continue;
+            }
+            moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
+                             static_cast<std::uint16_t>(placements_[id].piece)});
+        }
+        out.table = MoveTable::of(moves, order.bitCount);
+        if (!xFirst) {
+            out.roots.push_back({order.outside, (1u << kPieceCount) - 1, {}});
+        }
+        for (std::size_t id = 0; id < placements_.size() && xFirst; ++id) {
+            if (placements_[id].piece == kXPiece && xKept[id]) {
+                SearchNode root{order.bits(placements_[id].cells) | order.outside,
+                                ((1u << kPieceCount) - 1) & ~(1u << kXPiece),
+                                {}};
+                root.ids[kXPiece] = static_cast<std::uint16_t>(id);
+                out.roots.push_back(root);
             }
         }
-    }
-    std::vector<Move> moves;
-    moves.reserve(placements_.size());
-    for (std::size_t id = 0; id < placements_.size(); ++id) {
-        if (placements_[id].piece == kXPiece && (xFirst || !xKept[id])) {
-            continue;
-        }
-        moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
-                         static_cast<std::uint16_t>(placements_[id].piece)});
-    }
-    const MoveTable table = MoveTable::of(moves, order.bitCount);
+        return out;
+    };
 
-    // On the 10 x 6 the X's roots are the eight centres of the top-left quarter, and each class
-    // is found once.
-    std::vector<SearchNode> roots;
-    if (!xFirst) {
-        roots.push_back({order.outside, (1u << kPieceCount) - 1, {}});
-    }
-    for (std::size_t id = 0; id < placements_.size() && xFirst; ++id) {
-        if (placements_[id].piece == kXPiece && xKept[id]) {
-            SearchNode root{order.bits(placements_[id].cells) | order.outside,
-                            ((1u << kPieceCount) - 1) & ~(1u << kXPiece),
-                            {}};
-            root.ids[kXPiece] = static_cast<std::uint16_t>(id);
-            roots.push_back(root);
+    // With four or eight symmetries the X's roots spare three fourths or seven eighths of the
+    // work, and the short side's lines from the first on serve every such board of the library
+    // well (on the 10 x 6 the roots are the eight centres of the top-left quarter, and each class
+    // is found once). With fewer, the way the board is filled and whether the X goes first can
+    // make the search ten times longer or shorter, and no rule of the board's form tells which:
+    // each way is estimated by random paths through its search, and the least estimate taken.
+    // The choice changes the time alone: every way finds the same classes.
+    constexpr int kProbes = 100;
+    // Below this many estimated nodes (some milliseconds) the choice would cost more than it
+    // could save.
+    constexpr double kWorthChoosing = 200000;
+    constexpr int kWays = 8;
+    Plan best = plan(0, symmetryCount_ >= 4);
+    if (symmetryCount_ <= 2) {
+        double least = estimateNodes(best.order, best.table, best.roots, kProbes);
+        for (int option = 1; option < 2 * kWays && least >= kWorthChoosing; ++option) {
+            Plan other = plan(option % kWays, option >= kWays);
+            const double estimate = estimateNodes(other.order, other.table, other.roots, kProbes);
+            if (estimate < least) {
+                least = estimate;
+                best = std::move(other);
+            }
         }
     }
 
@@ -145,7 +174,7 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
     // On one thread the images wait for the search, which may find no tiling.
-    return searchTilings(order, table, roots, threads, [&] {
+    return searchTilings(best.order, best.table, best.roots, threads, [&] {
         if (threads > 1) {
             fieldRank = linkImagesAndRankFields();
         }
