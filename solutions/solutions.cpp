@@ -321,11 +321,31 @@ void Solutions::buildIndex() {
             }
         }
     }
-    index_.assign(static_cast<std::size_t>(rows) * classWords_, 0);
-    for (std::size_t c = 0; c < representatives_.size(); ++c) {
-        for (const std::uint16_t id : representatives_[c]) {
-            const std::size_t word = static_cast<std::size_t>(row[id]) * classWords_ + c / 64;
-            index_[word] |= std::uint64_t{1} << (c % 64);
+    if (static_cast<std::size_t>(rows) * classWords_ * sizeof(std::uint64_t) <= kDenseIndexBytes) {
+        index_.assign(static_cast<std::size_t>(rows) * classWords_, 0);
+        for (std::size_t c = 0; c < representatives_.size(); ++c) {
+            for (const std::uint16_t id : representatives_[c]) {
+                const std::size_t word = static_cast<std::size_t>(row[id]) * classWords_ + c / 64;
+                index_[word] |= std::uint64_t{1} << (c % 64);
+            }
+        }
+    } else {
+        // Counted, then filled class by class: each list comes out ascending.
+        rowStart_.assign(static_cast<std::size_t>(rows) + 1, 0);
+        for (const PieceIds& representative : representatives_) {
+            for (const std::uint16_t id : representative) {
+                ++rowStart_[row[id] + 1];
+            }
+        }
+        for (std::size_t r = 0; r < rows; ++r) {
+            rowStart_[r + 1] += rowStart_[r];
+        }
+        rowClasses_.resize(rowStart_.back());
+        std::vector<std::uint32_t> next(rowStart_.begin(), rowStart_.end() - 1);
+        for (std::size_t c = 0; c < representatives_.size(); ++c) {
+            for (const std::uint16_t id : representatives_[c]) {
+                rowClasses_[next[row[id]]++] = static_cast<std::uint32_t>(c);
+            }
         }
     }
     // Tiling k of a class holds the representative's placements under k, so it holds a
@@ -435,13 +455,49 @@ bool Solutions::queryRows(std::span<const PlacedPiece> fixed, QueryRows& query) 
             if (rows[k] == kNoRow) {
                 query.possible[k] = false;
             } else {
-                query.rows[k][query.count[k]++] =
-                    index_.data() + static_cast<std::size_t>(rows[k]) * classWords_;
+                query.rows[k][query.count[k]++] = rows[k];
             }
         }
     }
     return std::any_of(query.possible.begin(), query.possible.begin() + symmetryCount_,
                        [](bool possible) { return possible; });
+}
+
+template <typename F>
+void Solutions::forClassesHolding(const std::array<std::uint16_t, 12>& rows, int count, F f) const {
+    if (rowStart_.empty()) {
+        for (int w = 0; w < classWords_; ++w) {
+            std::uint64_t word = index_[static_cast<std::size_t>(rows[0]) * classWords_ + w];
+            for (int r = 1; r < count; ++r) {
+                word &= index_[static_cast<std::size_t>(rows[r]) * classWords_ + w];
+            }
+            for (; word != 0; word &= word - 1) {
+                if (!f(64 * w + std::countr_zero(word))) {
+                    return;
+                }
+            }
+        }
+        return;
+    }
+    // The shortest list's classes, each looked for in the others, which are walked once.
+    std::array<std::span<const std::uint32_t>, kPieceCount> lists;
+    for (int r = 0; r < count; ++r) {
+        lists[r] = {rowClasses_.data() + rowStart_[rows[r]],
+                    rowClasses_.data() + rowStart_[rows[r] + 1]};
+    }
+    std::sort(lists.begin(), lists.begin() + count,
+              [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    for (const std::uint32_t c : lists[0]) {
+        bool all = true;
+        for (int r = 1; r < count && all; ++r) {
+            const auto at = std::lower_bound(lists[r].begin(), lists[r].end(), c);
+            lists[r] = lists[r].subspan(static_cast<std::size_t>(at - lists[r].begin()));
+            all = !lists[r].empty() && lists[r].front() == c;
+        }
+        if (all && !f(static_cast<int>(c))) {
+            return;
+        }
+    }
 }
 
 int Solutions::count(std::span<const PlacedPiece> fixed) const {
@@ -458,14 +514,22 @@ int Solutions::count(std::span<const PlacedPiece> fixed) const {
             n += static_cast<int>(representatives_.size());
             continue;
         }
-        const auto& rows = query.rows[k];
-        for (int w = 0; w < classWords_; ++w) {
-            std::uint64_t word = rows[0][w];
-            for (int r = 1; r < query.count[k]; ++r) {
-                word &= rows[r][w];
+        if (rowStart_.empty()) {
+            // Bit set rows: counted a word at a time.
+            const auto& rows = query.rows[k];
+            for (int w = 0; w < classWords_; ++w) {
+                std::uint64_t word = index_[static_cast<std::size_t>(rows[0]) * classWords_ + w];
+                for (int r = 1; r < query.count[k]; ++r) {
+                    word &= index_[static_cast<std::size_t>(rows[r]) * classWords_ + w];
+                }
+                n += std::popcount(word);
             }
-            n += std::popcount(word);
+            continue;
         }
+        forClassesHolding(query.rows[k], query.count[k], [&n](int) {
+            ++n;
+            return true;
+        });
     }
     return n;
 }
@@ -483,20 +547,13 @@ std::optional<int> Solutions::anyAgreeing(std::span<const PlacedPiece> fixed) co
         if (query.count[k] == 0) {
             return representatives_.empty() ? std::nullopt : std::optional<int>(0);
         }
-        const auto& rows = query.rows[k];
-        for (int w = 0; w < classWords_; ++w) {
-            std::uint64_t word = rows[0][w];
-            for (int r = 1; r < query.count[k]; ++r) {
-                word &= rows[r][w];
+        forClassesHolding(query.rows[k], query.count[k], [&](int c) {
+            const int tiling = c << symmetryShift_ | k;
+            if (!best || tiling < *best) {
+                best = tiling;
             }
-            if (word != 0) {
-                const int tiling = (64 * w + std::countr_zero(word)) << symmetryShift_ | k;
-                if (!best || tiling < *best) {
-                    best = tiling;
-                }
-                break;
-            }
-        }
+            return false;
+        });
     }
     return best;
 }
@@ -525,6 +582,8 @@ std::size_t Solutions::memoryBytes() const {
     }
     bytes += representatives_.capacity() * sizeof(representatives_[0]);
     bytes += index_.capacity() * sizeof(index_[0]);
+    bytes += rowStart_.capacity() * sizeof(rowStart_[0]);
+    bytes += rowClasses_.capacity() * sizeof(rowClasses_[0]);
     bytes += rowUnder_.capacity() * sizeof(rowUnder_[0]);
     return bytes;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -475,6 +476,38 @@ TEST(RegionBruteForceTest, CountsRandomRegionsAsTheEnumeratorDoes) {
         EXPECT_EQ(Solutions(*region, 4).tilingCount(), counted) << picture;
     }
     EXPECT_GT(withTilings, 3);
+}
+
+// The index's answers against a walk over every tiling: on a board of few classes, whose rows
+// are bit sets, and on the library's board of most classes, whose rows are lists.
+TEST(RegionBruteForceTest, QueriesAgreeWithEveryTilingOnDenseAndListedRows) {
+    for (const std::string_view name : {"8×8 穴 (2,2) (2,3) (3,2) (3,3)", "8×8 角に 2×2 の穴"}) {
+        const auto shape = std::find_if(libraryShapes().begin(), libraryShapes().end(),
+                                        [&](const LibraryShape& s) { return s.name == name; });
+        ASSERT_NE(shape, libraryShapes().end());
+        const Solutions solutions(libraryBoard(*shape));
+        const int tilings = solutions.tilingCount();
+        ASSERT_GT(tilings, 0);
+        for (int sample = 0; sample < 12; ++sample) {
+            const int from = (sample * 7919) % tilings;
+            std::vector<PlacedPiece> fixed;
+            for (int piece = sample % 12; static_cast<int>(fixed.size()) < 1 + sample % 3;
+                 piece = (piece + 5) % 12) {
+                fixed.push_back({piece, solutions.cellsOf(from, piece)});
+            }
+            int agreeing = 0;
+            std::optional<int> first;
+            for (int t = 0; t < tilings; ++t) {
+                const bool agrees = std::all_of(fixed.begin(), fixed.end(), [&](const auto& p) {
+                    return solutions.cellsOf(t, p.piece) == p.cells;
+                });
+                agreeing += agrees ? 1 : 0;
+                first = first || !agrees ? first : std::optional<int>(t);
+            }
+            EXPECT_EQ(solutions.count(fixed), agreeing) << name << " sample " << sample;
+            EXPECT_EQ(solutions.anyAgreeing(fixed), first) << name << " sample " << sample;
+        }
+    }
 }
 
 }  // namespace
