@@ -90,10 +90,11 @@ Solutions::Solutions(const Board& board, unsigned threads)
 
 std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint16_t>& fieldRank) {
     // Every class has a member with the X at any one place of each orbit of the board's
-    // symmetries. With xFirst the search starts from each such place of the X (the least id); else
-    // from the empty board, laying the X only at the place of each orbit it reaches first. Where
-    // the X's centre lies on a mirror line (odd sides, a square's diagonals) a class may have
-    // several members so found; numberClasses keeps one.
+    // symmetries; the search takes the place it reaches first (then the least id), where the X
+    // meets the front soonest. With xFirst it starts from each such place of the X; else from
+    // the empty board, laying the X only at those places. Where the X's centre lies on a mirror
+    // line (odd sides, a square's diagonals) a class may have several members so found;
+    // numberClasses keeps one.
     std::vector<std::pair<int, std::array<int, Board::kMaxSymmetries>>> xOrbits;
     for (std::size_t id = 0; id < placements_.size(); ++id) {
         if (placements_[id].piece == kXPiece) {
@@ -113,7 +114,7 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
         Plan out{SearchOrder(board_, way), {}, {}};
         const SearchOrder& order = out.order;
         const auto rank = [&](int id) {
-            return std::pair{xFirst ? 0 : std::countr_zero(order.bits(placements_[id].cells)), id};
+            return std::pair{std::countr_zero(order.bits(placements_[id].cells)), id};
         };
         std::vector<bool> xKept(placements_.size(), false);
         for (const auto& [id, images] : xOrbits) {
