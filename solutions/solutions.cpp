@@ -228,12 +228,20 @@ void Solutions::listPlacements() {
             }
         }
     }
+    // Counted, then filled.
+    byFirstStart_.assign(static_cast<std::size_t>(board_.cellCount()) * kPieceCount + 1, 0);
+    for (const Placement& pl : placements_) {
+        ++byFirstStart_[pl.cells.first() * kPieceCount + pl.piece + 1];
+    }
+    for (std::size_t k = 1; k < byFirstStart_.size(); ++k) {
+        byFirstStart_[k] += byFirstStart_[k - 1];
+    }
+    byFirst_.resize(placements_.size());
+    std::vector<std::uint32_t> next(byFirstStart_.begin(), byFirstStart_.end() - 1);
     for (std::size_t id = 0; id < placements_.size(); ++id) {
         const Placement& pl = placements_[id];
-        byCells_[pl.piece].emplace_back(pl.cells, static_cast<std::uint16_t>(id));
-    }
-    for (auto& list : byCells_) {
-        std::sort(list.begin(), list.end());
+        byFirst_[next[pl.cells.first() * kPieceCount + pl.piece]++] =
+            static_cast<std::uint16_t>(id);
     }
 }
 
@@ -252,9 +260,12 @@ std::vector<std::uint16_t> Solutions::linkImagesAndRankFields() {
     std::vector<std::pair<std::string, std::uint16_t>> fields;
     for (int p = 0; p < kPieceCount; ++p) {
         fields.clear();
-        for (const auto& [cells, id] : byCells_[p]) {
-            fields.emplace_back(pieceFieldText(placements_[id].code, placements_[id].orientation),
-                                id);
+        for (std::size_t id = 0; id < placements_.size(); ++id) {
+            if (placements_[id].piece == p) {
+                fields.emplace_back(
+                    pieceFieldText(placements_[id].code, placements_[id].orientation),
+                    static_cast<std::uint16_t>(id));
+            }
         }
         std::sort(fields.begin(), fields.end());
         for (std::size_t r = 0; r < fields.size(); ++r) {
@@ -364,9 +375,17 @@ int Solutions::placementId(int piece, CellSet cells) const {
     if (piece < 0 || piece >= kPieceCount) {
         return -1;
     }
-    const auto& list = byCells_[piece];
-    const auto it = std::lower_bound(list.begin(), list.end(), std::pair{cells, std::uint16_t{0}});
-    return it != list.end() && it->first == cells ? it->second : -1;
+    const int first = cells.first();
+    if (first >= board_.cellCount()) {
+        return -1;
+    }
+    const std::size_t key = static_cast<std::size_t>(first) * kPieceCount + piece;
+    for (std::uint32_t k = byFirstStart_[key]; k < byFirstStart_[key + 1]; ++k) {
+        if (placements_[byFirst_[k]].cells == cells) {
+            return byFirst_[k];
+        }
+    }
+    return -1;
 }
 
 CellSet Solutions::cellsUnder(CellSet cells, int symmetry) const {
@@ -578,9 +597,8 @@ std::optional<Hint> Solutions::hint(std::span<const PlacedPiece> fixed) const {
 std::size_t Solutions::memoryBytes() const {
     std::size_t bytes = sizeof(*this);
     bytes += placements_.capacity() * sizeof(Placement);
-    for (const auto& list : byCells_) {
-        bytes += list.capacity() * sizeof(list[0]);
-    }
+    bytes += byFirstStart_.capacity() * sizeof(byFirstStart_[0]);
+    bytes += byFirst_.capacity() * sizeof(byFirst_[0]);
     bytes += representatives_.capacity() * sizeof(representatives_[0]);
     bytes += index_.capacity() * sizeof(index_[0]);
     bytes += rowStart_.capacity() * sizeof(rowStart_[0]);

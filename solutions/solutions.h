@@ -200,8 +200,10 @@ private:
     std::array<std::array<std::uint16_t, Board::kMaxCells>, Board::kMaxSymmetries> cellImages_{};
     int symmetricClasses_ = 0;
     std::vector<Placement> placements_;
-    // Per piece, (cells, placement id) sorted by cells.
-    std::array<std::vector<std::pair<CellSet, std::uint16_t>>, 12> byCells_;
+    // The placements by their first cell and piece: those of piece p whose first cell is c are
+    // byFirst_[byFirstStart_[12 c + p]] up to byFirst_[byFirstStart_[12 c + p + 1]].
+    std::vector<std::uint32_t> byFirstStart_;
+    std::vector<std::uint16_t> byFirst_;
     // The twelve placement ids of each class's representative, in piece order. Image k of a
     // class holds the images under k of these placements.
     std::vector<std::array<std::uint16_t, 12>> representatives_;
