@@ -97,17 +97,15 @@ struct GridHoles {
 // line is the next bit, where `along` has the cell, and its neighbour in the next line lies a
 // few bits on, the same few for many cells: so the neighbours are shifts, one for each of the
 // offsets the board has, each of its cells.
+template <int OffsetCount>
 struct LineHoles {
+    static constexpr int offsetCount = OffsetCount;
     std::uint64_t along;
-    int offsetCount;
     std::array<int, SearchOrder::kMaxOffsets> offsets;
     std::array<std::uint64_t, SearchOrder::kMaxOffsets> across;
 
     explicit LineHoles(const SearchOrder& order)
-        : along(order.along),
-          offsetCount(order.offsetCount),
-          offsets(order.offsets),
-          across(order.acrossLines) {}
+        : along(order.along), offsets(order.offsets), across(order.acrossLines) {}
 
     [[gnu::always_inline]] std::uint64_t spread(std::uint64_t cells, std::uint64_t empty) const {
         std::uint64_t out = cells | ((cells & along) << 1) | ((cells >> 1) & along);
@@ -477,8 +475,21 @@ std::vector<PieceIds> searchFor(const SearchOrder& order, const MoveTable& table
         case 8:
             return searchAll(GridHoles<8>{}, table, roots, threads, alongside);
         default:
-            if (order.offsetCount > 0) {
-                return searchAll(LineHoles(order), table, roots, threads, alongside);
+            switch (order.offsetCount) {
+                case 1:
+                    return searchAll(LineHoles<1>(order), table, roots, threads, alongside);
+                case 2:
+                    return searchAll(LineHoles<2>(order), table, roots, threads, alongside);
+                case 3:
+                    return searchAll(LineHoles<3>(order), table, roots, threads, alongside);
+                case 4:
+                    return searchAll(LineHoles<4>(order), table, roots, threads, alongside);
+                case 5:
+                    return searchAll(LineHoles<5>(order), table, roots, threads, alongside);
+                case 6:
+                    return searchAll(LineHoles<6>(order), table, roots, threads, alongside);
+                default:
+                    break;
             }
             return searchAll(NeighbourHoles{&order.neighbours}, table, roots, threads, alongside);
     }
@@ -512,8 +523,21 @@ double estimateNodes(const SearchOrder& order, const MoveTable& table,
         case 8:
             return estimateWith(GridHoles<8>{}, table, roots, probes);
         default:
-            if (order.offsetCount > 0) {
-                return estimateWith(LineHoles(order), table, roots, probes);
+            switch (order.offsetCount) {
+                case 1:
+                    return estimateWith(LineHoles<1>(order), table, roots, probes);
+                case 2:
+                    return estimateWith(LineHoles<2>(order), table, roots, probes);
+                case 3:
+                    return estimateWith(LineHoles<3>(order), table, roots, probes);
+                case 4:
+                    return estimateWith(LineHoles<4>(order), table, roots, probes);
+                case 5:
+                    return estimateWith(LineHoles<5>(order), table, roots, probes);
+                case 6:
+                    return estimateWith(LineHoles<6>(order), table, roots, probes);
+                default:
+                    break;
             }
             return estimateWith(NeighbourHoles{&order.neighbours}, table, roots, probes);
     }
