@@ -271,7 +271,7 @@ private:
         if ((freePieces & ~table_.reach[cell]) != 0) {
             return 0;
         }
-        const int slot = MoveTable::slot(filled, cell);
+        const int slot = table_.slot(filled, cell);
         const Move* const moves = table_.moves.data();
         const std::uint32_t end = table_.start[slot + 1];
         int count = 0;
@@ -634,7 +634,8 @@ std::uint64_t SearchOrder::bits(CellSet cells) const {
     return out;
 }
 
-MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
+MoveTable MoveTable::of(std::span<const Move> placements, int cellCount, int window) {
+    const int patterns = 1 << window;
     std::vector<Move> byFirst[64];
     for (const Move& m : placements) {
         byFirst[std::countr_zero(m.cells)].push_back(m);
@@ -644,17 +645,18 @@ MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
     std::size_t size = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         for (const Move& m : byFirst[cell]) {
-            const std::uint64_t footprint = m.cells >> cell >> 1 & (kPatterns - 1);
-            size += kPatterns >> std::popcount(footprint);
+            const std::uint64_t footprint = m.cells >> cell >> 1 & (patterns - 1);
+            size += patterns >> std::popcount(footprint);
         }
     }
     MoveTable table;
     table.moves.resize(size);
-    table.start.resize(static_cast<std::size_t>(cellCount) * kPatterns + 1);
+    table.window = window;
+    table.start.resize(static_cast<std::size_t>(cellCount) * patterns + 1);
     std::uint32_t next = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
-        for (std::uint64_t pattern = 0; pattern < kPatterns; ++pattern) {
-            table.start[static_cast<std::size_t>(cell) * kPatterns + pattern] = next;
+        for (std::uint64_t pattern = 0; pattern < static_cast<std::uint64_t>(patterns); ++pattern) {
+            table.start[static_cast<std::size_t>(cell) * patterns + pattern] = next;
             for (const Move& m : byFirst[cell]) {
                 if ((m.cells & pattern << cell << 1) == 0) {
                     table.moves[next++] = m;

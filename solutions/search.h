@@ -61,27 +61,28 @@ struct Move {
 };
 
 // The search's placements by the first cell they cover in search order and by which of the
-// kWindow cells after it are filled: a list holds only those that fit its window, so that a
+// `window` cells after it are filled: a list holds only those that fit its window, so that a
 // node makes few overlap tests, and it makes them without a branch each (a branch that goes
 // either way costs more than the test).
 struct MoveTable {
-    static constexpr int kWindow = 4;
-    static constexpr int kPatterns = 1 << kWindow;
+    // The window's length: six cells on a grid; four on a board of free cells alone, whose lists
+    // a window of six hardly shortens more while the tables grow fourfold.
+    int window = 6;
     std::vector<Move> moves;
-    // Slot kPatterns * cell + pattern lists moves[start[slot]] up to moves[start[slot + 1]].
+    // Slot (cell << window) + pattern lists moves[start[slot]] up to moves[start[slot + 1]].
     std::vector<std::uint32_t> start;
     // Bit p of reach[cell]: piece p has a move whose first cell is `cell` or a later one. A node
     // whose first empty cell is past a free piece's last move is dead.
     std::vector<std::uint16_t> reach;
 
-    static int slot(std::uint64_t filled, int cell) {
+    int slot(std::uint64_t filled, int cell) const {
         // Two shifts: cell + 1 may be 64.
-        return cell << kWindow | static_cast<int>((filled >> cell >> 1) & (kPatterns - 1));
+        return cell << window | static_cast<int>((filled >> cell >> 1) & ((1u << window) - 1));
     }
 
     // The table of a board of `cellCount` cells (the search order's bits 0..cellCount - 1) from
-    // every placement the search may make.
-    static MoveTable of(std::span<const Move> placements, int cellCount);
+    // every placement the search may make, with windows `window` cells long.
+    static MoveTable of(std::span<const Move> placements, int cellCount, int window);
 };
 
 // A node of the search: the cells filled (in search order, the outside among them), the pieces
