@@ -82,7 +82,7 @@ Solutions::Solutions(const Board& board, unsigned threads)
     }
     // Without a tiling the placements' images are never asked for.
     if (!found.empty() && fieldRank.empty()) {
-        fieldRank = linkImagesAndRankFields();
+        fieldRank = linkImagesAndRankFields(&found);
     }
     numberClasses(found, fieldRank);
     buildIndex();
@@ -245,13 +245,36 @@ void Solutions::listPlacements() {
     }
 }
 
-std::vector<std::uint16_t> Solutions::linkImagesAndRankFields() {
+std::vector<std::uint16_t> Solutions::linkImagesAndRankFields(const std::vector<PieceIds>* found) {
+    // Only the placements of the tilings found (and so their images) are ever asked for their
+    // images or ranks; without a list, all of them.
+    std::vector<bool> wanted(placements_.size(), found == nullptr);
+    for (const PieceIds& ids : found != nullptr ? *found : std::vector<PieceIds>{}) {
+        for (const std::uint16_t id : ids) {
+            wanted[id] = true;
+        }
+    }
     for (std::size_t id = 0; id < placements_.size(); ++id) {
+        if (!wanted[id]) {
+            continue;
+        }
         Placement& pl = placements_[id];
         pl.image[kIdentity] = static_cast<std::uint16_t>(id);
         for (int s = 1; s < symmetryCount_; ++s) {
             pl.image[s] =
                 static_cast<std::uint16_t>(placementId(pl.piece, cellsUnder(pl.cells, s)));
+        }
+    }
+    // The images of the wanted are wanted too: an orbit's members are each other's images.
+    for (std::size_t id = 0; id < placements_.size(); ++id) {
+        if (wanted[id] && placements_[id].image[kIdentity] == id) {
+            for (int s = 1; s < symmetryCount_; ++s) {
+                Placement& image = placements_[placements_[id].image[s]];
+                for (int t = 0; t < symmetryCount_; ++t) {
+                    image.image[t] = placements_[id].image[compose_[s][t]];
+                }
+                wanted[placements_[id].image[s]] = true;
+            }
         }
     }
     // Comparing these ranks piece by piece orders tilings as comparing their records does, all
@@ -261,7 +284,7 @@ std::vector<std::uint16_t> Solutions::linkImagesAndRankFields() {
     for (int p = 0; p < kPieceCount; ++p) {
         fields.clear();
         for (std::size_t id = 0; id < placements_.size(); ++id) {
-            if (placements_[id].piece == p) {
+            if (wanted[id] && placements_[id].piece == p) {
                 fields.emplace_back(
                     pieceFieldText(placements_[id].code, placements_[id].orientation),
                     static_cast<std::uint16_t>(id));
@@ -363,10 +386,16 @@ void Solutions::buildIndex() {
     // Tiling k of a class holds the representative's placements under k, so it holds a
     // placement when the representative holds that one's image under k's inverse (a quarter
     // turn's inverse is the other quarter turn).
-    rowUnder_.resize(placements_.size() << symmetryShift_);
-    for (std::size_t id = 0; id < placements_.size(); ++id) {
+    // Written from the placements the representatives hold, whose images are linked: placement
+    // j's image under k is the placement whose image under k's inverse is j.
+    rowUnder_.assign(placements_.size() << symmetryShift_, kNoRow);
+    for (std::size_t j = 0; j < placements_.size(); ++j) {
+        if (row[j] == kNoRow) {
+            continue;
+        }
         for (int k = 0; k < symmetryCount_; ++k) {
-            rowUnder_[(id << symmetryShift_) + k] = row[placements_[id].image[inverse_[k]]];
+            rowUnder_[(static_cast<std::size_t>(placements_[j].image[k]) << symmetryShift_) + k] =
+                row[j];
         }
     }
 }

@@ -172,7 +172,10 @@ private:
     // Every tiling's placement ids, found over `threads` threads, with the fields' ranks made
     // alongside.
     std::vector<PieceIds> search(unsigned threads, std::vector<std::uint16_t>& fieldRank);
-    std::vector<std::uint16_t> linkImagesAndRankFields();
+    // The placements' images and the ranks of their fields, those of the tilings `found` (with
+    // their images) or, with none given, of every placement.
+    std::vector<std::uint16_t> linkImagesAndRankFields(
+        const std::vector<PieceIds>* found = nullptr);
     CellSet cellsUnder(CellSet cells, int symmetry) const;
     void numberClasses(const std::vector<PieceIds>& found,
                        const std::vector<std::uint16_t>& fieldRank);

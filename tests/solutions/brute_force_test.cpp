@@ -478,14 +478,18 @@ TEST(RegionBruteForceTest, CountsRandomRegionsAsTheEnumeratorDoes) {
     EXPECT_GT(withTilings, 3);
 }
 
-// The index's answers against a walk over every tiling: on a board of few classes, whose rows
-// are bit sets, and on the library's board of most classes, whose rows are lists.
+// The index's answers against a walk over every tiling: on boards of few classes, whose rows
+// are bit sets (one with two mirrors, one with quarter turns), and on the library's board of
+// most classes, whose rows are lists.
 TEST(RegionBruteForceTest, QueriesAgreeWithEveryTilingOnDenseAndListedRows) {
-    for (const std::string_view name : {"8×8 穴 (2,2) (2,3) (3,2) (3,3)", "8×8 角に 2×2 の穴"}) {
+    for (const std::string_view name : {"8×8 穴 (2,2) (2,3) (3,2) (3,3)",
+                                        "8×8 穴 (2,3) (3,5) (4,2) (5,4)", "8×8 角に 2×2 の穴"}) {
         const auto shape = std::find_if(libraryShapes().begin(), libraryShapes().end(),
                                         [&](const LibraryShape& s) { return s.name == name; });
         ASSERT_NE(shape, libraryShapes().end());
-        const Solutions solutions(libraryBoard(*shape));
+        // One thread: the table links only the images its tilings use (on more threads it
+        // links them all while the search runs, as on the five boards' tests).
+        const Solutions solutions(libraryBoard(*shape), 1);
         const int tilings = solutions.tilingCount();
         ASSERT_GT(tilings, 0);
         for (int sample = 0; sample < 12; ++sample) {
