@@ -158,10 +158,38 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
     // could save.
     constexpr double kWorthChoosing = 200000;
     constexpr int kWays = 8;
+    // The way whose order is a way's mirrored by one of the board's symmetries fills the board
+    // as that one does, mirrored, at the same cost: of each such pair only the lesser is tried.
+    const auto wayUnder = [&](int way, int symmetry) {
+        bool byColumns =
+            (board_.rows() <= board_.columns()) != ((way & SearchOrder::kAlongLongSide) != 0);
+        if ((symmetry & Board::kTranspose) != 0) {
+            way ^= SearchOrder::kAlongLongSide;
+            byColumns = !byColumns;
+        }
+        if ((symmetry & kMirrorLeftRight) != 0) {
+            way ^= byColumns ? SearchOrder::kLastLineFirst : SearchOrder::kLinesBackwards;
+        }
+        if ((symmetry & kMirrorUpDown) != 0) {
+            way ^= byColumns ? SearchOrder::kLinesBackwards : SearchOrder::kLastLineFirst;
+        }
+        return way;
+    };
+    const auto mirrorsALesserWay = [&](int way) {
+        for (int k = 1; k < symmetryCount_; ++k) {
+            if (wayUnder(way, symmetries_[k]) < way) {
+                return true;
+            }
+        }
+        return false;
+    };
     Plan best = plan(0, symmetryCount_ >= 4);
     if (symmetryCount_ <= 2) {
         double least = estimateNodes(best.order, best.table, best.roots, kProbes);
         for (int option = 1; option < 2 * kWays && least >= kWorthChoosing; ++option) {
+            if (mirrorsALesserWay(option % kWays)) {
+                continue;
+            }
             Plan other = plan(option % kWays, option >= kWays);
             const double estimate = estimateNodes(other.order, other.table, other.roots, kProbes);
             if (estimate < least) {
