@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace vuxa {
+long long gNodes = 0;
 namespace {
 
 // Bits of one cell of each line: the first (0) or the last (across - 1).
@@ -44,7 +45,47 @@ template <int Across>
     return (single & (single << 1) & up) != 0 || (single & (single << Across) & left) != 0;
 }
 
-// The hole test of a board laid out as a grid of lines `Across` bits long.
+// How many steps a part of the empty cells is grown from beside the piece just placed to see
+// whether it is walled in: a pocket of a few cells whose size is no multiple of five is a dead
+// end that the small-hole test does not see, and a part still growing after these steps is
+// taken for a large one (a larger dead part shows a few pieces later).
+constexpr int kPocketSteps = 3;
+
+// The bits of a set, without the library call that std::popcount is where the target does not
+// promise a popcount instruction.
+[[gnu::always_inline]] inline int cellCount(std::uint64_t cells) {
+    cells -= (cells >> 1) & 0x5555555555555555ULL;
+    cells = (cells & 0x3333333333333333ULL) + ((cells >> 2) & 0x3333333333333333ULL);
+    cells = (cells + (cells >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((cells * 0x0101010101010101ULL) >> 56);
+}
+
+// True when a part of the empty cells next to the cells just placed is closed within
+// kPocketSteps steps of `spread` (a set with its empty neighbours) and its size is no multiple
+// of five.
+template <typename Spread>
+[[gnu::always_inline]] inline bool hasBadPocket(std::uint64_t filled, std::uint64_t placed,
+                                                const Spread& spread) {
+    const std::uint64_t empty = ~filled;
+    for (std::uint64_t around = spread(placed, empty); around != 0;) {
+        std::uint64_t part = around & (~around + 1);
+        for (int step = 0; step < kPocketSteps; ++step) {
+            const std::uint64_t grown = spread(part, empty);
+            if (grown == part) {
+                if (cellCount(part) % 5 != 0) {
+                    return true;
+                }
+                break;
+            }
+            part = grown;
+        }
+        around &= ~part;
+    }
+    return false;
+}
+
+// The hole test of a board laid out as a grid of lines `Across` bits long. The pocket test is
+// left out here: on the five boards it costs more than the nodes it cuts.
 template <int Across>
 struct GridHoles {
     [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t /*placed*/) const {
@@ -52,12 +93,70 @@ struct GridHoles {
     }
 };
 
-// The hole test of any board, from each cell's neighbours: only the empty neighbours of the cells
-// just filled can have been walled in, the node before having had no hole.
+// The hole test of any board, its bits the free cells line by line: a cell's neighbour in its
+// line is the next bit, where `along` has the cell, and its neighbour in the next line lies a
+// few bits on, the same few for many cells: so the neighbours are shifts, one for each of the
+// offsets the board has, each of its cells.
+template <int OffsetCount>
+struct LineHoles {
+    static constexpr int offsetCount = OffsetCount;
+    std::uint64_t along;
+    std::array<int, SearchOrder::kMaxOffsets> offsets;
+    std::array<std::uint64_t, SearchOrder::kMaxOffsets> across;
+
+    explicit LineHoles(const SearchOrder& order)
+        : along(order.along), offsets(order.offsets), across(order.acrossLines) {}
+
+    [[gnu::always_inline]] std::uint64_t spread(std::uint64_t cells, std::uint64_t empty) const {
+        std::uint64_t out = cells | ((cells & along) << 1) | ((cells >> 1) & along);
+        for (int k = 0; k < offsetCount; ++k) {
+            out |= ((cells & across[k]) << offsets[k]) | ((cells >> offsets[k]) & across[k]);
+        }
+        return out & empty;
+    }
+    [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t placed) const {
+        const std::uint64_t empty = ~filled;
+        // Bit b of each: b's neighbour that way is empty.
+        const std::uint64_t up = (empty << 1) & (along << 1);
+        const std::uint64_t down = (empty >> 1) & along;
+        std::uint64_t left = 0;
+        std::uint64_t right = 0;
+        for (int k = 0; k < offsetCount; ++k) {
+            left |= (empty & across[k]) << offsets[k];
+            right |= (empty >> offsets[k]) & across[k];
+        }
+        const std::uint64_t any = up | down | left | right;
+        if ((empty & ~any) != 0) {
+            return true;
+        }
+        const std::uint64_t several = (up & down) | ((up | down) & (left | right)) | (left & right);
+        const std::uint64_t single = empty & ~several;
+        // Two cells that each have only the other as an empty neighbour.
+        bool pair = (single & (single >> 1) & along) != 0;
+        for (int k = 0; k < offsetCount; ++k) {
+            pair = pair || (single & across[k] & (single >> offsets[k])) != 0;
+        }
+        return pair || hasBadPocket(filled, placed, [this](std::uint64_t c, std::uint64_t e) {
+                   return spread(c, e);
+               });
+    }
+};
+
+// The hole test of any board from each cell's neighbours, for a board with too many offsets
+// between its lines for LineHoles.
 struct NeighbourHoles {
     const std::array<std::uint64_t, 64>* neighbours;
 
+    [[gnu::always_inline]] std::uint64_t spread(std::uint64_t cells, std::uint64_t empty) const {
+        std::uint64_t out = cells;
+        for (std::uint64_t m = cells; m != 0; m &= m - 1) {
+            out |= (*neighbours)[std::countr_zero(m)];
+        }
+        return out & empty;
+    }
     [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t placed) const {
+        // Only the empty neighbours of the cells just filled can have been walled in, the node
+        // before having had no hole.
         const std::array<std::uint64_t, 64>& next = *neighbours;
         std::uint64_t around = 0;
         for (std::uint64_t m = placed; m != 0; m &= m - 1) {
@@ -75,7 +174,8 @@ struct NeighbourHoles {
                 return true;
             }
         }
-        return false;
+        return hasBadPocket(filled, placed,
+                            [this](std::uint64_t c, std::uint64_t e) { return spread(c, e); });
     }
 };
 
@@ -89,18 +189,27 @@ class DeadEnds {
 public:
     // The slots are the calling thread's, kept from one table to the next: fresh pages would
     // cost the threads a fault each on first touch, and the system its mapping torn down again
-    // on every core once the table was built. They hold the last table's nodes until
-    // cleared, part by part, by clear().
+    // on every core once the table was built. Each table marks its nodes with its own epoch,
+    // so that the last tables' nodes never match and the slots need no clearing, but once in
+    // kEpochs tables, part by part, by clear().
     DeadEnds() {
         thread_local std::vector<std::uint64_t> kept;
+        thread_local std::uint64_t lastEpoch = 0;
         kept.resize(kSlots);
         slots_ = kept.data();
+        lastEpoch = lastEpoch % (kEpochs - 1) + 1;
+        epoch_ = lastEpoch << kPieceBits;
+        needsClear_ = lastEpoch == 1;
     }
     DeadEnds(const DeadEnds&) = delete;
     DeadEnds& operator=(const DeadEnds&) = delete;
 
     static constexpr int kParts = 16;
-    void clear(int part) { std::fill_n(slots_ + part * (kSlots / kParts), kSlots / kParts, 0); }
+    void clear(int part) {
+        if (needsClear_) {
+            std::fill_n(slots_ + part * (kSlots / kParts), kSlots / kParts, 0);
+        }
+    }
 
     bool contains(std::uint64_t filled, unsigned freePieces) const {
         const std::uint64_t m = filled * kMix;
@@ -118,18 +227,24 @@ public:
 
 private:
     static constexpr int kBits = 18;
+    static constexpr int kPieceBits = 12;
+    // The bits of a tag between the pieces and the product's: 1..kEpochs - 1, never 0, so that
+    // a cleared slot names no node.
+    static constexpr std::uint64_t kEpochs = std::uint64_t{1} << (kBits - kPieceBits);
     static constexpr std::size_t kSlots = std::size_t{1} << kBits;
     static constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;  // odd: the product is one-to-one
-    // The slot takes the product's top bits (mixed with the pieces), the tag keeps the others and
-    // the pieces, so that slot and tag together name one node and a tag of 0 none.
+    // The slot takes the product's top bits (mixed with the pieces), the tag keeps the others,
+    // the epoch and the pieces, so that slot and tag together name one node of this table.
     static std::size_t index(std::uint64_t m, unsigned freePieces) {
         return static_cast<std::size_t>((m >> (64 - kBits)) ^ (freePieces * 0x9E3779B1u)) &
                (kSlots - 1);
     }
-    static std::uint64_t tag(std::uint64_t m, unsigned freePieces) {
-        return m << kBits | freePieces;
+    std::uint64_t tag(std::uint64_t m, unsigned freePieces) const {
+        return m << kBits | epoch_ | freePieces;
     }
     std::uint64_t* slots_;
+    std::uint64_t epoch_;
+    bool needsClear_;
 };
 
 template <typename Holes>
@@ -152,7 +267,11 @@ private:
     // at most one move for each of the 63 orientations.
     int fitting(std::uint64_t filled, unsigned freePieces,
                 std::array<std::uint32_t, 64>& fits) const {
-        const int slot = MoveTable::slot(filled, std::countr_zero(~filled));
+        const int cell = std::countr_zero(~filled);
+        if ((freePieces & ~table_.reach[cell]) != 0) {
+            return 0;
+        }
+        const int slot = table_.slot(filled, cell);
         const Move* const moves = table_.moves.data();
         const std::uint32_t end = table_.start[slot + 1];
         int count = 0;
@@ -167,6 +286,7 @@ private:
     // solve for a node with pieces left that is not known to be dead.
     bool extend(std::uint64_t filled, unsigned freePieces, PieceIds& ids,
                 std::vector<PieceIds>& out, DeadEnds& dead) const {
+        ++gNodes;
         const Move* const moves = table_.moves.data();
         std::array<std::uint32_t, 64> fits;
         const int count = fitting(filled, freePieces, fits);
@@ -194,6 +314,45 @@ private:
     }
 
 public:
+    // Knuth's estimate of the number of nodes below the roots: the mean, over random paths from
+    // a root down, of the products of the numbers of children met on the way. A fixed seed
+    // makes it the same on every machine.
+    double estimate(std::span<const SearchNode> roots, int probes) const {
+        const Move* const moves = table_.moves.data();
+        std::uint64_t state = 0x2545F4914F6CDD1DULL;
+        const auto random = [&state](std::uint64_t below) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            return (state >> 33) % below;
+        };
+        double total = 0;
+        for (int probe = 0; probe < probes; ++probe) {
+            const SearchNode& root = roots[random(roots.size())];
+            std::uint64_t filled = root.filled;
+            unsigned freePieces = root.freePieces;
+            double weight = static_cast<double>(roots.size());
+            total += weight;
+            while (freePieces != 0) {
+                std::array<std::uint32_t, 64> fits;
+                const int count = fitting(filled, freePieces, fits);
+                int kidCount = 0;
+                for (int k = 0; k < count; ++k) {
+                    const Move& m = moves[fits[k]];
+                    fits[kidCount] = fits[k];
+                    kidCount += static_cast<int>(!holes_(filled | m.cells, m.cells));
+                }
+                if (kidCount == 0) {
+                    break;
+                }
+                weight *= kidCount;
+                total += weight;
+                const Move& m = moves[fits[random(static_cast<std::uint64_t>(kidCount))]];
+                filled |= m.cells;
+                freePieces &= ~(1u << m.piece);
+            }
+        }
+        return total / probes;
+    }
+
     // Fills the first empty cell with every fitting placement of every free piece, `depth`
     // pieces deep or until the board is full, and hands each node reached to `reached`.
     template <typename Reached>
@@ -328,19 +487,89 @@ std::vector<PieceIds> searchFor(const SearchOrder& order, const MoveTable& table
         case 8:
             return searchAll(GridHoles<8>{}, table, roots, threads, alongside, control);
         default:
+            switch (order.offsetCount) {
+                case 1:
+                    return searchAll(LineHoles<1>(order), table, roots, threads, alongside,
+                                     control);
+                case 2:
+                    return searchAll(LineHoles<2>(order), table, roots, threads, alongside,
+                                     control);
+                case 3:
+                    return searchAll(LineHoles<3>(order), table, roots, threads, alongside,
+                                     control);
+                case 4:
+                    return searchAll(LineHoles<4>(order), table, roots, threads, alongside,
+                                     control);
+                case 5:
+                    return searchAll(LineHoles<5>(order), table, roots, threads, alongside,
+                                     control);
+                case 6:
+                    return searchAll(LineHoles<6>(order), table, roots, threads, alongside,
+                                     control);
+                default:
+                    break;
+            }
             return searchAll(NeighbourHoles{&order.neighbours}, table, roots, threads, alongside,
                              control);
     }
 }
 
+template <typename Holes>
+double estimateWith(Holes holes, const MoveTable& table, std::span<const SearchNode> roots,
+                    int probes) {
+    return Search<Holes>(table, holes).estimate(roots, probes);
+}
+
 }  // namespace
 
-SearchOrder::SearchOrder(const Board& board) {
+double estimateNodes(const SearchOrder& order, const MoveTable& table,
+                     std::span<const SearchNode> roots, int probes) {
+    switch (order.across) {
+        case 1:
+            return estimateWith(GridHoles<1>{}, table, roots, probes);
+        case 2:
+            return estimateWith(GridHoles<2>{}, table, roots, probes);
+        case 3:
+            return estimateWith(GridHoles<3>{}, table, roots, probes);
+        case 4:
+            return estimateWith(GridHoles<4>{}, table, roots, probes);
+        case 5:
+            return estimateWith(GridHoles<5>{}, table, roots, probes);
+        case 6:
+            return estimateWith(GridHoles<6>{}, table, roots, probes);
+        case 7:
+            return estimateWith(GridHoles<7>{}, table, roots, probes);
+        case 8:
+            return estimateWith(GridHoles<8>{}, table, roots, probes);
+        default:
+            switch (order.offsetCount) {
+                case 1:
+                    return estimateWith(LineHoles<1>(order), table, roots, probes);
+                case 2:
+                    return estimateWith(LineHoles<2>(order), table, roots, probes);
+                case 3:
+                    return estimateWith(LineHoles<3>(order), table, roots, probes);
+                case 4:
+                    return estimateWith(LineHoles<4>(order), table, roots, probes);
+                case 5:
+                    return estimateWith(LineHoles<5>(order), table, roots, probes);
+                case 6:
+                    return estimateWith(LineHoles<6>(order), table, roots, probes);
+                default:
+                    break;
+            }
+            return estimateWith(NeighbourHoles{&order.neighbours}, table, roots, probes);
+    }
+}
+
+SearchOrder::SearchOrder(const Board& board, int way) {
     bitOf.fill(kNoBit);
-    const bool byColumns = board.rows() <= board.columns();
+    const bool byColumns = (board.rows() <= board.columns()) != ((way & kAlongLongSide) != 0);
     const int lineLength = byColumns ? board.rows() : board.columns();
     const int lineCount = byColumns ? board.columns() : board.rows();
     const auto cellOf = [&](int line, int at) {
+        line = (way & kLastLineFirst) != 0 ? lineCount - 1 - line : line;
+        at = (way & kLinesBackwards) != 0 ? lineLength - 1 - at : at;
         return byColumns ? board.cellAt(at, line) : board.cellAt(line, at);
     };
     // Lines without a free cell are left out of a grid: their neighbours across them then look
@@ -366,6 +595,7 @@ SearchOrder::SearchOrder(const Board& board) {
     } else {
         // Too large for a grid: the free cells alone, in the same order.
         across = 0;
+        bool tooManyOffsets = false;
         for (const int line : lines) {
             for (int at = 0; at < lineLength; ++at) {
                 const int cell = cellOf(line, at);
@@ -386,8 +616,30 @@ SearchOrder::SearchOrder(const Board& board) {
                     if (bit != kNoBit) {
                         neighbours[bitOf[cell]] |= std::uint64_t{1} << bit;
                     }
+                    const int from = bitOf[cell];
+                    if (bit == kNoBit || bit <= from) {
+                        continue;
+                    }
+                    if (bit == from + 1) {
+                        along |= std::uint64_t{1} << from;
+                        continue;
+                    }
+                    int k = 0;
+                    while (k < offsetCount && offsets[k] != bit - from) {
+                        ++k;
+                    }
+                    if (k == kMaxOffsets) {
+                        tooManyOffsets = true;
+                        continue;
+                    }
+                    offsets[k] = bit - from;
+                    offsetCount = std::max(offsetCount, k + 1);
+                    acrossLines[k] |= std::uint64_t{1} << from;
                 }
             }
+        }
+        if (tooManyOffsets) {
+            offsetCount = 0;
         }
     }
     outside = ~bits(board.freeCells());
@@ -401,7 +653,8 @@ std::uint64_t SearchOrder::bits(CellSet cells) const {
     return out;
 }
 
-MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
+MoveTable MoveTable::of(std::span<const Move> placements, int cellCount, int window) {
+    const int patterns = 1 << window;
     std::vector<Move> byFirst[64];
     for (const Move& m : placements) {
         byFirst[std::countr_zero(m.cells)].push_back(m);
@@ -411,17 +664,18 @@ MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
     std::size_t size = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         for (const Move& m : byFirst[cell]) {
-            const std::uint64_t footprint = m.cells >> cell >> 1 & (kPatterns - 1);
-            size += kPatterns >> std::popcount(footprint);
+            const std::uint64_t footprint = m.cells >> cell >> 1 & (patterns - 1);
+            size += patterns >> std::popcount(footprint);
         }
     }
     MoveTable table;
     table.moves.resize(size);
-    table.start.resize(static_cast<std::size_t>(cellCount) * kPatterns + 1);
+    table.window = window;
+    table.start.resize(static_cast<std::size_t>(cellCount) * patterns + 1);
     std::uint32_t next = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
-        for (std::uint64_t pattern = 0; pattern < kPatterns; ++pattern) {
-            table.start[static_cast<std::size_t>(cell) * kPatterns + pattern] = next;
+        for (std::uint64_t pattern = 0; pattern < static_cast<std::uint64_t>(patterns); ++pattern) {
+            table.start[static_cast<std::size_t>(cell) * patterns + pattern] = next;
             for (const Move& m : byFirst[cell]) {
                 if ((m.cells & pattern << cell << 1) == 0) {
                     table.moves[next++] = m;
@@ -430,6 +684,13 @@ MoveTable MoveTable::of(std::span<const Move> placements, int cellCount) {
         }
     }
     table.start.back() = next;
+    table.reach.assign(static_cast<std::size_t>(cellCount) + 1, 0);
+    for (int cell = cellCount - 1; cell >= 0; --cell) {
+        table.reach[cell] = table.reach[cell + 1];
+        for (const Move& m : byFirst[cell]) {
+            table.reach[cell] |= static_cast<std::uint16_t>(1u << m.piece);
+        }
+    }
     return table;
 }
 

@@ -33,10 +33,23 @@ struct SearchOrder {
     std::array<std::uint8_t, Board::kMaxCells> bitOf{};
     // Blocked cells and the bits past the board, set in every search set from the start.
     std::uint64_t outside = 0;
-    // With across 0, bit b's neighbours (the free cells beside it).
+    // With across 0, bit b's neighbours (the free cells beside it), and the same as shifts: bit
+    // b of `along` when bit b + 1 is the next cell of b's line, bit b of acrossLines[k] when b's
+    // neighbour in the next line is bit b + offsets[k]; offsetCount is 0 for a board with more
+    // than kMaxOffsets offsets.
+    static constexpr int kMaxOffsets = 6;
     std::array<std::uint64_t, 64> neighbours{};
+    std::uint64_t along = 0;
+    int offsetCount = 0;
+    std::array<int, kMaxOffsets> offsets{};
+    std::array<std::uint64_t, kMaxOffsets> acrossLines{};
 
-    explicit SearchOrder(const Board& board);
+    // The ways a board may be filled: by default along its short side from its first line (the
+    // left column or the top row) on, each line from its first cell; with these bits otherwise.
+    static constexpr int kLastLineFirst = 1;
+    static constexpr int kLinesBackwards = 2;
+    static constexpr int kAlongLongSide = 4;
+    explicit SearchOrder(const Board& board, int way = 0);
     // Board cells as a search set.
     std::uint64_t bits(CellSet cells) const;
 };
@@ -49,24 +62,28 @@ struct Move {
 };
 
 // The search's placements by the first cell they cover in search order and by which of the
-// kWindow cells after it are filled: a list holds only those that fit its window, so that a
+// `window` cells after it are filled: a list holds only those that fit its window, so that a
 // node makes few overlap tests, and it makes them without a branch each (a branch that goes
 // either way costs more than the test).
 struct MoveTable {
-    static constexpr int kWindow = 6;
-    static constexpr int kPatterns = 1 << kWindow;
+    // The window's length: six cells on a grid; four on a board of free cells alone, whose lists
+    // a window of six hardly shortens more while the tables grow fourfold.
+    int window = 6;
     std::vector<Move> moves;
-    // Slot kPatterns * cell + pattern lists moves[start[slot]] up to moves[start[slot + 1]].
+    // Slot (cell << window) + pattern lists moves[start[slot]] up to moves[start[slot + 1]].
     std::vector<std::uint32_t> start;
+    // Bit p of reach[cell]: piece p has a move whose first cell is `cell` or a later one. A node
+    // whose first empty cell is past a free piece's last move is dead.
+    std::vector<std::uint16_t> reach;
 
-    static int slot(std::uint64_t filled, int cell) {
+    int slot(std::uint64_t filled, int cell) const {
         // Two shifts: cell + 1 may be 64.
-        return cell << kWindow | static_cast<int>((filled >> cell >> 1) & (kPatterns - 1));
+        return cell << window | static_cast<int>((filled >> cell >> 1) & ((1u << window) - 1));
     }
 
     // The table of a board of `cellCount` cells (the search order's bits 0..cellCount - 1) from
-    // every placement the search may make.
-    static MoveTable of(std::span<const Move> placements, int cellCount);
+    // every placement the search may make, with windows `window` cells long.
+    static MoveTable of(std::span<const Move> placements, int cellCount, int window);
 };
 
 // A node of the search: the cells filled (in search order, the outside among them), the pieces
@@ -85,5 +102,9 @@ std::vector<PieceIds> searchTilings(const SearchOrder& order, const MoveTable& t
                                     std::span<const SearchNode> roots, unsigned threads,
                                     const std::function<void()>& alongside,
                                     SearchControl* control = nullptr);
+
+// Knuth's estimate of the search's nodes from `probes` random paths.
+double estimateNodes(const SearchOrder& order, const MoveTable& table,
+                     std::span<const SearchNode> roots, int probes);
 
 }  // namespace vuxa

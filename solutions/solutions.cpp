@@ -12,6 +12,36 @@ namespace {
 
 constexpr int kXPiece = 4;
 
+// Whether each part of the board's free cells (cells joined side to side) has a multiple of
+// five cells: else no tiling exists, and no search need look.
+bool partsOfFives(const Board& board) {
+    CellSet left = board.freeCells();
+    std::vector<int> stack;
+    while (left.any()) {
+        int size = 0;
+        stack.assign(1, left.first());
+        left.reset(stack.back());
+        while (!stack.empty()) {
+            const int cell = stack.back();
+            stack.pop_back();
+            ++size;
+            const int row = board.rowOf(cell);
+            const int column = board.columnOf(cell);
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                if (board.onBoard(row + dr, column + dc) &&
+                    left.contains(board.cellAt(row + dr, column + dc))) {
+                    left.reset(board.cellAt(row + dr, column + dc));
+                    stack.push_back(board.cellAt(row + dr, column + dc));
+                }
+            }
+        }
+        if (size % 5 != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<CellSet> placementCells(int piece, int orientation, int code) {
@@ -56,13 +86,15 @@ Solutions::Solutions(const Board& board, unsigned threads, SearchControl* contro
     std::vector<std::uint16_t> fieldRank;
     std::vector<PieceIds> found;
     // Twelve pieces cover 60 cells: no other board has a tiling (nor a search order in 64 bits).
-    if (board_.freeCellCount() == kBoardCells) {
+    if (board_.freeCellCount() == kBoardCells && partsOfFives(board_)) {
         found = search(threads, fieldRank, control);
-    } else {
-        fieldRank = linkImagesAndRankFields();
     }
     // A search cut short found only some tilings.
     stopWhenCancelled();
+    // Without a tiling the placements' images are never asked for.
+    if (!found.empty() && fieldRank.empty()) {
+        fieldRank = linkImagesAndRankFields(&found);
+    }
     numberClasses(found, fieldRank);
     stopWhenCancelled();
     buildIndex();
@@ -71,42 +103,131 @@ Solutions::Solutions(const Board& board, unsigned threads, SearchControl* contro
 
 std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint16_t>& fieldRank,
                                         SearchControl* control) {
-    const SearchOrder order(board_);
-    std::vector<Move> moves;
-    moves.reserve(placements_.size());
+    // Every class has a member with the X at any one place of each orbit of the board's
+    // symmetries; the search takes the place it reaches first (then the least id), where the X
+    // meets the front soonest. With xFirst it starts from each such place of the X; else from
+    // the empty board, laying the X only at those places. Where the X's centre lies on a mirror
+    // line (odd sides, a square's diagonals) a class may have several members so found;
+    // numberClasses keeps one.
+    std::vector<std::pair<int, std::array<int, Board::kMaxSymmetries>>> xOrbits;
     for (std::size_t id = 0; id < placements_.size(); ++id) {
-        moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
-                         static_cast<std::uint16_t>(placements_[id].piece)});
+        if (placements_[id].piece == kXPiece) {
+            std::array<int, Board::kMaxSymmetries> images{};
+            for (int s = 0; s < symmetryCount_; ++s) {
+                images[s] = placementId(kXPiece, cellsUnder(placements_[id].cells, s));
+            }
+            xOrbits.emplace_back(static_cast<int>(id), images);
+        }
     }
-    const MoveTable table = MoveTable::of(moves, order.bitCount);
+    struct Plan {
+        SearchOrder order;
+        MoveTable table;
+        std::vector<SearchNode> roots;
+    };
+    const auto plan = [&](int way, bool xFirst) {
+        Plan out{SearchOrder(board_, way), {}, {}};
+        const SearchOrder& order = out.order;
+        const auto rank = [&](int id) {
+            return std::pair{std::countr_zero(order.bits(placements_[id].cells)), id};
+        };
+        std::vector<bool> xKept(placements_.size(), false);
+        for (const auto& [id, images] : xOrbits) {
+            xKept[id] = std::all_of(images.begin(), images.begin() + symmetryCount_,
+                                    [&](int other) { return rank(id) <= rank(other); });
+        }
+        std::vector<Move> moves;
+        moves.reserve(placements_.size());
+        for (std::size_t id = 0; id < placements_.size(); ++id) {
+            if (placements_[id].piece == kXPiece && (xFirst || !xKept[id])) {
+                continue;
+            }
+            moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
+                             static_cast<std::uint16_t>(placements_[id].piece)});
+        }
+        out.table = MoveTable::of(moves, order.bitCount, order.across > 0 ? 6 : 4);
+        if (!xFirst) {
+            out.roots.push_back({order.outside, (1u << kPieceCount) - 1, {}});
+        }
+        for (std::size_t id = 0; id < placements_.size() && xFirst; ++id) {
+            if (placements_[id].piece == kXPiece && xKept[id]) {
+                SearchNode root{order.bits(placements_[id].cells) | order.outside,
+                                ((1u << kPieceCount) - 1) & ~(1u << kXPiece),
+                                {}};
+                root.ids[kXPiece] = static_cast<std::uint16_t>(id);
+                out.roots.push_back(root);
+            }
+        }
+        return out;
+    };
 
-    // One place of the X from each orbit of the board's symmetries (the least id): every class
-    // has a member with the X there. Where the X's centre lies on a mirror line (odd sides, a
-    // square's diagonals) a class may have several; numberClasses keeps one. On the 10 x 6 these
-    // are the eight centres of the top-left quarter, and each class is found once.
-    std::vector<SearchNode> roots;
-    for (std::size_t id = 0; id < placements_.size(); ++id) {
-        const CellSet x = placements_[id].cells;
-        if (placements_[id].piece != kXPiece) {
-            continue;
+    // With four or eight symmetries the X's roots spare three fourths or seven eighths of the
+    // work, and the short side's lines from the first on serve every such board of the library
+    // well (on the 10 x 6 the roots are the eight centres of the top-left quarter, and each class
+    // is found once). With fewer, the way the board is filled and whether the X goes first can
+    // make the search ten times longer or shorter, and no rule of the board's form tells which:
+    // each way is estimated by random paths through its search, and the least estimate taken.
+    // The choice changes the time alone: every way finds the same classes.
+    constexpr int kProbes = 100;
+    // Below this many estimated nodes (some milliseconds) the choice would cost more than it
+    // could save.
+    constexpr double kWorthChoosing = 200000;
+    constexpr int kWays = 8;
+    // The way whose order is a way's mirrored by one of the board's symmetries fills the board
+    // as that one does, mirrored, at the same cost: of each such pair only the lesser is tried.
+    const auto wayUnder = [&](int way, int symmetry) {
+        bool byColumns =
+            (board_.rows() <= board_.columns()) != ((way & SearchOrder::kAlongLongSide) != 0);
+        if ((symmetry & Board::kTranspose) != 0) {
+            way ^= SearchOrder::kAlongLongSide;
+            byColumns = !byColumns;
         }
-        bool least = true;
-        for (int s = 1; s < symmetryCount_ && least; ++s) {
-            least = placementId(kXPiece, cellsUnder(x, s)) >= static_cast<int>(id);
+        if ((symmetry & kMirrorLeftRight) != 0) {
+            way ^= byColumns ? SearchOrder::kLastLineFirst : SearchOrder::kLinesBackwards;
         }
-        if (least) {
-            SearchNode root{
-                order.bits(x) | order.outside, ((1u << kPieceCount) - 1) & ~(1u << kXPiece), {}};
-            root.ids[kXPiece] = static_cast<std::uint16_t>(id);
-            roots.push_back(root);
+        if ((symmetry & kMirrorUpDown) != 0) {
+            way ^= byColumns ? SearchOrder::kLinesBackwards : SearchOrder::kLastLineFirst;
+        }
+        return way;
+    };
+    const auto mirrorsALesserWay = [&](int way) {
+        for (int k = 1; k < symmetryCount_; ++k) {
+            if (wayUnder(way, symmetries_[k]) < way) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Plan best = plan(0, symmetryCount_ >= 4);
+    if (symmetryCount_ <= 2) {
+        double least = estimateNodes(best.order, best.table, best.roots, kProbes);
+        for (int option = 1; option < 2 * kWays && least >= kWorthChoosing; ++option) {
+            if (mirrorsALesserWay(option % kWays)) {
+                continue;
+            }
+            if (control != nullptr && control->cancelled) {
+                return {};  // the caller throws
+            }
+            Plan other = plan(option % kWays, option >= kWays);
+            const double estimate = estimateNodes(other.order, other.table, other.roots, kProbes);
+            if (estimate < least) {
+                least = estimate;
+                best = std::move(other);
+            }
         }
     }
 
     if (threads == 0) {
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
+    // On one thread the images wait for the search, which may find no tiling.
     return searchTilings(
-        order, table, roots, threads, [&] { fieldRank = linkImagesAndRankFields(); }, control);
+        best.order, best.table, best.roots, threads,
+        [&] {
+            if (threads > 1) {
+                fieldRank = linkImagesAndRankFields();
+            }
+        },
+        control);
 }
 
 void Solutions::listPlacements() {
@@ -120,18 +241,33 @@ void Solutions::listPlacements() {
             // How far the box may move each way with the piece on the board, within the box
             // columns a code names.
             const BoxExtent extent = boxExtent(tables, p, d);
+            std::array<std::pair<int, int>, 5> squares{};
+            std::size_t count = 0;
+            for (int i = 0; i < kBoxCells && count < squares.size(); ++i) {
+                if (tables.covers(p, d, i)) {
+                    squares[count++] = {i / kBoxSide, i % kBoxSide};
+                }
+            }
             const int lastColumn =
                 std::min(board_.columns() - 1 - extent.right, board_.columns() - 3);
+            // Every cell lies on the board over these rows and columns: the cells are the box's
+            // own, as Board::pieceCells gives them, without its checks.
             for (int row = -extent.top; row + extent.bottom < board_.rows(); ++row) {
                 for (int column = std::max(-extent.left, -2); column <= lastColumn; ++column) {
                     const int code = board_.code(row, column);
-                    const std::optional<CellSet> cells = board_.pieceCells(tables, p, d, code);
+                    CellSet cells;
+                    bool free = true;
+                    for (const auto& [r, c] : squares) {
+                        const int cell = board_.cellAt(row + r, column + c);
+                        free = free && !board_.isBlocked(cell);
+                        cells.set(cell);
+                    }
                     // Blocked cells are never covered.
-                    if (!cells || (*cells & board_.blocked()).any()) {
+                    if (!free) {
                         continue;
                     }
                     Placement pl;
-                    pl.cells = *cells;
+                    pl.cells = cells;
                     pl.piece = static_cast<std::int16_t>(p);
                     pl.orientation = static_cast<std::int16_t>(d);
                     pl.code = static_cast<std::int16_t>(code);
@@ -140,22 +276,53 @@ void Solutions::listPlacements() {
             }
         }
     }
+    // Counted, then filled.
+    byFirstStart_.assign(static_cast<std::size_t>(board_.cellCount()) * kPieceCount + 1, 0);
+    for (const Placement& pl : placements_) {
+        ++byFirstStart_[pl.cells.first() * kPieceCount + pl.piece + 1];
+    }
+    for (std::size_t k = 1; k < byFirstStart_.size(); ++k) {
+        byFirstStart_[k] += byFirstStart_[k - 1];
+    }
+    byFirst_.resize(placements_.size());
+    std::vector<std::uint32_t> next(byFirstStart_.begin(), byFirstStart_.end() - 1);
     for (std::size_t id = 0; id < placements_.size(); ++id) {
         const Placement& pl = placements_[id];
-        byCells_[pl.piece].emplace_back(pl.cells, static_cast<std::uint16_t>(id));
-    }
-    for (auto& list : byCells_) {
-        std::sort(list.begin(), list.end());
+        byFirst_[next[pl.cells.first() * kPieceCount + pl.piece]++] =
+            static_cast<std::uint16_t>(id);
     }
 }
 
-std::vector<std::uint16_t> Solutions::linkImagesAndRankFields() {
+std::vector<std::uint16_t> Solutions::linkImagesAndRankFields(const std::vector<PieceIds>* found) {
+    // Only the placements of the tilings found (and so their images) are ever asked for their
+    // images or ranks; without a list, all of them.
+    std::vector<bool> wanted(placements_.size(), found == nullptr);
+    for (const PieceIds& ids : found != nullptr ? *found : std::vector<PieceIds>{}) {
+        for (const std::uint16_t id : ids) {
+            wanted[id] = true;
+        }
+    }
     for (std::size_t id = 0; id < placements_.size(); ++id) {
+        if (!wanted[id]) {
+            continue;
+        }
         Placement& pl = placements_[id];
         pl.image[kIdentity] = static_cast<std::uint16_t>(id);
         for (int s = 1; s < symmetryCount_; ++s) {
             pl.image[s] =
                 static_cast<std::uint16_t>(placementId(pl.piece, cellsUnder(pl.cells, s)));
+        }
+    }
+    // The images of the wanted are wanted too: an orbit's members are each other's images.
+    for (std::size_t id = 0; id < placements_.size(); ++id) {
+        if (wanted[id] && placements_[id].image[kIdentity] == id) {
+            for (int s = 1; s < symmetryCount_; ++s) {
+                Placement& image = placements_[placements_[id].image[s]];
+                for (int t = 0; t < symmetryCount_; ++t) {
+                    image.image[t] = placements_[id].image[compose_[s][t]];
+                }
+                wanted[placements_[id].image[s]] = true;
+            }
         }
     }
     // Comparing these ranks piece by piece orders tilings as comparing their records does, all
@@ -164,9 +331,12 @@ std::vector<std::uint16_t> Solutions::linkImagesAndRankFields() {
     std::vector<std::pair<std::string, std::uint16_t>> fields;
     for (int p = 0; p < kPieceCount; ++p) {
         fields.clear();
-        for (const auto& [cells, id] : byCells_[p]) {
-            fields.emplace_back(pieceFieldText(placements_[id].code, placements_[id].orientation),
-                                id);
+        for (std::size_t id = 0; id < placements_.size(); ++id) {
+            if (wanted[id] && placements_[id].piece == p) {
+                fields.emplace_back(
+                    pieceFieldText(placements_[id].code, placements_[id].orientation),
+                    static_cast<std::uint16_t>(id));
+            }
         }
         std::sort(fields.begin(), fields.end());
         for (std::size_t r = 0; r < fields.size(); ++r) {
@@ -234,20 +404,46 @@ void Solutions::buildIndex() {
             }
         }
     }
-    index_.assign(static_cast<std::size_t>(rows) * classWords_, 0);
-    for (std::size_t c = 0; c < representatives_.size(); ++c) {
-        for (const std::uint16_t id : representatives_[c]) {
-            const std::size_t word = static_cast<std::size_t>(row[id]) * classWords_ + c / 64;
-            index_[word] |= std::uint64_t{1} << (c % 64);
+    if (static_cast<std::size_t>(rows) * classWords_ * sizeof(std::uint64_t) <= kDenseIndexBytes) {
+        index_.assign(static_cast<std::size_t>(rows) * classWords_, 0);
+        for (std::size_t c = 0; c < representatives_.size(); ++c) {
+            for (const std::uint16_t id : representatives_[c]) {
+                const std::size_t word = static_cast<std::size_t>(row[id]) * classWords_ + c / 64;
+                index_[word] |= std::uint64_t{1} << (c % 64);
+            }
+        }
+    } else {
+        // Counted, then filled class by class: each list comes out ascending.
+        rowStart_.assign(static_cast<std::size_t>(rows) + 1, 0);
+        for (const PieceIds& representative : representatives_) {
+            for (const std::uint16_t id : representative) {
+                ++rowStart_[row[id] + 1];
+            }
+        }
+        for (std::size_t r = 0; r < rows; ++r) {
+            rowStart_[r + 1] += rowStart_[r];
+        }
+        rowClasses_.resize(rowStart_.back());
+        std::vector<std::uint32_t> next(rowStart_.begin(), rowStart_.end() - 1);
+        for (std::size_t c = 0; c < representatives_.size(); ++c) {
+            for (const std::uint16_t id : representatives_[c]) {
+                rowClasses_[next[row[id]]++] = static_cast<std::uint32_t>(c);
+            }
         }
     }
     // Tiling k of a class holds the representative's placements under k, so it holds a
     // placement when the representative holds that one's image under k's inverse (a quarter
     // turn's inverse is the other quarter turn).
-    rowUnder_.resize(placements_.size() << symmetryShift_);
-    for (std::size_t id = 0; id < placements_.size(); ++id) {
+    // Written from the placements the representatives hold, whose images are linked: placement
+    // j's image under k is the placement whose image under k's inverse is j.
+    rowUnder_.assign(placements_.size() << symmetryShift_, kNoRow);
+    for (std::size_t j = 0; j < placements_.size(); ++j) {
+        if (row[j] == kNoRow) {
+            continue;
+        }
         for (int k = 0; k < symmetryCount_; ++k) {
-            rowUnder_[(id << symmetryShift_) + k] = row[placements_[id].image[inverse_[k]]];
+            rowUnder_[(static_cast<std::size_t>(placements_[j].image[k]) << symmetryShift_) + k] =
+                row[j];
         }
     }
 }
@@ -256,9 +452,17 @@ int Solutions::placementId(int piece, CellSet cells) const {
     if (piece < 0 || piece >= kPieceCount) {
         return -1;
     }
-    const auto& list = byCells_[piece];
-    const auto it = std::lower_bound(list.begin(), list.end(), std::pair{cells, std::uint16_t{0}});
-    return it != list.end() && it->first == cells ? it->second : -1;
+    const int first = cells.first();
+    if (first >= board_.cellCount()) {
+        return -1;
+    }
+    const std::size_t key = static_cast<std::size_t>(first) * kPieceCount + piece;
+    for (std::uint32_t k = byFirstStart_[key]; k < byFirstStart_[key + 1]; ++k) {
+        if (placements_[byFirst_[k]].cells == cells) {
+            return byFirst_[k];
+        }
+    }
+    return -1;
 }
 
 CellSet Solutions::cellsUnder(CellSet cells, int symmetry) const {
@@ -347,13 +551,49 @@ bool Solutions::queryRows(std::span<const PlacedPiece> fixed, QueryRows& query) 
             if (rows[k] == kNoRow) {
                 query.possible[k] = false;
             } else {
-                query.rows[k][query.count[k]++] =
-                    index_.data() + static_cast<std::size_t>(rows[k]) * classWords_;
+                query.rows[k][query.count[k]++] = rows[k];
             }
         }
     }
     return std::any_of(query.possible.begin(), query.possible.begin() + symmetryCount_,
                        [](bool possible) { return possible; });
+}
+
+template <typename F>
+void Solutions::forClassesHolding(const std::array<std::uint16_t, 12>& rows, int count, F f) const {
+    if (rowStart_.empty()) {
+        for (int w = 0; w < classWords_; ++w) {
+            std::uint64_t word = index_[static_cast<std::size_t>(rows[0]) * classWords_ + w];
+            for (int r = 1; r < count; ++r) {
+                word &= index_[static_cast<std::size_t>(rows[r]) * classWords_ + w];
+            }
+            for (; word != 0; word &= word - 1) {
+                if (!f(64 * w + std::countr_zero(word))) {
+                    return;
+                }
+            }
+        }
+        return;
+    }
+    // The shortest list's classes, each looked for in the others, which are walked once.
+    std::array<std::span<const std::uint32_t>, kPieceCount> lists;
+    for (int r = 0; r < count; ++r) {
+        lists[r] = {rowClasses_.data() + rowStart_[rows[r]],
+                    rowClasses_.data() + rowStart_[rows[r] + 1]};
+    }
+    std::sort(lists.begin(), lists.begin() + count,
+              [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    for (const std::uint32_t c : lists[0]) {
+        bool all = true;
+        for (int r = 1; r < count && all; ++r) {
+            const auto at = std::lower_bound(lists[r].begin(), lists[r].end(), c);
+            lists[r] = lists[r].subspan(static_cast<std::size_t>(at - lists[r].begin()));
+            all = !lists[r].empty() && lists[r].front() == c;
+        }
+        if (all && !f(static_cast<int>(c))) {
+            return;
+        }
+    }
 }
 
 int Solutions::count(std::span<const PlacedPiece> fixed) const {
@@ -370,14 +610,22 @@ int Solutions::count(std::span<const PlacedPiece> fixed) const {
             n += static_cast<int>(representatives_.size());
             continue;
         }
-        const auto& rows = query.rows[k];
-        for (int w = 0; w < classWords_; ++w) {
-            std::uint64_t word = rows[0][w];
-            for (int r = 1; r < query.count[k]; ++r) {
-                word &= rows[r][w];
+        if (rowStart_.empty()) {
+            // Bit set rows: counted a word at a time.
+            const auto& rows = query.rows[k];
+            for (int w = 0; w < classWords_; ++w) {
+                std::uint64_t word = index_[static_cast<std::size_t>(rows[0]) * classWords_ + w];
+                for (int r = 1; r < query.count[k]; ++r) {
+                    word &= index_[static_cast<std::size_t>(rows[r]) * classWords_ + w];
+                }
+                n += std::popcount(word);
             }
-            n += std::popcount(word);
+            continue;
         }
+        forClassesHolding(query.rows[k], query.count[k], [&n](int) {
+            ++n;
+            return true;
+        });
     }
     return n;
 }
@@ -395,20 +643,13 @@ std::optional<int> Solutions::anyAgreeing(std::span<const PlacedPiece> fixed) co
         if (query.count[k] == 0) {
             return representatives_.empty() ? std::nullopt : std::optional<int>(0);
         }
-        const auto& rows = query.rows[k];
-        for (int w = 0; w < classWords_; ++w) {
-            std::uint64_t word = rows[0][w];
-            for (int r = 1; r < query.count[k]; ++r) {
-                word &= rows[r][w];
+        forClassesHolding(query.rows[k], query.count[k], [&](int c) {
+            const int tiling = c << symmetryShift_ | k;
+            if (!best || tiling < *best) {
+                best = tiling;
             }
-            if (word != 0) {
-                const int tiling = (64 * w + std::countr_zero(word)) << symmetryShift_ | k;
-                if (!best || tiling < *best) {
-                    best = tiling;
-                }
-                break;
-            }
-        }
+            return false;
+        });
     }
     return best;
 }
@@ -432,11 +673,12 @@ std::optional<Hint> Solutions::hint(std::span<const PlacedPiece> fixed) const {
 std::size_t Solutions::memoryBytes() const {
     std::size_t bytes = sizeof(*this);
     bytes += placements_.capacity() * sizeof(Placement);
-    for (const auto& list : byCells_) {
-        bytes += list.capacity() * sizeof(list[0]);
-    }
+    bytes += byFirstStart_.capacity() * sizeof(byFirstStart_[0]);
+    bytes += byFirst_.capacity() * sizeof(byFirst_[0]);
     bytes += representatives_.capacity() * sizeof(representatives_[0]);
     bytes += index_.capacity() * sizeof(index_[0]);
+    bytes += rowStart_.capacity() * sizeof(rowStart_[0]);
+    bytes += rowClasses_.capacity() * sizeof(rowClasses_[0]);
     bytes += rowUnder_.capacity() * sizeof(rowUnder_[0]);
     return bytes;
 }

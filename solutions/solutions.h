@@ -165,7 +165,7 @@ private:
     // images under k (count 0 when some image lies in no representative).
     // Only the first symmetryCount() entries are filled.
     struct QueryRows {
-        std::array<std::array<const std::uint64_t*, 12>, Board::kMaxSymmetries> rows;
+        std::array<std::array<std::uint16_t, 12>, Board::kMaxSymmetries> rows;
         std::array<int, Board::kMaxSymmetries> count;
         std::array<bool, Board::kMaxSymmetries> possible;
     };
@@ -176,7 +176,10 @@ private:
     // alongside.
     std::vector<PieceIds> search(unsigned threads, std::vector<std::uint16_t>& fieldRank,
                                  SearchControl* control);
-    std::vector<std::uint16_t> linkImagesAndRankFields();
+    // The placements' images and the ranks of their fields, those of the tilings `found` (with
+    // their images) or, with none given, of every placement.
+    std::vector<std::uint16_t> linkImagesAndRankFields(
+        const std::vector<PieceIds>* found = nullptr);
     CellSet cellsUnder(CellSet cells, int symmetry) const;
     void numberClasses(const std::vector<PieceIds>& found,
                        const std::vector<std::uint16_t>& fieldRank);
@@ -187,9 +190,13 @@ private:
     // False when the fixed pieces agree with no tiling at all (an unknown piece or placement,
     // or one piece at two places).
     bool queryRows(std::span<const PlacedPiece> fixed, QueryRows& query) const;
+    // Calls `f` with each class (0-based) whose representative holds every row of rows[0..count),
+    // in ascending order, while f returns true.
+    template <typename F>
+    void forClassesHolding(const std::array<std::uint16_t, 12>& rows, int count, F f) const;
 
     Board board_;
-    int symmetryCount_;  // 4 or 8, so that tiling numbers split by shifts
+    int symmetryCount_;  // 1, 2, 4 or 8, so that tiling numbers split by shifts
     int symmetryShift_;
     // compose_[a][b]: the symmetry a followed by b; inverse_[s]: the one that undoes s;
     // cellImages_[s][k]: where s takes cell k.
@@ -200,16 +207,25 @@ private:
     std::array<std::array<std::uint16_t, Board::kMaxCells>, Board::kMaxSymmetries> cellImages_{};
     int symmetricClasses_ = 0;
     std::vector<Placement> placements_;
-    // Per piece, (cells, placement id) sorted by cells.
-    std::array<std::vector<std::pair<CellSet, std::uint16_t>>, 12> byCells_;
+    // The placements by their first cell and piece: those of piece p whose first cell is c are
+    // byFirst_[byFirstStart_[12 c + p]] up to byFirst_[byFirstStart_[12 c + p + 1]].
+    std::vector<std::uint32_t> byFirstStart_;
+    std::vector<std::uint16_t> byFirst_;
     // The twelve placement ids of each class's representative, in piece order. Image k of a
     // class holds the images under k of these placements.
     std::vector<std::array<std::uint16_t, 12>> representatives_;
     // One row of classWords_ words per placement that some representative holds: bit c is set
     // when the representative of class c + 1 holds it. Tiling symmetryCount() * c + k holds a
     // placement exactly when representative c holds the placement's image under k's inverse.
+    // Where that would take more than kDenseIndexBytes (a board of some thousands of classes),
+    // each row is instead the ascending list of its classes: rowClasses_[rowStart_[r]] up to
+    // rowClasses_[rowStart_[r + 1]], twelve numbers a class, so that 100,000 tilings of a board
+    // of one symmetry keep their table under 8 MiB.
+    static constexpr std::size_t kDenseIndexBytes = std::size_t{512} << 10;
     int classWords_ = 0;
     std::vector<std::uint64_t> index_;
+    std::vector<std::uint32_t> rowStart_;
+    std::vector<std::uint32_t> rowClasses_;
     // Entry symmetryCount() * id + k: the row of placement id's image under k's inverse, or
     // kNoRow; a query reads its rows from here in one step.
     std::vector<std::uint16_t> rowUnder_;

@@ -8,11 +8,15 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/board_library.h"
+#include "core/region.h"
 #include "solutions/solutions.h"
 
 namespace vuxa {
@@ -20,18 +24,18 @@ namespace {
 
 // The twelve pentominoes, '#' a cell, in no particular orientation.
 constexpr std::array<std::array<std::string_view, 3>, 12> kPictures = {{
-    {".##", "##.", ".#."},   // F
-    {"#####", "", ""},       // I
-    {"####", "#...", ""},    // L
-    {"##..", ".###", ""},    // N
-    {"##", "##", "#."},      // P
-    {"###", ".#.", ".#."},   // T
-    {"#.#", "###", ""},      // U
-    {"#..", "#..", "###"},   // V
-    {"#..", "##.", ".##"},   // W
-    {".#.", "###", ".#."},   // X
-    {"####", ".#..", ""},    // Y
-    {"##.", ".#.", ".##"},   // Z
+    {".##", "##.", ".#."},  // F
+    {"#####", "", ""},      // I
+    {"####", "#...", ""},   // L
+    {"##..", ".###", ""},   // N
+    {"##", "##", "#."},     // P
+    {"###", ".#.", ".#."},  // T
+    {"#.#", "###", ""},     // U
+    {"#..", "#..", "###"},  // V
+    {"#..", "##.", ".##"},  // W
+    {".#.", "###", ".#."},  // X
+    {"####", ".#..", ""},   // Y
+    {"##.", ".#.", ".##"},  // Z
 }};
 
 using Mask = std::uint64_t;
@@ -272,6 +276,242 @@ INSTANTIATE_TEST_SUITE_P(Boards, BruteForceTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<BoardCase>& info) {
                              return "Board" + std::string(info.param.name);
                          });
+
+// Counts every tiling of any region of at most 64 cells, given as rows of '#' (a cell) and '.'
+// (none), without symmetries: its cells are numbered in reading order along the rows or, when
+// they are longer than the columns, along the columns, and filled first empty cell first. Cut off
+// are the nodes that leave a part of the empty cells whose size is not a multiple of five: a
+// part next to the piece just placed, found by growing it from there.
+class RegionCounter {
+public:
+    explicit RegionCounter(std::vector<std::string> rows) {
+        std::size_t width = 0;
+        for (const std::string& row : rows) {
+            width = std::max(width, row.size());
+        }
+        for (std::string& row : rows) {
+            row.resize(width, '.');
+        }
+        const bool alongColumns = width > rows.size();
+        const int lines = static_cast<int>(alongColumns ? width : rows.size());
+        const int across = static_cast<int>(alongColumns ? rows.size() : width);
+        const auto at = [&](int line, int k) {
+            const int row = alongColumns ? k : line;
+            const int column = alongColumns ? line : k;
+            return row >= 0 && column >= 0 && row < static_cast<int>(rows.size()) &&
+                   column < static_cast<int>(width) && rows[row][column] == '#';
+        };
+        std::vector<std::vector<int>> number(lines, std::vector<int>(across, -1));
+        for (int line = 0; line < lines; ++line) {
+            for (int k = 0; k < across; ++k) {
+                if (at(line, k)) {
+                    number[line][k] = cells_++;
+                }
+            }
+        }
+        if (cells_ > 64) {
+            return;
+        }
+        full_ = cells_ == 64 ? ~Mask{0} : (Mask{1} << cells_) - 1;
+        for (int line = 0; line < lines; ++line) {
+            for (int k = 0; k < across; ++k) {
+                for (const auto& [dl, dk] : {Square{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    if (number[line][k] >= 0 && at(line + dl, k + dk)) {
+                        next_[number[line][k]] |= Mask{1} << number[line + dl][k + dk];
+                    }
+                }
+            }
+        }
+        for (std::size_t piece = 0; piece < kPictures.size(); ++piece) {
+            for (const Shape& shape : orientations(kPictures[piece])) {
+                for (int line = 0; line < lines; ++line) {
+                    for (int k = 0; k < across; ++k) {
+                        Mask cells = 0;
+                        for (const auto& [dl, dk] : shape) {
+                            if (!at(line + dl, k + dk)) {
+                                cells = 0;
+                                break;
+                            }
+                            cells |= Mask{1} << number[line + dl][k + dk];
+                        }
+                        if (cells != 0) {
+                            byFirst_[std::countr_zero(cells)].emplace_back(cells, piece);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    int cells() const { return cells_; }
+
+    long long count() const { return cells_ == 60 ? extend(0, (1u << 12) - 1) : 0; }
+
+private:
+    // The part of the empty cells that holds `from`.
+    Mask part(Mask from, Mask empty) const {
+        Mask grown = from;
+        for (Mask edge = from; edge != 0;) {
+            Mask around = 0;
+            for (Mask m = edge; m != 0; m &= m - 1) {
+                around |= next_[std::countr_zero(m)];
+            }
+            edge = around & empty & ~grown;
+            grown |= edge;
+        }
+        return grown;
+    }
+
+    bool cutOff(Mask filled, Mask placed) const {
+        const Mask empty = full_ & ~filled;
+        Mask around = 0;
+        for (Mask m = placed; m != 0; m &= m - 1) {
+            around |= next_[std::countr_zero(m)];
+        }
+        for (around &= empty; around != 0;) {
+            const Mask grown = part(around & (~around + 1), empty);
+            if (std::popcount(grown) % 5 != 0) {
+                return true;
+            }
+            around &= ~grown;
+        }
+        return false;
+    }
+
+    long long extend(Mask filled, unsigned freePieces) const {
+        if (filled == full_) {
+            return 1;
+        }
+        long long n = 0;
+        for (const auto& [cells, piece] : byFirst_[std::countr_zero(~filled)]) {
+            if ((freePieces >> piece & 1) != 0 && (cells & filled) == 0 &&
+                !cutOff(filled | cells, cells)) {
+                n += extend(filled | cells, freePieces & ~(1u << piece));
+            }
+        }
+        return n;
+    }
+
+    int cells_ = 0;
+    Mask full_ = 0;
+    std::array<Mask, 64> next_{};
+    std::array<std::vector<std::pair<Mask, std::size_t>>, 64> byFirst_;
+};
+
+// The library's shapes that this counter counts in a moment (without symmetries, the others
+// take it seconds in a build without optimisation).
+TEST(RegionBruteForceTest, CountsTheLibrarysShapesAsTheEnumeratorDoes) {
+    const std::vector<std::string_view> quick = {"8×8 穴 (2,2) (3,3) (4,4) (5,5)",
+                                                 "5×6 が２つ",
+                                                 "6×12 の角を切る",
+                                                 "5×5 と 5×7",
+                                                 "4×16 角なし",
+                                                 "十字（幅 3）",
+                                                 "凹字"};
+    int checked = 0;
+    for (const LibraryShape& shape : libraryShapes()) {
+        if (std::find(quick.begin(), quick.end(), shape.name) == quick.end()) {
+            continue;
+        }
+        ++checked;
+        const Board board = libraryBoard(shape);
+        const RegionCounter counter(regionRows(board));
+        ASSERT_EQ(counter.cells(), 60) << shape.name;
+        EXPECT_EQ(Solutions(board).tilingCount(), counter.count()) << shape.name;
+    }
+    EXPECT_EQ(checked, static_cast<int>(quick.size()));
+}
+
+// Regions of 60 cells near the five boards: a board with some of its cells moved to random
+// places beside it, in a box that may hold up to 20 columns. Many have tilings, some none, few
+// any symmetry; each is counted on one thread and on four.
+TEST(RegionBruteForceTest, CountsRandomRegionsAsTheEnumeratorDoes) {
+    std::mt19937 random(20260103);
+    int withTilings = 0;
+    for (int round = 0; round < 12; ++round) {
+        const BoardChoice& choice = kBoardChoices[1 + round % 4];
+        const int side = 20;
+        std::vector<std::string> rows(side, std::string(side, '.'));
+        const Board& start = *choice.board;
+        const int top = (side - start.rows()) / 2;
+        const int left = (side - start.columns()) / 2;
+        for (int row = 0; row < start.rows(); ++row) {
+            for (int column = 0; column < start.columns(); ++column) {
+                if (!start.isBlocked(start.cellAt(row, column))) {
+                    rows[top + row][left + column] = '#';
+                }
+            }
+        }
+        const auto isCell = [&](int row, int column) {
+            return row >= 0 && column >= 0 && row < side && column < side &&
+                   rows[row][column] == '#';
+        };
+        for (int moved = 0; moved < 2 + round % 3;) {
+            // A cell taken away, and one set beside the region.
+            const int fromRow = static_cast<int>(random() % side);
+            const int fromColumn = static_cast<int>(random() % side);
+            const int toRow = static_cast<int>(random() % side);
+            const int toColumn = static_cast<int>(random() % side);
+            const bool beside = isCell(toRow - 1, toColumn) || isCell(toRow + 1, toColumn) ||
+                                isCell(toRow, toColumn - 1) || isCell(toRow, toColumn + 1);
+            if (!isCell(fromRow, fromColumn) || isCell(toRow, toColumn) || !beside) {
+                continue;
+            }
+            rows[fromRow][fromColumn] = '.';
+            rows[toRow][toColumn] = '#';
+            ++moved;
+        }
+        const std::optional<Board> region = regionFromRows(rows, nullptr);
+        ASSERT_TRUE(region.has_value());
+        const RegionCounter counter(regionRows(*region));
+        ASSERT_EQ(counter.cells(), 60);
+        const long long counted = counter.count();
+        withTilings += counted > 0 ? 1 : 0;
+        std::string picture;
+        for (const std::string& row : regionRows(*region)) {
+            picture += row + "\n";
+        }
+        EXPECT_EQ(Solutions(*region, 1).tilingCount(), counted) << picture;
+        EXPECT_EQ(Solutions(*region, 4).tilingCount(), counted) << picture;
+    }
+    EXPECT_GT(withTilings, 3);
+}
+
+// The index's answers against a walk over every tiling: on boards of few classes, whose rows
+// are bit sets (one with two mirrors, one with quarter turns), and on the library's board of
+// most classes, whose rows are lists.
+TEST(RegionBruteForceTest, QueriesAgreeWithEveryTilingOnDenseAndListedRows) {
+    for (const std::string_view name : {"8×8 穴 (2,2) (2,3) (3,2) (3,3)",
+                                        "8×8 穴 (2,3) (3,5) (4,2) (5,4)", "8×8 角に 2×2 の穴"}) {
+        const auto shape = std::find_if(libraryShapes().begin(), libraryShapes().end(),
+                                        [&](const LibraryShape& s) { return s.name == name; });
+        ASSERT_NE(shape, libraryShapes().end());
+        // One thread: the table links only the images its tilings use (on more threads it
+        // links them all while the search runs, as on the five boards' tests).
+        const Solutions solutions(libraryBoard(*shape), 1);
+        const int tilings = solutions.tilingCount();
+        ASSERT_GT(tilings, 0);
+        for (int sample = 0; sample < 12; ++sample) {
+            const int from = (sample * 7919) % tilings;
+            std::vector<PlacedPiece> fixed;
+            for (int piece = sample % 12; static_cast<int>(fixed.size()) < 1 + sample % 3;
+                 piece = (piece + 5) % 12) {
+                fixed.push_back({piece, solutions.cellsOf(from, piece)});
+            }
+            int agreeing = 0;
+            std::optional<int> first;
+            for (int t = 0; t < tilings; ++t) {
+                const bool agrees = std::all_of(fixed.begin(), fixed.end(), [&](const auto& p) {
+                    return solutions.cellsOf(t, p.piece) == p.cells;
+                });
+                agreeing += agrees ? 1 : 0;
+                first = first || !agrees ? first : std::optional<int>(t);
+            }
+            EXPECT_EQ(solutions.count(fixed), agreeing) << name << " sample " << sample;
+            EXPECT_EQ(solutions.anyAgreeing(fixed), first) << name << " sample " << sample;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace vuxa
