@@ -131,8 +131,9 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
             return std::pair{std::countr_zero(order.bits(placements_[id].cells)), id};
         };
         std::vector<bool> xKept(placements_.size(), false);
-        for (const auto& [id, images] : xOrbits) {
-            xKept[id] = std::all_of(images.begin(), images.begin() + symmetryCount_,
+        for (const auto& orbit : xOrbits) {
+            const int id = orbit.first;  // a structured binding cannot be captured in C++20
+            xKept[id] = std::all_of(orbit.second.begin(), orbit.second.begin() + symmetryCount_,
                                     [&](int other) { return rank(id) <= rank(other); });
         }
         std::vector<Move> moves;
