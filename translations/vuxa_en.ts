@@ -1864,5 +1864,9 @@ The save goes on as soon as it is free; Cancel saves nothing.</translation>
         <source>お知らせ</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
 </context>
 </TS>

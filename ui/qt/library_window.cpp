@@ -45,6 +45,8 @@ const char* const kBestHeader = QT_TRANSLATE_NOOP("vuxa::qt::LibraryWindow", "�
 const char* const kCounting = QT_TRANSLATE_NOOP("vuxa::qt::LibraryWindow", "数えています");
 const char* const kTilings = QT_TRANSLATE_NOOP("vuxa::qt::LibraryWindow", "%1 通り");
 const char* const kSeconds = QT_TRANSLATE_NOOP("vuxa::qt::LibraryWindow", "%1 秒");
+// A minute or more as the clock says it ("1分37秒").
+const char* const kMinutesSeconds = QT_TRANSLATE_NOOP("vuxa::qt::LibraryWindow", "%1分%2秒");
 const char* const kNoTime = QT_TRANSLATE_NOOP("vuxa::qt::LibraryWindow", "記録なし");
 const char* const kPlay = QT_TRANSLATE_NOOP("vuxa::qt::LibraryWindow", "遊ぶ");
 const char* const kRename = QT_TRANSLATE_NOOP("vuxa::qt::LibraryWindow", "名前を変える…");
@@ -255,11 +257,13 @@ void LibraryWindow::fillRow(QTableWidget* table, int row, const Board& board, co
         table->setItem(row, c, item);
     }
     const std::optional<int> best = hooks_.bestTime ? hooks_.bestTime(board) : std::nullopt;
+    const auto timeText = [](int seconds) {
+        return seconds < 60 ? libraryText(kSeconds).arg(seconds)
+                            : libraryText(kMinutesSeconds).arg(seconds / 60).arg(seconds % 60);
+    };
+    table->item(row, BestColumn)->setText(best ? timeText(*best) : QStringLiteral("—"));
     table->item(row, BestColumn)
-        ->setText(best ? libraryText(kSeconds).arg(*best) : QStringLiteral("—"));
-    table->item(row, BestColumn)
-        ->setData(Qt::AccessibleTextRole,
-                  best ? libraryText(kSeconds).arg(*best) : libraryText(kNoTime));
+        ->setData(Qt::AccessibleTextRole, best ? timeText(*best) : libraryText(kNoTime));
     const auto known = counted_.find(code);
     if (known != counted_.end()) {
         table->item(row, TilingsColumn)->setText(tilingsText(known->second.tilings));

@@ -487,12 +487,15 @@ private slots:
 
     void theLibraryCountsEveryShape() {
         w->app->boardWindows->hooks.bestTime = [](const Board& b) -> std::optional<int> {
-            return b == libraryBoard(libraryShapes()[1]) ? std::optional<int>(97) : std::nullopt;
+            return b == libraryBoard(libraryShapes()[1])   ? std::optional<int>(97)
+                   : b == libraryBoard(libraryShapes()[2]) ? std::optional<int>(59)
+                                                           : std::nullopt;
         };
         LibraryWindow* library = openLibrary();
         QTableWidget* shapes = library->shapes();
         QCOMPARE(shapes->item(0, LibraryWindow::BestColumn)->text(), QStringLiteral("—"));
-        QCOMPARE(shapes->item(1, LibraryWindow::BestColumn)->text(), QStringLiteral("97 秒"));
+        QCOMPARE(shapes->item(1, LibraryWindow::BestColumn)->text(), QStringLiteral("1分37秒"));
+        QCOMPARE(shapes->item(2, LibraryWindow::BestColumn)->text(), QStringLiteral("59 秒"));
         QTRY_VERIFY_WITH_TIMEOUT(!library->counting(), 120000);
         // The published figures of two of them.
         QCOMPARE(shapes->item(0, LibraryWindow::ClassesColumn)->text(), QStringLiteral("188 通り"));
