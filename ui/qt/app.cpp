@@ -83,6 +83,8 @@ App::App(const std::filesystem::path& dataDir, const QString& programDir)
                      [this] { boardWindows->openLibrary(); });
     QObject::connect(window.get(), &MainWindow::editorWanted,
                      [this] { boardWindows->openEditor(); });
+    QObject::connect(window.get(), &MainWindow::looksChanged,
+                     [this] { boardWindows->looksChanged(); });
     // A board chosen there is played as a board of the menu is chosen: asked first while a game
     // runs, through the window's one route, and the window comes forward to play it.
     boardWindows->hooks.play = [this](const Board& board, const std::string& name) {

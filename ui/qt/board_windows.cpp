@@ -72,4 +72,15 @@ EditorWindow* BoardWindows::openEditor() {
     return editor_;
 }
 
+void BoardWindows::looksChanged() {
+    if (library_ != nullptr) {
+        library_->refresh();  // its pictures are drawn as its rows are filled
+    }
+    if (editor_ != nullptr) {
+        for (QWidget* w : editor_->findChildren<QWidget*>()) {
+            w->update();
+        }
+    }
+}
+
 }  // namespace vuxa::qt

@@ -30,6 +30,8 @@ public:
     LibraryWindow* openLibrary();
     EditorWindow* openEditor();
     LibraryWindow* library() const { return library_; }
+    // Draws the open windows anew in the looks now chosen.
+    void looksChanged();
     EditorWindow* editor() const { return editor_; }
     OwnBoards& ownBoards() { return boards_; }
 

@@ -560,6 +560,7 @@ void MainWindow::apply(Changes changes) {
         board_->boardChanged();
         guide_->update();
         tk_.looksChanged();
+        emit looksChanged();
     }
     if (changes.has(Change::Cover)) {
         board_->boardChanged();

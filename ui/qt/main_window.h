@@ -67,6 +67,8 @@ signals:
     // "盤の一覧…" and "盤を作る…" were chosen.
     void libraryWanted();
     void editorWanted();
+    // The looks ("アクセシビリティ") changed: windows of the Qt layer's own draw anew.
+    void looksChanged();
 
 public:
     // A board from the library or the editor, played as a board of the menu is chosen (the

@@ -485,6 +485,25 @@ private slots:
         QCOMPARE(collection->windowTitle(), QStringLiteral("解の一覧（ななめ穴）"));
     }
 
+    // The pictures follow the palette chosen while the library is open.
+    void theLibraryFollowsThePalette() {
+        LibraryWindow* library = openLibrary();
+        const auto picture = [&] {
+            return library->shapes()
+                ->item(0, LibraryWindow::NameColumn)
+                ->icon()
+                .pixmap(32)
+                .toImage();
+        };
+        const QImage before = picture();
+        menuItem("menuPalette")->trigger();
+        settle();
+        QVERIFY(picture() != before);
+        menuItem("menuPalette")->trigger();
+        settle();
+        QCOMPARE(picture(), before);
+    }
+
     void theLibraryCountsEveryShape() {
         w->app->boardWindows->hooks.bestTime = [](const Board& b) -> std::optional<int> {
             return b == libraryBoard(libraryShapes()[1])   ? std::optional<int>(97)
