@@ -94,6 +94,8 @@ public:
     virtual void processEvents() = 0;
     // A new tiling went into the register, so a window that lists them can read it again.
     virtual void registerChanged() {}
+    // A game's line went into the history, so a window that shows it can read it again.
+    virtual void historyChanged() {}
     virtual void endProgram() = 0;
     // Says a phrase aloud after those of the same step, each whole; the first phrase of a new
     // step (`newStep`) cuts off what an earlier step still says. Never waits for it. A toolkit

@@ -465,7 +465,10 @@ void FormMain::endGame(HistoryEnd end) {
         return;  // a game in which nothing was played is none
     }
     ended.line.end = end;
-    records_.history.append(ended.line);
+    const GameHistory::Saved saved = records_.history.append(ended.line);
+    if (saved == GameHistory::Saved::Appended || saved == GameHistory::Saved::Trimmed) {
+        tk_.historyChanged();
+    }
 }
 
 void FormMain::speakSoFar() {

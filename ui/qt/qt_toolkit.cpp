@@ -612,6 +612,11 @@ void QtToolkit::showWindow(Window which) {
     }
 }
 
+void QtToolkit::historyChanged() {
+    // An open statistics window is read again where it stands, as the menu item would.
+    rebuild([](Window which) { return which == Window::Statistics; });
+}
+
 void QtToolkit::registerChanged() {
     if (auto* collection = qobject_cast<CollectionWindow*>(window(Window::Collection))) {
         collection->refresh();

@@ -62,6 +62,7 @@ public:
     void showWindow(Window window) override;
     void unloadWindow(Window window) override;
     void registerChanged() override;
+    void historyChanged() override;
     void setScoreList(const std::vector<Text>& rows) override;
     void processEvents() override;
     void endProgram() override;

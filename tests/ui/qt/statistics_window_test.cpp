@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -115,6 +116,30 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("統計"));
         QCOMPARE(window->boardChoice()->count(), 2);
         QCOMPARE(window->boardChoice()->itemText(1), QStringLiteral("Q7b2k9"));
+    }
+
+    // Open while a game ends (here given up by a new start), the window reads the history again.
+    void anOpenWindowFollowsTheGamesThatEnd() {
+        vuxa::qt::test::QtWorld w;
+        historyIn(w.data, kFixture);
+        w.start();
+        w.window().findChild<QAction*>("menuStatistics")->trigger();
+        vuxa::qt::test::settle();
+        const auto counts = [&] {
+            QWidget* window = w.app->toolkit.window(vuxa::Window::Statistics);
+            return window != nullptr ? window->findChild<QLabel*>("lblCounts")->text() : QString();
+        };
+        const QString before = counts();
+        QVERIFY(!before.isEmpty());
+        w.clickWidget("ComStart");
+        QTest::keyClick(w.handle(), Qt::Key_Return);  // fixes the first piece where it lies
+        vuxa::qt::test::settle();
+        vuxa::qt::test::ModalScript answers({vuxa::qt::test::press(QMessageBox::Yes)});
+        w.clickWidget("ComStart");
+        vuxa::qt::test::settle();
+        QVERIFY(answers.finished());
+        QVERIFY(counts() != before);
+        QVERIFY(w.app->toolkit.window(vuxa::Window::Statistics)->isVisible());
     }
 
     // The chosen board's figures, its charts drawn at the screen's density, and the same
