@@ -10,7 +10,6 @@
 #include <utility>
 
 namespace vuxa {
-long long gNodes = 0;
 namespace {
 
 // Bits of one cell of each line: the first (0) or the last (across - 1).
@@ -286,7 +285,6 @@ private:
     // solve for a node with pieces left that is not known to be dead.
     bool extend(std::uint64_t filled, unsigned freePieces, PieceIds& ids,
                 std::vector<PieceIds>& out, DeadEnds& dead) const {
-        ++gNodes;
         const Move* const moves = table_.moves.data();
         std::array<std::uint32_t, 64> fits;
         const int count = fitting(filled, freePieces, fits);

@@ -66,8 +66,10 @@ struct Move {
 // node makes few overlap tests, and it makes them without a branch each (a branch that goes
 // either way costs more than the test).
 struct MoveTable {
-    // The window's length: six cells on a grid; four on a board of free cells alone, whose lists
-    // a window of six hardly shortens more while the tables grow fourfold.
+    // The window's length: six cells on a grid of lines of four cells or more; four on a board
+    // of free cells alone, whose lists a window of six hardly shortens more while the tables
+    // grow fourfold, and on a grid of short lines (the 20 x 3), whose search is too short to
+    // repay the larger table's building.
     int window = 6;
     std::vector<Move> moves;
     // Slot (cell << window) + pattern lists moves[start[slot]] up to moves[start[slot + 1]].

@@ -144,7 +144,7 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
             moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
                              static_cast<std::uint16_t>(placements_[id].piece)});
         }
-        out.table = MoveTable::of(moves, order.bitCount, order.across > 0 ? 6 : 4);
+        out.table = MoveTable::of(moves, order.bitCount, order.across > 3 ? 6 : 4);
         if (!xFirst) {
             out.roots.push_back({order.outside, (1u << kPieceCount) - 1, {}});
         }
