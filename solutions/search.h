@@ -49,6 +49,10 @@ struct SearchOrder {
     static constexpr int kLastLineFirst = 1;
     static constexpr int kLinesBackwards = 2;
     static constexpr int kAlongLongSide = 4;
+    // Or cell by cell, each next the one beside those taken that has the fewest free neighbours
+    // left (the most constrained, as a player fills an arm or a corner first), from the default
+    // order's first cell of fewest neighbours; ties go the default order's way.
+    static constexpr int kTightestFirst = 8;
     explicit SearchOrder(const Board& board, int way = 0);
     // Board cells as a search set.
     std::uint64_t bits(CellSet cells) const;
