@@ -10,7 +10,6 @@
 #include <utility>
 
 namespace vuxa {
-long long gNodes = 0;
 namespace {
 
 // Bits of one cell of each line: the first (0) or the last (across - 1).
@@ -247,6 +246,10 @@ private:
     bool needsClear_;
 };
 
+// The moves of one list of a table: in an order by lines a cell is the first of at most one
+// placement of each of the 63 orientations, in another order of one for each of its squares.
+using Fits = std::array<std::uint32_t, 5 * 63>;
+
 template <typename Holes>
 class Search {
 public:
@@ -265,8 +268,7 @@ public:
 private:
     // The moves that fill the first empty cell and fit, gathered without a branch: a list holds
     // at most one move for each of the 63 orientations.
-    int fitting(std::uint64_t filled, unsigned freePieces,
-                std::array<std::uint32_t, 64>& fits) const {
+    int fitting(std::uint64_t filled, unsigned freePieces, Fits& fits) const {
         const int cell = std::countr_zero(~filled);
         if ((freePieces & ~table_.reach[cell]) != 0) {
             return 0;
@@ -286,13 +288,12 @@ private:
     // solve for a node with pieces left that is not known to be dead.
     bool extend(std::uint64_t filled, unsigned freePieces, PieceIds& ids,
                 std::vector<PieceIds>& out, DeadEnds& dead) const {
-        ++gNodes;
         const Move* const moves = table_.moves.data();
-        std::array<std::uint32_t, 64> fits;
+        Fits fits;
         const int count = fitting(filled, freePieces, fits);
         // Those that leave no small hole, each child's slot of the dead ends fetched ahead of
         // its turn.
-        std::array<std::uint32_t, 64> kids;
+        Fits kids;
         int kidCount = 0;
         for (int k = 0; k < count; ++k) {
             const Move& m = moves[fits[k]];
@@ -332,7 +333,7 @@ public:
             double weight = static_cast<double>(roots.size());
             total += weight;
             while (freePieces != 0) {
-                std::array<std::uint32_t, 64> fits;
+                Fits fits;
                 const int count = fitting(filled, freePieces, fits);
                 int kidCount = 0;
                 for (int k = 0; k < count; ++k) {
@@ -363,7 +364,7 @@ public:
             return;
         }
         const Move* const moves = table_.moves.data();
-        std::array<std::uint32_t, 64> fits;
+        Fits fits;
         const int count = fitting(filled, freePieces, fits);
         for (int k = 0; k < count; ++k) {
             const Move& m = moves[fits[k]];
@@ -584,7 +585,66 @@ SearchOrder::SearchOrder(const Board& board, int way) {
             lines.push_back(line);
         }
     }
-    if (lineLength <= 8 && lineLength * static_cast<int>(lines.size()) <= 64) {
+    if ((way & kTightestFirst) != 0) {
+        // The default order's cells, then each taken in turn.
+        std::vector<int> cells;
+        for (const int line : lines) {
+            for (int at = 0; at < lineLength; ++at) {
+                if (!board.isBlocked(cellOf(line, at))) {
+                    cells.push_back(cellOf(line, at));
+                }
+            }
+        }
+        const auto freeNeighbours = [&](int cell) {
+            int count = 0;
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                const int row = board.rowOf(cell) + dr;
+                const int column = board.columnOf(cell) + dc;
+                count += static_cast<int>(board.onBoard(row, column) &&
+                                          !board.isBlocked(board.cellAt(row, column)) &&
+                                          bitOf[board.cellAt(row, column)] == kNoBit);
+            }
+            return count;
+        };
+        const auto besideTaken = [&](int cell) {
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                const int row = board.rowOf(cell) + dr;
+                const int column = board.columnOf(cell) + dc;
+                if (board.onBoard(row, column) && bitOf[board.cellAt(row, column)] != kNoBit) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (bitCount < static_cast<int>(cells.size()) && bitCount < 64) {
+            int best = -1;
+            int bestCount = 5;
+            for (const int cell : cells) {
+                if (bitOf[cell] != kNoBit || (bitCount > 0 && !besideTaken(cell))) {
+                    continue;
+                }
+                const int count = freeNeighbours(cell);
+                if (count < bestCount) {
+                    best = cell;
+                    bestCount = count;
+                }
+            }
+            if (best < 0) {
+                // A new part of the board.
+                for (const int cell : cells) {
+                    if (bitOf[cell] == kNoBit) {
+                        best = cell;
+                        break;
+                    }
+                }
+            }
+            bitOf[best] = static_cast<std::uint8_t>(bitCount++);
+        }
+        lines.clear();
+    }
+    if ((way & kTightestFirst) != 0) {
+        across = 0;
+    } else if (lineLength <= 8 && lineLength * static_cast<int>(lines.size()) <= 64) {
         across = lineLength;
         for (std::size_t l = 0; l < lines.size(); ++l) {
             for (int at = 0; at < lineLength; ++at) {
@@ -592,9 +652,9 @@ SearchOrder::SearchOrder(const Board& board, int way) {
             }
         }
         bitCount = lineLength * static_cast<int>(lines.size());
-    } else {
+    }
+    if (across == 0) {
         // Too large for a grid: the free cells alone, in the same order.
-        across = 0;
         bool tooManyOffsets = false;
         for (const int line : lines) {
             for (int at = 0; at < lineLength; ++at) {
@@ -638,7 +698,10 @@ SearchOrder::SearchOrder(const Board& board, int way) {
                 }
             }
         }
-        if (tooManyOffsets) {
+        // LineHoles counts a cell's neighbours as one each way along and across, which only an
+        // order by lines keeps: a cell taken among the tightest may have two of them in the
+        // next lines.
+        if (tooManyOffsets || (way & kTightestFirst) != 0) {
             offsetCount = 0;
         }
     }

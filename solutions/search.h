@@ -49,6 +49,10 @@ struct SearchOrder {
     static constexpr int kLastLineFirst = 1;
     static constexpr int kLinesBackwards = 2;
     static constexpr int kAlongLongSide = 4;
+    // Or cell by cell, each next the one beside those taken that has the fewest free neighbours
+    // left (the most constrained, as a player fills an arm or a corner first), from the default
+    // order's first cell of fewest neighbours; ties go the default order's way.
+    static constexpr int kTightestFirst = 8;
     explicit SearchOrder(const Board& board, int way = 0);
     // Board cells as a search set.
     std::uint64_t bits(CellSet cells) const;
@@ -66,8 +70,10 @@ struct Move {
 // node makes few overlap tests, and it makes them without a branch each (a branch that goes
 // either way costs more than the test).
 struct MoveTable {
-    // The window's length: six cells on a grid; four on a board of free cells alone, whose lists
-    // a window of six hardly shortens more while the tables grow fourfold.
+    // The window's length: six cells on a grid of lines of four cells or more; four on a board
+    // of free cells alone, whose lists a window of six hardly shortens more while the tables
+    // grow fourfold, and on a grid of short lines (the 20 x 3), whose search is too short to
+    // repay the larger table's building.
     int window = 6;
     std::vector<Move> moves;
     // Slot (cell << window) + pattern lists moves[start[slot]] up to moves[start[slot + 1]].

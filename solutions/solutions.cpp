@@ -145,7 +145,7 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
             moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
                              static_cast<std::uint16_t>(placements_[id].piece)});
         }
-        out.table = MoveTable::of(moves, order.bitCount, order.across > 0 ? 6 : 4);
+        out.table = MoveTable::of(moves, order.bitCount, order.across > 3 ? 6 : 4);
         if (!xFirst) {
             out.roots.push_back({order.outside, (1u << kPieceCount) - 1, {}});
         }
@@ -201,19 +201,33 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
     Plan best = plan(0, symmetryCount_ >= 4);
     if (symmetryCount_ <= 2) {
         double least = estimateNodes(best.order, best.table, best.roots, kProbes);
-        for (int option = 1; option < 2 * kWays && least >= kWorthChoosing; ++option) {
+        const auto tryWay = [&](int way, bool xFirst) {
+            Plan other = plan(way, xFirst);
+            const double estimate = estimateNodes(other.order, other.table, other.roots, kProbes);
+            if (estimate < least) {
+                least = estimate;
+                best = std::move(other);
+            }
+        };
+        // On a board too large for a grid, once worth choosing, every way is tried (an
+        // estimate under the bar met early may still be several times another's), the last
+        // the order of the tightest cells first, which fills a cross's arms before its middle.
+        // On a grid, and on boards of more symmetries, the estimate favours more trials and
+        // that order where they make the count slower.
+        const bool tryEvery = least >= kWorthChoosing && best.order.across == 0;
+        for (int option = 1; option < 2 * kWays && (tryEvery || least >= kWorthChoosing);
+             ++option) {
             if (mirrorsALesserWay(option % kWays)) {
                 continue;
             }
             if (control != nullptr && control->cancelled) {
                 return {};  // the caller throws
             }
-            Plan other = plan(option % kWays, option >= kWays);
-            const double estimate = estimateNodes(other.order, other.table, other.roots, kProbes);
-            if (estimate < least) {
-                least = estimate;
-                best = std::move(other);
-            }
+            tryWay(option % kWays, option >= kWays);
+        }
+        if (tryEvery) {
+            tryWay(SearchOrder::kTightestFirst, false);
+            tryWay(SearchOrder::kTightestFirst, true);
         }
     }
 

@@ -1,0 +1,133 @@
+// The search on its own, in each order it may fill a board: every order finds every tiling.
+// The hole tests read a cell's neighbours in ways an order may break, and a test that pruned a
+// live node would only show as fewer tilings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/board_library.h"
+#include "solutions/search.h"
+
+namespace vuxa {
+namespace {
+
+constexpr std::array<std::array<std::string_view, 3>, 12> kPictures = {{
+    {".##", "##.", ".#."},
+    {"#####", "", ""},
+    {"####", "#...", ""},
+    {"##..", ".###", ""},
+    {"##", "##", "#."},
+    {"###", ".#.", ".#."},
+    {"#.#", "###", ""},
+    {"#..", "#..", "###"},
+    {"#..", "##.", ".##"},
+    {".#.", "###", ".#."},
+    {"####", ".#..", ""},
+    {"##.", ".#.", ".##"},
+}};
+
+using Shape = std::vector<std::pair<int, int>>;
+
+std::vector<Shape> orientations(const std::array<std::string_view, 3>& picture) {
+    Shape shape;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < static_cast<int>(picture[row].size()); ++column) {
+            if (picture[row][column] == '#') {
+                shape.emplace_back(row, column);
+            }
+        }
+    }
+    std::vector<Shape> out;
+    for (int mirror = 0; mirror < 2; ++mirror) {
+        for (int turn = 0; turn < 4; ++turn) {
+            Shape settled = shape;
+            int top = settled[0].first;
+            int left = settled[0].second;
+            for (const auto& [row, column] : settled) {
+                top = std::min(top, row);
+                left = std::min(left, column);
+            }
+            for (auto& [row, column] : settled) {
+                row -= top;
+                column -= left;
+            }
+            std::sort(settled.begin(), settled.end());
+            if (std::find(out.begin(), out.end(), settled) == out.end()) {
+                out.push_back(settled);
+            }
+            for (auto& [row, column] : shape) {
+                row = std::exchange(column, -row);
+            }
+        }
+        for (auto& square : shape) {
+            square.second = -square.second;
+        }
+    }
+    return out;
+}
+
+// Every tiling of the board, filled the given way.
+std::size_t tilings(const Board& board, int way) {
+    const SearchOrder order(board, way);
+    std::vector<Move> moves;
+    for (int piece = 0; piece < 12; ++piece) {
+        for (const Shape& shape : orientations(kPictures[piece])) {
+            for (int row = -2; row < board.rows(); ++row) {
+                for (int column = -4; column < board.columns(); ++column) {
+                    CellSet cells;
+                    bool fits = true;
+                    for (const auto& [r, c] : shape) {
+                        fits = fits && board.onBoard(row + r, column + c) &&
+                               !board.isBlocked(board.cellAt(row + r, column + c));
+                        if (fits) {
+                            cells.set(board.cellAt(row + r, column + c));
+                        }
+                    }
+                    if (fits) {
+                        moves.push_back({order.bits(cells),
+                                         static_cast<std::uint16_t>(moves.size()),
+                                         static_cast<std::uint16_t>(piece)});
+                    }
+                }
+            }
+        }
+    }
+    const MoveTable table = MoveTable::of(moves, order.bitCount, order.across > 3 ? 6 : 4);
+    const std::vector<SearchNode> roots{{order.outside, (1u << 12) - 1, {}}};
+    return searchTilings(order, table, roots, 2, [] {}).size();
+}
+
+Board libraryBoardNamed(std::string_view name) {
+    for (const LibraryShape& shape : libraryShapes()) {
+        if (std::string_view(shape.name) == name) {
+            return libraryBoard(shape);
+        }
+    }
+    ADD_FAILURE() << name;
+    return kStandardBoard;
+}
+
+TEST(SearchOrderTest, EveryWayFindsEveryTiling) {
+    const struct {
+        const char* name;
+        Board board;
+        std::size_t tilings;
+    } cases[] = {
+        // A grid and free cells alone, of 5 and 6 offsets between lines.
+        {"4 x 15", kBoard4x15, 1472},
+        {"cross", libraryBoardNamed("十字（幅 3）"), 18},
+        {"staircase", libraryBoardNamed("階段"), 308},
+    };
+    for (const auto& c : cases) {
+        for (const int way : {0, SearchOrder::kLastLineFirst, SearchOrder::kTightestFirst}) {
+            EXPECT_EQ(tilings(c.board, way), c.tilings) << c.name << " way " << way;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vuxa
