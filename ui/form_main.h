@@ -265,6 +265,9 @@ private:
     void endGame(HistoryEnd end);
     // The chosen board's tilings, built when first wanted.
     const Solutions& solutions() const { return Solutions::shared(game_.board()); }
+    // The hint agreeing with the board, or none, the refusal (a pause, no game, no completion)
+    // then written on the message line: what both hints start with.
+    std::optional<Hint> agreeingHint();
     // Loads PhotoPath into the photo (an empty one clears it); why not, when the toolkit refused.
     std::optional<PictureRefusal> loadPhoto();
 
