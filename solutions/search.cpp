@@ -44,12 +44,6 @@ template <int Across>
     return (single & (single << 1) & up) != 0 || (single & (single << Across) & left) != 0;
 }
 
-// How many steps a part of the empty cells is grown from beside the piece just placed to see
-// whether it is walled in: a pocket of a few cells whose size is no multiple of five is a dead
-// end that the small-hole test does not see, and a part still growing after these steps is
-// taken for a large one (a larger dead part shows a few pieces later).
-constexpr int kPocketSteps = 3;
-
 // The bits of a set, without the library call that std::popcount is where the target does not
 // promise a popcount instruction.
 [[gnu::always_inline]] inline int cellCount(std::uint64_t cells) {
@@ -59,36 +53,19 @@ constexpr int kPocketSteps = 3;
     return static_cast<int>((cells * 0x0101010101010101ULL) >> 56);
 }
 
-// True when a part of the empty cells next to the cells just placed is closed within
-// kPocketSteps steps of `spread` (a set with its empty neighbours) and its size is no multiple
-// of five.
-template <typename Spread>
-[[gnu::always_inline]] inline bool hasBadPocket(std::uint64_t filled, std::uint64_t placed,
-                                                const Spread& spread) {
-    const std::uint64_t empty = ~filled;
-    for (std::uint64_t around = spread(placed, empty); around != 0;) {
-        std::uint64_t part = around & (~around + 1);
-        for (int step = 0; step < kPocketSteps; ++step) {
-            const std::uint64_t grown = spread(part, empty);
-            if (grown == part) {
-                if (cellCount(part) % 5 != 0) {
-                    return true;
-                }
-                break;
-            }
-            part = grown;
-        }
-        around &= ~part;
-    }
-    return false;
-}
-
-// The hole test of a board laid out as a grid of lines `Across` bits long. The pocket test is
-// left out here: on the five boards it costs more than the nodes it cuts.
+// The hole test of a board laid out as a grid of lines `Across` bits long.
 template <int Across>
 struct GridHoles {
     [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t /*placed*/) const {
         return hasSmallHole<Across>(filled);
+    }
+    // The cells with their empty neighbours, of those empty.
+    std::uint64_t spread(std::uint64_t cells, std::uint64_t empty) const {
+        constexpr std::uint64_t kNotFirst = ~lineCells<Across>(0);
+        constexpr std::uint64_t kNotLast = ~lineCells<Across>(Across - 1);
+        return (cells | ((cells << 1) & kNotFirst) | ((cells >> 1) & kNotLast) |
+                (cells << Across) | (cells >> Across)) &
+               empty;
     }
 };
 
@@ -113,7 +90,7 @@ struct LineHoles {
         }
         return out & empty;
     }
-    [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t placed) const {
+    [[gnu::always_inline]] bool operator()(std::uint64_t filled, std::uint64_t /*placed*/) const {
         const std::uint64_t empty = ~filled;
         // Bit b of each: b's neighbour that way is empty.
         const std::uint64_t up = (empty << 1) & (along << 1);
@@ -135,9 +112,7 @@ struct LineHoles {
         for (int k = 0; k < offsetCount; ++k) {
             pair = pair || (single & across[k] & (single >> offsets[k])) != 0;
         }
-        return pair || hasBadPocket(filled, placed, [this](std::uint64_t c, std::uint64_t e) {
-                   return spread(c, e);
-               });
+        return pair;
     }
 };
 
@@ -173,8 +148,7 @@ struct NeighbourHoles {
                 return true;
             }
         }
-        return hasBadPocket(filled, placed,
-                            [this](std::uint64_t c, std::uint64_t e) { return spread(c, e); });
+        return false;
     }
 };
 
@@ -509,6 +483,29 @@ auto withHoles(const SearchOrder& order, With with) {
 }
 
 }  // namespace
+
+std::vector<bool> leaveFives(const SearchOrder& order, std::span<const std::uint64_t> placements) {
+    return withHoles(order, [&](auto holes) {
+        std::vector<bool> out(placements.size());
+        for (std::size_t k = 0; k < placements.size(); ++k) {
+            const std::uint64_t empty = ~(order.outside | placements[k]);
+            bool fives = true;
+            // Only the parts beside the placement can have been cut off: the board's own parts
+            // are multiples of five.
+            for (std::uint64_t around = holes.spread(placements[k], empty); around != 0 && fives;) {
+                std::uint64_t part = around & (~around + 1);
+                for (std::uint64_t grown = holes.spread(part, empty); grown != part;
+                     grown = holes.spread(part, empty)) {
+                    part = grown;
+                }
+                fives = cellCount(part) % 5 == 0;
+                around &= ~part;
+            }
+            out[k] = fives;
+        }
+        return out;
+    });
+}
 
 double estimateNodes(const SearchOrder& order, const MoveTable& table,
                      std::span<const SearchNode> roots, int probes) {

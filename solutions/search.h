@@ -109,6 +109,11 @@ std::vector<PieceIds> searchTilings(const SearchOrder& order, const MoveTable& t
                                     const std::function<void()>& alongside,
                                     SearchControl* control = nullptr);
 
+// For each placement (cells in search order), whether every part of the board's other free
+// cells still has a multiple of five cells: a placement that cuts off any other part is in no
+// tiling, so the search need never try it. The board's own parts are multiples of five.
+std::vector<bool> leaveFives(const SearchOrder& order, std::span<const std::uint64_t> placements);
+
 // Knuth's estimate of the search's nodes from `probes` random paths.
 double estimateNodes(const SearchOrder& order, const MoveTable& table,
                      std::span<const SearchNode> roots, int probes);

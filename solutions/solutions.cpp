@@ -119,6 +119,17 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
             xOrbits.emplace_back(static_cast<int>(id), images);
         }
     }
+    // Placements that cut off a part of the board no pieces can fill are left out of every
+    // way: they are a good part of those along the board's edges, and of a narrow board's most.
+    std::vector<bool> viable;
+    {
+        const SearchOrder order(board_, 0);
+        std::vector<std::uint64_t> cells(placements_.size());
+        for (std::size_t id = 0; id < placements_.size(); ++id) {
+            cells[id] = order.bits(placements_[id].cells);
+        }
+        viable = leaveFives(order, cells);
+    }
     struct Plan {
         SearchOrder order;
         MoveTable table;
@@ -139,7 +150,7 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
         std::vector<Move> moves;
         moves.reserve(placements_.size());
         for (std::size_t id = 0; id < placements_.size(); ++id) {
-            if (placements_[id].piece == kXPiece && (xFirst || !xKept[id])) {
+            if (!viable[id] || (placements_[id].piece == kXPiece && (xFirst || !xKept[id]))) {
                 continue;
             }
             moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
@@ -150,7 +161,7 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
             out.roots.push_back({order.outside, (1u << kPieceCount) - 1, {}});
         }
         for (std::size_t id = 0; id < placements_.size() && xFirst; ++id) {
-            if (placements_[id].piece == kXPiece && xKept[id]) {
+            if (placements_[id].piece == kXPiece && xKept[id] && viable[id]) {
                 SearchNode root{order.bits(placements_[id].cells) | order.outside,
                                 ((1u << kPieceCount) - 1) & ~(1u << kXPiece),
                                 {}};
@@ -200,22 +211,27 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
     };
     Plan best = plan(0, symmetryCount_ >= 4);
     if (symmetryCount_ <= 2) {
-        double least = estimateNodes(best.order, best.table, best.roots, kProbes);
+        std::vector<std::pair<double, Plan>> tried;
+        tried.emplace_back(estimateNodes(best.order, best.table, best.roots, kProbes),
+                           std::move(best));
         const auto tryWay = [&](int way, bool xFirst) {
             Plan other = plan(way, xFirst);
             const double estimate = estimateNodes(other.order, other.table, other.roots, kProbes);
-            if (estimate < least) {
-                least = estimate;
-                best = std::move(other);
-            }
+            tried.emplace_back(estimate, std::move(other));
+        };
+        const auto least = [&] {
+            return std::min_element(tried.begin(), tried.end(), [](const auto& a, const auto& b) {
+                return a.first < b.first;
+            });
         };
         // On a board too large for a grid, once worth choosing, every way is tried (an
         // estimate under the bar met early may still be several times another's), the last
         // the order of the tightest cells first, which fills a cross's arms before its middle.
         // On a grid, and on boards of more symmetries, the estimate favours more trials and
         // that order where they make the count slower.
-        const bool tryEvery = least >= kWorthChoosing && best.order.across == 0;
-        for (int option = 1; option < 2 * kWays && (tryEvery || least >= kWorthChoosing);
+        const bool tryEvery =
+            tried[0].first >= kWorthChoosing && tried[0].second.order.across == 0;
+        for (int option = 1; option < 2 * kWays && (tryEvery || least()->first >= kWorthChoosing);
              ++option) {
             if (mirrorsALesserWay(option % kWays)) {
                 continue;
@@ -229,6 +245,23 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
             tryWay(SearchOrder::kTightestFirst, false);
             tryWay(SearchOrder::kTightestFirst, true);
         }
+        // The estimates of the few least are taken again from more paths: among ways within
+        // a small factor of each other, one hundred paths often rank them wrongly.
+        constexpr int kTop = 3;
+        constexpr int kMoreProbes = 400;
+        if (tried.size() > 1) {
+            std::sort(tried.begin(), tried.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            tried.erase(tried.begin() + std::min<std::ptrdiff_t>(std::ssize(tried), kTop),
+                        tried.end());
+            for (auto& [estimate, other] : tried) {
+                if (control != nullptr && control->cancelled) {
+                    return {};
+                }
+                estimate = estimateNodes(other.order, other.table, other.roots, kMoreProbes);
+            }
+        }
+        best = std::move(least()->second);
     }
 
     if (threads == 0) {

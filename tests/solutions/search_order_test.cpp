@@ -70,8 +70,9 @@ std::vector<Shape> orientations(const std::array<std::string_view, 3>& picture) 
     return out;
 }
 
-// Every tiling of the board, filled the given way.
-std::size_t tilings(const Board& board, int way) {
+// Every tiling of the board, filled the given way; with `leftOut`, of the placements that
+// leaveFives keeps alone, and the number of the others counted there.
+std::size_t tilings(const Board& board, int way, std::size_t* leftOut = nullptr) {
     const SearchOrder order(board, way);
     std::vector<Move> moves;
     for (int piece = 0; piece < 12; ++piece) {
@@ -95,6 +96,15 @@ std::size_t tilings(const Board& board, int way) {
                 }
             }
         }
+    }
+    if (leftOut != nullptr) {
+        std::vector<std::uint64_t> cells;
+        for (const Move& m : moves) {
+            cells.push_back(m.cells);
+        }
+        const std::vector<bool> kept = leaveFives(order, cells);
+        *leftOut = static_cast<std::size_t>(std::count(kept.begin(), kept.end(), false));
+        std::erase_if(moves, [&kept](const Move& m) { return !kept[m.id]; });
     }
     const MoveTable table = MoveTable::of(moves, order.bitCount, order.across > 3 ? 6 : 4);
     const std::vector<SearchNode> roots{{order.outside, (1u << 12) - 1, {}}};
@@ -126,6 +136,30 @@ TEST(SearchOrderTest, EveryWayFindsEveryTiling) {
         for (const int way : {0, SearchOrder::kLastLineFirst, SearchOrder::kTightestFirst}) {
             EXPECT_EQ(tilings(c.board, way), c.tilings) << c.name << " way " << way;
         }
+    }
+}
+
+// The placements that cut off a part of no multiple of five are none of any tiling's, on a grid,
+// a board of line offsets and one searched by each cell's neighbours; and there are some.
+TEST(SearchOrderTest, PlacementsThatCutOffAPartAreInNoTiling) {
+    const struct {
+        const char* name;
+        Board board;
+        int way;
+        std::size_t tilings;
+    } cases[] = {
+        {"6 x 10", kStandardBoard, 0, 9356},
+        {"3 x 20", kBoard3x20, 0, 8},
+        {"8 x 8", kBoard8x8, 0, 520},
+        {"cross", libraryBoardNamed("十字（幅 3）"), 0, 18},
+        {"cross, tightest first", libraryBoardNamed("十字（幅 3）"), SearchOrder::kTightestFirst,
+         18},
+        {"two rectangles", libraryBoardNamed("5×5 と 5×7"), SearchOrder::kLastLineFirst, 32},
+    };
+    for (const auto& c : cases) {
+        std::size_t leftOut = 0;
+        EXPECT_EQ(tilings(c.board, c.way, &leftOut), c.tilings) << c.name;
+        EXPECT_GT(leftOut, 0u) << c.name;
     }
 }
 
