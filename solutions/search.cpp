@@ -490,16 +490,26 @@ std::vector<bool> leaveFives(const SearchOrder& order, std::span<const std::uint
         for (std::size_t k = 0; k < placements.size(); ++k) {
             const std::uint64_t empty = ~(order.outside | placements[k]);
             bool fives = true;
-            // Only the parts beside the placement can have been cut off: the board's own parts
-            // are multiples of five.
-            for (std::uint64_t around = holes.spread(placements[k], empty); around != 0 && fives;) {
+            // Only the parts beside the placement can have been cut off. Their sizes add up to
+            // a multiple of five (the board's part it lies in, less five), so the last needs no
+            // count: a part that reaches every cell beside the placement not yet counted is the
+            // last, and most placements cut nothing, their first part soon reaching them all.
+            std::uint64_t around = holes.spread(placements[k], empty);
+            while (around != 0 && fives) {
                 std::uint64_t part = around & (~around + 1);
-                for (std::uint64_t grown = holes.spread(part, empty); grown != part;
-                     grown = holes.spread(part, empty)) {
+                for (;;) {
+                    if ((around & ~part) == 0) {
+                        around = 0;
+                        break;
+                    }
+                    const std::uint64_t grown = holes.spread(part, empty);
+                    if (grown == part) {
+                        fives = cellCount(part) % 5 == 0;
+                        around &= ~part;
+                        break;
+                    }
                     part = grown;
                 }
-                fives = cellCount(part) % 5 == 0;
-                around &= ~part;
             }
             out[k] = fives;
         }

@@ -375,21 +375,29 @@ std::vector<std::uint16_t> Solutions::linkImagesAndRankFields(const std::vector<
     }
     // Comparing these ranks piece by piece orders tilings as comparing their records does, all
     // fields being four characters long (and telling codes -99..999 apart).
+    // A field's four characters, first the highest, compare as the text does.
     std::vector<std::uint16_t> rank(placements_.size());
-    std::vector<std::pair<std::string, std::uint16_t>> fields;
-    for (int p = 0; p < kPieceCount; ++p) {
-        fields.clear();
-        for (std::size_t id = 0; id < placements_.size(); ++id) {
-            if (wanted[id] && placements_[id].piece == p) {
-                fields.emplace_back(
-                    pieceFieldText(placements_[id].code, placements_[id].orientation),
-                    static_cast<std::uint16_t>(id));
+    struct Field {
+        std::uint64_t key;  // piece, then the field's characters
+        std::uint16_t id;
+        bool operator<(const Field& other) const { return key < other.key; }
+    };
+    std::vector<Field> fields;
+    for (std::size_t id = 0; id < placements_.size(); ++id) {
+        if (wanted[id]) {
+            std::uint64_t key = static_cast<std::uint64_t>(placements_[id].piece);
+            for (const char c : pieceFieldText(placements_[id].code, placements_[id].orientation)) {
+                key = key << 8 | static_cast<unsigned char>(c);
             }
+            fields.push_back({key, static_cast<std::uint16_t>(id)});
         }
-        std::sort(fields.begin(), fields.end());
-        for (std::size_t r = 0; r < fields.size(); ++r) {
-            rank[fields[r].second] = static_cast<std::uint16_t>(r);
+    }
+    std::sort(fields.begin(), fields.end());
+    for (std::size_t f = 0, first = 0; f < fields.size(); ++f) {
+        if (fields[f].key >> 32 != fields[first].key >> 32) {
+            first = f;
         }
+        rank[fields[f].id] = static_cast<std::uint16_t>(f - first);
     }
     return rank;
 }
