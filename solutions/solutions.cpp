@@ -121,26 +121,30 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
     }
     // Placements that cut off a part of the board no pieces can fill are left out of every
     // way: they are a good part of those along the board's edges, and of a narrow board's most.
+    // Found once, in the first way's order: whether a placement cuts off a part is the
+    // placement's own.
     std::vector<bool> viable;
-    {
-        const SearchOrder order(board_, 0);
-        std::vector<std::uint64_t> cells(placements_.size());
-        for (std::size_t id = 0; id < placements_.size(); ++id) {
-            cells[id] = order.bits(placements_[id].cells);
-        }
-        viable = leaveFives(order, cells);
-    }
     struct Plan {
         SearchOrder order;
         MoveTable table;
         std::vector<SearchNode> roots;
+        int way;
+        bool xFirst;
+        bool estimating;
     };
-    const auto plan = [&](int way, bool xFirst) {
-        Plan out{SearchOrder(board_, way), {}, {}};
+    // A plan only estimated has a table of short windows: its few paths find the same moves
+    // in longer lists, and the table is built many times faster.
+    const auto plan = [&](int way, bool xFirst, bool estimating = false) {
+        Plan out{SearchOrder(board_, way), {}, {}, way, xFirst, estimating};
         const SearchOrder& order = out.order;
-        const auto rank = [&](int id) {
-            return std::pair{std::countr_zero(order.bits(placements_[id].cells)), id};
-        };
+        std::vector<std::uint64_t> cells(placements_.size());
+        for (std::size_t id = 0; id < placements_.size(); ++id) {
+            cells[id] = order.bits(placements_[id].cells);
+        }
+        if (viable.empty()) {
+            viable = leaveFives(order, cells);
+        }
+        const auto rank = [&](int id) { return std::pair{std::countr_zero(cells[id]), id}; };
         std::vector<bool> xKept(placements_.size(), false);
         for (const auto& orbit : xOrbits) {
             const int id = orbit.first;  // a structured binding cannot be captured in C++20
@@ -153,16 +157,17 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
             if (!viable[id] || (placements_[id].piece == kXPiece && (xFirst || !xKept[id]))) {
                 continue;
             }
-            moves.push_back({order.bits(placements_[id].cells), static_cast<std::uint16_t>(id),
+            moves.push_back({cells[id], static_cast<std::uint16_t>(id),
                              static_cast<std::uint16_t>(placements_[id].piece)});
         }
-        out.table = MoveTable::of(moves, order.bitCount, order.across > 3 ? 6 : 4);
+        out.table =
+            MoveTable::of(moves, order.bitCount, estimating ? 2 : order.across > 3 ? 6 : 4);
         if (!xFirst) {
             out.roots.push_back({order.outside, (1u << kPieceCount) - 1, {}});
         }
         for (std::size_t id = 0; id < placements_.size() && xFirst; ++id) {
             if (placements_[id].piece == kXPiece && xKept[id] && viable[id]) {
-                SearchNode root{order.bits(placements_[id].cells) | order.outside,
+                SearchNode root{cells[id] | order.outside,
                                 ((1u << kPieceCount) - 1) & ~(1u << kXPiece),
                                 {}};
                 root.ids[kXPiece] = static_cast<std::uint16_t>(id);
@@ -209,13 +214,13 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
         }
         return false;
     };
-    Plan best = plan(0, symmetryCount_ >= 4);
+    Plan best = plan(0, symmetryCount_ >= 4, symmetryCount_ <= 2);
     if (symmetryCount_ <= 2) {
         std::vector<std::pair<double, Plan>> tried;
         tried.emplace_back(estimateNodes(best.order, best.table, best.roots, kProbes),
                            std::move(best));
         const auto tryWay = [&](int way, bool xFirst) {
-            Plan other = plan(way, xFirst);
+            Plan other = plan(way, xFirst, true);
             const double estimate = estimateNodes(other.order, other.table, other.roots, kProbes);
             tried.emplace_back(estimate, std::move(other));
         };
@@ -262,6 +267,7 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
             }
         }
         best = std::move(least()->second);
+        best = plan(best.way, best.xFirst);
     }
 
     if (threads == 0) {
@@ -280,6 +286,9 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
 
 void Solutions::listPlacements() {
     const Tables& tables = sharedTables();
+    // Near the most a board of 60 cells has (the 8 x 8's 2,000 and some), so that the list is
+    // not copied as it grows.
+    placements_.reserve(static_cast<std::size_t>(40 * board_.freeCellCount()));
     for (int p = 0; p < kPieceCount; ++p) {
         for (int d = 0; d < kOrientationCount; ++d) {
             if (canonicalOrientation(static_cast<std::int16_t>(p), static_cast<std::int16_t>(d)) !=
