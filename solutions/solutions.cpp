@@ -130,12 +130,11 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
         std::vector<SearchNode> roots;
         int way;
         bool xFirst;
-        bool estimating;
     };
     // A plan only estimated has a table of short windows: its few paths find the same moves
     // in longer lists, and the table is built many times faster.
     const auto plan = [&](int way, bool xFirst, bool estimating = false) {
-        Plan out{SearchOrder(board_, way), {}, {}, way, xFirst, estimating};
+        Plan out{SearchOrder(board_, way), {}, {}, way, xFirst};
         const SearchOrder& order = out.order;
         std::vector<std::uint64_t> cells(placements_.size());
         for (std::size_t id = 0; id < placements_.size(); ++id) {
@@ -266,8 +265,8 @@ std::vector<PieceIds> Solutions::search(unsigned threads, std::vector<std::uint1
                 estimate = estimateNodes(other.order, other.table, other.roots, kMoreProbes);
             }
         }
-        best = std::move(least()->second);
-        best = plan(best.way, best.xFirst);
+        const Plan& chosen = least()->second;
+        best = plan(chosen.way, chosen.xFirst);
     }
 
     if (threads == 0) {
