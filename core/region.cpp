@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace vuxa {
 namespace {
@@ -278,6 +279,34 @@ DecodedRegion decodeRegionCode(std::string_view code, bool sixtyCells) {
         return {std::nullopt, CodeError::NoCell};
     }
     return {identity, CodeError::None};
+}
+
+int partNotOfFives(const Board& region) {
+    CellSet left = region.freeCells();
+    std::vector<int> stack;
+    while (left.any()) {
+        int size = 0;
+        stack.assign(1, left.first());
+        left.reset(stack.back());
+        while (!stack.empty()) {
+            const int cell = stack.back();
+            stack.pop_back();
+            ++size;
+            const int row = region.rowOf(cell);
+            const int column = region.columnOf(cell);
+            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                if (region.onBoard(row + dr, column + dc) &&
+                    left.contains(region.cellAt(row + dr, column + dc))) {
+                    left.reset(region.cellAt(row + dr, column + dc));
+                    stack.push_back(region.cellAt(row + dr, column + dc));
+                }
+            }
+        }
+        if (size % 5 != 0) {
+            return size;
+        }
+    }
+    return 0;
 }
 
 }  // namespace vuxa

@@ -44,6 +44,11 @@ std::optional<Board> regionFromRows(const std::vector<std::string>& rows, std::s
 // The region's box as rows of '#' and '.'.
 std::vector<std::string> regionRows(const Board& region);
 
+// The size of the first part of the region (its free cells joined by their sides, in reading
+// order of each part's first cell) whose cells are no multiple of 5, which no pentominoes
+// cover; 0 when every part's are.
+int partNotOfFives(const Board& region);
+
 // A region's code: letters and digits of a base-32 alphabet without the look-alikes I, L, O and
 // U ("0123456789ABCDEFGHJKMNPQRSTVWXYZ"). The first character is the box's columns less one,
 // the second its rows less one, then the box's cells in reading order five to a character (the

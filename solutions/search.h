@@ -15,6 +15,9 @@
 
 namespace vuxa {
 
+// The X, whose places the board's symmetries narrow down.
+inline constexpr int kXPiece = 4;
+
 // The placement ids of one tiling, one per piece in piece order.
 using PieceIds = std::array<std::uint16_t, kPieceCount>;
 

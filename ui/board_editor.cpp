@@ -28,35 +28,7 @@ Text codeErrorText(CodeError error) {
 }
 
 bool hasPartNotOfFives(const Board& region) {
-    CellSet left = region.freeCells();
-    std::vector<int> stack;
-    while (left.any()) {
-        const int start = left.first();
-        left.reset(start);
-        stack.assign(1, start);
-        int size = 0;
-        while (!stack.empty()) {
-            const int cell = stack.back();
-            stack.pop_back();
-            ++size;
-            const int row = region.rowOf(cell);
-            const int column = region.columnOf(cell);
-            for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                if (!region.onBoard(row + dr, column + dc)) {
-                    continue;
-                }
-                const int next = region.cellAt(row + dr, column + dc);
-                if (left.contains(next)) {
-                    left.reset(next);
-                    stack.push_back(next);
-                }
-            }
-        }
-        if (size % 5 != 0) {
-            return true;
-        }
-    }
-    return false;
+    return partNotOfFives(region) != 0;
 }
 
 Board BoardEditor::region() const {

@@ -219,39 +219,6 @@ std::optional<Board> readRegion(const Options& options, std::string& why) {
     return region;
 }
 
-// The size of the first part of the region (cells joined by their sides), in reading order of
-// its first cell, whose cells are not a multiple of 5, which no pentominoes cover; 0 when every
-// part's are.
-int partNotOfFives(const Board& region) {
-    vuxa::CellSet left = region.freeCells();
-    std::vector<int> stack;
-    while (left.any()) {
-        int size = 0;
-        stack.assign(1, left.first());
-        left.reset(stack.back());
-        while (!stack.empty()) {
-            const int cell = stack.back();
-            stack.pop_back();
-            ++size;
-            const int row = region.rowOf(cell);
-            const int column = region.columnOf(cell);
-            constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-            for (const auto& step : kSteps) {
-                const int r = row + step[0];
-                const int c = column + step[1];
-                if (region.onBoard(r, c) && left.contains(region.cellAt(r, c))) {
-                    left.reset(region.cellAt(r, c));
-                    stack.push_back(region.cellAt(r, c));
-                }
-            }
-        }
-        if (size % 5 != 0) {
-            return size;
-        }
-    }
-    return 0;
-}
-
 // A tiling as rows of piece letters over the board's box, '.' for a cell outside the region.
 void printTiling(std::ostream& out, const vuxa::Solutions& solutions, int tiling) {
     const Board& board = solutions.board();
