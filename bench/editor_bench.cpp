@@ -14,27 +14,18 @@
 #include <vector>
 
 #include "core/board_library.h"
+#include "bench/window_support.h"
 #include "ui/qt/app.h"
 #include "ui/qt/editor_grid.h"
 #include "ui/qt/editor_window.h"
 
 namespace {
 
+using vuxa::bench::PaintCounter;
+
 using vuxa::qt::App;
 using vuxa::qt::EditorGrid;
 using vuxa::qt::EditorWindow;
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 struct World {
     QTemporaryDir data;
@@ -161,12 +152,5 @@ BENCHMARK(BM_EditorCountAppears)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication application(argc, argv);
-    vuxa::qt::setUpApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vuxa::bench::runWindowBenchmarks(argc, argv, "2");
 }

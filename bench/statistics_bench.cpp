@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "records/history.h"
+#include "bench/window_support.h"
 #include "ui/qt/app.h"
 #include "ui/qt/statistics_window.h"
 
@@ -72,14 +73,5 @@ BENCHMARK(BM_OpenStatistics)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-        qputenv("QT_SCALE_FACTOR", "1");
-    }
-    QApplication application(argc, argv);
-    vuxa::qt::setUpApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vuxa::bench::runWindowBenchmarks(argc, argv, "1", true);
 }

@@ -11,27 +11,17 @@
 
 #include <memory>
 
+#include "bench/window_support.h"
 #include "ui/qt/app.h"
 #include "ui/qt/board_view.h"
 #include "ui/qt/guide_view.h"
 
 namespace {
 
+using vuxa::bench::PaintCounter;
+
 using vuxa::qt::App;
 using vuxa::qt::BoardView;
-
-// Counts a widget's paint events, to show what each input repaints.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 void reportPaints(benchmark::State& state, const PaintCounter& board, const PaintCounter& guide) {
     state.counters["board_paints"] =
@@ -191,12 +181,5 @@ BENCHMARK(BM_BoardSwitch)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication application(argc, argv);
-    vuxa::qt::setUpApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vuxa::bench::runWindowBenchmarks(argc, argv, "2");
 }
