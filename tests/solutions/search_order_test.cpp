@@ -11,64 +11,14 @@
 
 #include "core/board_library.h"
 #include "solutions/search.h"
+#include "tests/support/pentominoes.h"
 
 namespace vuxa {
 namespace {
 
-constexpr std::array<std::array<std::string_view, 3>, 12> kPictures = {{
-    {".##", "##.", ".#."},
-    {"#####", "", ""},
-    {"####", "#...", ""},
-    {"##..", ".###", ""},
-    {"##", "##", "#."},
-    {"###", ".#.", ".#."},
-    {"#.#", "###", ""},
-    {"#..", "#..", "###"},
-    {"#..", "##.", ".##"},
-    {".#.", "###", ".#."},
-    {"####", ".#..", ""},
-    {"##.", ".#.", ".##"},
-}};
-
-using Shape = std::vector<std::pair<int, int>>;
-
-std::vector<Shape> orientations(const std::array<std::string_view, 3>& picture) {
-    Shape shape;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < static_cast<int>(picture[row].size()); ++column) {
-            if (picture[row][column] == '#') {
-                shape.emplace_back(row, column);
-            }
-        }
-    }
-    std::vector<Shape> out;
-    for (int mirror = 0; mirror < 2; ++mirror) {
-        for (int turn = 0; turn < 4; ++turn) {
-            Shape settled = shape;
-            int top = settled[0].first;
-            int left = settled[0].second;
-            for (const auto& [row, column] : settled) {
-                top = std::min(top, row);
-                left = std::min(left, column);
-            }
-            for (auto& [row, column] : settled) {
-                row -= top;
-                column -= left;
-            }
-            std::sort(settled.begin(), settled.end());
-            if (std::find(out.begin(), out.end(), settled) == out.end()) {
-                out.push_back(settled);
-            }
-            for (auto& [row, column] : shape) {
-                row = std::exchange(column, -row);
-            }
-        }
-        for (auto& square : shape) {
-            square.second = -square.second;
-        }
-    }
-    return out;
-}
+using test::kPictures;
+using test::orientations;
+using test::Shape;
 
 // Every tiling of the board, filled the given way; with `leftOut`, of the placements that
 // leaveFives keeps alone, and the number of the others counted there.
