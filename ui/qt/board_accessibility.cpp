@@ -107,7 +107,7 @@ QString cellName(const Game& game, const CursorCover& over, int cell) {
 // The cell that holds the accessible focus while the board has the keyboard's (-1 for none).
 int focusedCell(const BoardView* board);
 
-class BoardCellInterface final : public Leaf, public QAccessibleTableCellInterface {
+class BoardCellInterface final : public TableCell {
 public:
     BoardCellInterface(BoardView* board, int index) : board_(board), index_(index) {}
 
@@ -143,7 +143,6 @@ public:
         const QPointF size(BoardView::kCell, BoardView::kCell);
         return onScreen(board_, QRectF(board_->toWidget(corner), board_->toWidget(corner + size)));
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State liveState() const override {
         QAccessible::State s;
         s.focusable = board_->focusPolicy() != Qt::NoFocus;
@@ -151,22 +150,11 @@ public:
         s.invisible = !board_->isVisible();
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
-    }
 
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override {
         return isValid() ? board_->game().board().columnOf(index_) : -1;
     }
     int rowIndex() const override { return isValid() ? board_->game().board().rowOf(index_) : -1; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
 
 private:
     QPointer<BoardView> board_;

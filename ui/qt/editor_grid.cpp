@@ -254,7 +254,7 @@ namespace {
 
 using namespace accessible;
 
-class GridCell final : public Leaf, public QAccessibleTableCellInterface {
+class GridCell final : public TableCell {
 public:
     GridCell(EditorGrid* grid, int index) : grid_(grid), index_(index) {}
 
@@ -283,7 +283,6 @@ public:
     QRect rect() const override {
         return isValid() ? onScreen(grid_, grid_->cellRect(row(), column())) : QRect();
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State liveState() const override {
         QAccessible::State s;
         s.focusable = true;
@@ -294,19 +293,8 @@ public:
         s.invisible = !grid_->isVisible();
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
-    }
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column(); }
     int rowIndex() const override { return row(); }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
 
 private:
     QPointer<EditorGrid> grid_;

@@ -116,4 +116,22 @@ protected:
     }
 };
 
+// A cell of a table of single cells, without headers or a selection: the board's and the
+// editor's grid's.
+class TableCell : public Leaf, public QAccessibleTableCellInterface {
+public:
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+};
+
 }  // namespace vuxa::qt::accessible
