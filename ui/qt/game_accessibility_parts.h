@@ -1,7 +1,8 @@
 #pragma once
 
-// What the board's table and the guide's buttons share: children without an object of their
-// own, made when first asked for, and the interface made for each view.
+// What the board's table, the editor's grid and the guide's buttons share: children without an
+// object of their own, made when first asked for, their cells, and the interface made for each
+// view.
 
 #include <QAccessible>
 #include <QHash>
