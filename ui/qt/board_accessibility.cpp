@@ -174,7 +174,7 @@ protected:
 
 // The board frame, read as a table of the current board's rows and columns; cell k of the board
 // is child k. Nothing in it is selected: the cursor's cell holds the focus instead.
-class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
+class BoardTable final : public QAccessibleWidget, public CellTable {
 public:
     explicit BoardTable(BoardView* board)
         : QAccessibleWidget(board, QAccessible::Table),
@@ -236,29 +236,15 @@ public:
         return cell >= 0 ? cell : rest_;
     }
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         return row >= 0 && row < rows_ && column >= 0 && column < columns_
                    ? child(row * columns_ + column)
                    : nullptr;
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return columns_; }
     int rowCount() const override { return rows_; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override {
         if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) {
             reset();

@@ -301,7 +301,7 @@ private:
     int index_;
 };
 
-class GridTable final : public QAccessibleWidget, public QAccessibleTableInterface {
+class GridTable final : public QAccessibleWidget, public CellTable {
 public:
     explicit GridTable(EditorGrid* grid) : QAccessibleWidget(grid, QAccessible::Table), key_(grid) {
         made<GridTable>().insert(key_, this);
@@ -337,8 +337,6 @@ public:
     }
 
     // The table.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= kSide || column < 0 || column >= kSide) {
             return nullptr;
@@ -347,20 +345,8 @@ public:
     }
     int columnCount() const override { return kSide; }
     int rowCount() const override { return kSide; }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     QString columnDescription(int column) const override { return QString::number(column + 1); }
     QString rowDescription(int row) const override { return QString::number(row + 1); }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     void cellChanged(int row, int column) {
